@@ -1,0 +1,21 @@
+#pragma once
+
+// The life of the process: start-up, the hand-off to a running instance,
+// and the entry that main() calls.
+
+#include <QString>
+#include <QStringList>
+
+// Creates the application and runs the program. Returns the exit code.
+int RunTallymoor(int argc, char* argv[]);
+
+// The command-line text after the program name as one path: when it
+// starts with a double quotation mark, its last and then its first
+// character are removed.
+QString NormaliseCommandLine(const QString& commandLine);
+
+// Joins the arguments after the program name back into one text.
+QString CommandLineText(const QStringList& arguments);
+
+// True when a display is available for widgets; otherwise fills reason.
+bool DisplayAvailable(QString* reason);

@@ -1,0 +1,47 @@
+#pragma once
+
+// Process-wide state shared by the whole program, in one place.
+
+#include "settings/appsettings.h"
+
+#include <QString>
+#include <QVariant>
+
+class WorksheetForm;
+
+extern AppSettingsRecord AppSettings;
+
+// Store root below the current user; set by start-up.
+extern QString RegistryRoot;
+inline const char* const DefaultRegistryRoot = "Software\\Pemberlane\\Tallymoor";
+
+// The one slot every store read fills; empty when nothing was read.
+extern QVariant LastRegistryValue;
+
+// Operation signs chosen by the preferences (see SetOperationSigns).
+extern QString TimesSign;
+extern QString MinusSign;
+extern QString DivisionSign;
+
+// Trace log switch; only a build option turns it on.
+extern bool TraceOn;
+
+// Single-instance hand-off and opening a path given from outside.
+extern QString HandOffPath;
+extern bool OpenFromCommandLine;
+extern QString CommandLinePath;
+extern bool OpenFromRecent;
+extern QString RecentPath;
+
+// Worksheet window state.
+extern bool IsLoading;
+extern bool OpeningFromFile;
+extern bool IsUpdatingControls;
+extern bool ApplyingHeaderFooterEdit;
+extern WorksheetForm* ActiveWorksheetForm;
+
+extern QString DefaultFontName;
+extern QString HelpTopic;
+
+// Application title used in messages.
+inline const char* const AppTitle = "Tallymoor";

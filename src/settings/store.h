@@ -1,0 +1,31 @@
+#pragma once
+
+// The three store operations every part of the program uses.
+// A store path such as "Software\Pemberlane\Tallymoor\Options\Panel" names
+// the organisation ("Pemberlane") and application ("Tallymoor") of a
+// per-user QSettings file, and the group ("Options/Panel") inside it.
+
+#include <QString>
+#include <QVariant>
+
+constexpr int REG_SZ = 1;
+constexpr int REG_DWORD = 4;
+
+constexpr long StoreSuccess = 0;
+constexpr long StoreKeyNotFound = 2;
+constexpr long StoreWriteFailed = 5;
+
+// Creates the key and its missing parents; existing values remain.
+void CreateKey(const QString& path);
+
+// Writes one value into an existing key. Kind REG_SZ stores the value as
+// text (see valuetext.h), REG_DWORD as a number. Nothing is written when
+// the key does not exist.
+long SetValue(const QString& path, const QString& name, const QVariant& value, int kind = REG_SZ);
+
+// Reads one value into LastRegistryValue: the stored text, or an empty
+// value when the key or value is missing or the text is empty.
+long QueryValue(const QString& path, const QString& name);
+
+// True when the key exists (it was created or holds values).
+bool KeyExists(const QString& path);

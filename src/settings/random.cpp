@@ -1,0 +1,34 @@
+#include "settings/random.h"
+
+#include <chrono>
+#include <random>
+
+namespace {
+std::mt19937& engine()
+{
+    static std::mt19937 generator(5489u);
+    return generator;
+}
+}  // namespace
+
+double Rnd()
+{
+    // 32 random bits over 2^32 never reaches 1.
+    return double(engine()()) / 4294967296.0;
+}
+
+void Randomize()
+{
+    engine().seed(uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()
+                           ^ std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+void SeedRandom(uint32_t seed)
+{
+    engine().seed(seed);
+}
+
+int RandomBetween(int low, int high)
+{
+    return low + int(Rnd() * double(high - low + 1));
+}

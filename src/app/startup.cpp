@@ -1,7 +1,117 @@
 #include "app/startup.h"
 
+#include "app/mainwindow.h"
+#include "app/singleinstance.h"
+#include "app/splashwindow.h"
+#include "diagnostics/guardedsteps.h"
+#include "diagnostics/trace.h"
+#include "diagnostics/ui/widgetdialogs.h"
+#include "settings/globals.h"
+#include "settings/registrysettings.h"
+
 #include <QApplication>
+#include <QEventLoop>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QTimer>
+
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int MinimumSplashMs = 2000;
+
+// What the start-up leaves running for the life of the process.
+struct Running {
+    std::unique_ptr<InstanceReceiver> receiver;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<SplashWindow> splash;
+};
+
+QWidget* dialogParent()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("frmMenu"))
+            return window;
+    return nullptr;
+}
+
+// Hands the command line to a running instance. Returns an exit code when
+// this process must end, or -1 when it is the first instance (it then
+// listens for later starts).
+int TriggerTextBoxChangeEvent(const QString& commandLine, Running& running)
+{
+    const QString serverName = SingleInstance::ServerName();
+    InstanceLock lock(serverName);  // two first starts at once: one waits
+    HandOffPath = commandLine.isEmpty() ? QString() : NormaliseCommandLine(commandLine);
+    QString error;
+    switch (HandOffToRunningInstance(serverName, HandOffPath, &error)) {
+    case HandOffResult::Delivered:
+    case HandOffResult::NothingToSend:
+        return 0;
+    case HandOffResult::Failed:
+        std::fprintf(stderr, "Tallymoor is already running, but the worksheet could not be handed to it: %s\n",
+                     qPrintable(error));
+        return 1;
+    case HandOffResult::NoInstance:
+        break;
+    }
+    running.receiver = std::make_unique<InstanceReceiver>();
+    if (!running.receiver->listen(serverName, &error))
+        std::fprintf(stderr, "Tallymoor could not listen for later starts: %s\n", qPrintable(error));
+    return -1;
+}
+
+void WaitWhileProcessingEvents(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int Main(const QString& commandLine, Running& running)
+{
+    int endWith = -1;
+    const GuardedProcedure main{QStringLiteral("mdlStartup"), QStringLiteral("Main"), {}};
+    RunGuardedSteps(main, {
+        Always([] { GetFolders(); }),
+        Always([] { DeleteLogFiles(); }),
+        Always([] { Trace(QStringLiteral("Sub Main")); }),
+        Always([&] { endWith = TriggerTextBoxChangeEvent(commandLine, running); }),
+    });
+    if (endWith >= 0)
+        return endWith;
+
+    QElapsedTimer splashShown;
+    RunGuardedSteps(main, {
+        // The help file lies beside the program.
+        Always([] { RegistryRoot = QString::fromLatin1(DefaultRegistryRoot); }),
+        Always([&] {
+            running.splash = std::make_unique<SplashWindow>();
+            running.splash->show();
+            splashShown.start();
+        }),
+        Always([&] { WaitWhileProcessingEvents(MinimumSplashMs - int(splashShown.elapsed())); }),
+        Always([&] {
+            running.mainWindow = std::make_unique<MainWindow>(commandLine);
+            running.mainWindow->LoadRoutines();
+            running.mainWindow->showMaximized();
+            if (running.receiver)
+                QObject::connect(running.receiver.get(), &InstanceReceiver::pathReceived,
+                                 running.mainWindow.get(), &MainWindow::receiveHandOff);
+        }),
+        // The Tips window follows here when the preference asks for it.
+        Always([&] { running.splash->close(); }),
+    });
+    return -1;
+}
+
+}  // namespace
 
 QString NormaliseCommandLine(const QString& commandLine)
 {
@@ -24,7 +134,7 @@ bool DisplayAvailable(QString* reason)
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
     if (reason)
-        *reason = QStringLiteral("Tallymoor needs a graphical desktop, but no display was found "
+        *reason = QStringLiteral("Tallymoor needs a graphical desktop to run, and no display was found "
                                  "(neither DISPLAY nor WAYLAND_DISPLAY is set).");
     return false;
 }
@@ -37,5 +147,18 @@ int RunTallymoor(int argc, char* argv[])
         return 2;
     }
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setOrganizationName(QStringLiteral("Pemberlane"));
+    QApplication::setApplicationName(QStringLiteral("Tallymoor"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tallymoor.svg")));
+
+    WidgetDialogs dialogs(&dialogParent);
+    SetDialogProvider(&dialogs);
+
+    Running running;
+    const int endWith = Main(CommandLineText(QApplication::arguments()), running);
+    if (endWith >= 0)
+        return endWith;
+    const int code = QApplication::exec();
+    SetDialogProvider(nullptr);
+    return code;
 }

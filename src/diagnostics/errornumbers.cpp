@@ -47,3 +47,15 @@ const char* ErrorDescription(int32_t number)
     default: return "Application-defined or object-defined error";
     }
 }
+
+int32_t ErrorNumberForStoreStatus(long status)
+{
+    switch (status) {
+    case 0:
+        return 0;
+    case 2:  // key not found
+        return ErrorNumber::PathNotFound;
+    default:
+        return ErrorNumber::PermissionDenied;
+    }
+}

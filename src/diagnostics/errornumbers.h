@@ -28,3 +28,6 @@ int32_t ErrorNumberForFileError(QFileDevice::FileError error);
 
 // The standard description of an error number, as the report shows it.
 const char* ErrorDescription(int32_t number);
+
+// The error number for a failed store write (see settings/store.h).
+int32_t ErrorNumberForStoreStatus(long status);

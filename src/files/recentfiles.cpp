@@ -1,0 +1,52 @@
+#include "files/recentfiles.h"
+
+#include "settings/globals.h"
+#include "settings/store.h"
+
+#include <QFileInfo>
+
+namespace {
+QString recentKey()
+{
+    return RegistryRoot + QStringLiteral("\\MRU");
+}
+QString valueName(int index)
+{
+    return QStringLiteral("FileName%1").arg(index);
+}
+}  // namespace
+
+RecentFileList ReadRecentFiles()
+{
+    RecentFileList list;
+    for (int i = 0; i < RecentFileCount; ++i) {
+        QueryValue(recentKey(), valueName(i));
+        list[size_t(i)] = LastRegistryValue.toString();
+    }
+    return list;
+}
+
+void RemoveMissingRecentFiles(RecentFileList& list)
+{
+    int i = 0;
+    int removed = 0;
+    // Each removal shifts the rest up; at most 15 removals can happen.
+    while (i < RecentFileCount && removed < RecentFileCount) {
+        const QString& entry = list[size_t(i)];
+        if (!entry.isEmpty() && !QFileInfo(entry).isFile()) {
+            for (int j = i; j < RecentFileCount - 1; ++j)
+                list[size_t(j)] = list[size_t(j + 1)];
+            list[RecentFileCount - 1].clear();
+            ++removed;
+            continue;  // look at the same position again
+        }
+        ++i;
+    }
+}
+
+void WriteRecentFiles(const RecentFileList& list)
+{
+    CreateKey(recentKey());
+    for (int i = RecentFileCount - 1; i >= 0; --i)
+        SetValue(recentKey(), valueName(i), list[size_t(i)]);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// The recently used worksheet files kept in the store under "\MRU" as
+// "FileName0" to "FileName14", the most recent at 0.
+
+#include <QString>
+#include <array>
+
+constexpr int RecentFileCount = 15;
+using RecentFileList = std::array<QString, RecentFileCount>;
+
+// Reads the 15 entries; an absent or unreadable value gives an empty entry.
+RecentFileList ReadRecentFiles();
+
+// Removes every entry naming a file that does not exist, moving the later
+// entries up; empty entries stay where they are.
+void RemoveMissingRecentFiles(RecentFileList& list);
+
+// Creates the key and writes all 15 entries, from index 14 down to 0.
+void WriteRecentFiles(const RecentFileList& list);

@@ -9,6 +9,10 @@ std::mt19937& engine()
     static std::mt19937 generator(5489u);
     return generator;
 }
+
+// Set by SeedRandom: code that seeds afresh before each draw must stay
+// repeatable under a fixed seed.
+bool fixedSeed = false;
 }  // namespace
 
 double Rnd()
@@ -19,12 +23,15 @@ double Rnd()
 
 void Randomize()
 {
+    if (fixedSeed)
+        return;
     engine().seed(uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()
                            ^ std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 void SeedRandom(uint32_t seed)
 {
+    fixedSeed = true;
     engine().seed(seed);
 }
 

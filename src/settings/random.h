@@ -9,7 +9,8 @@
 double Rnd();
 // Seeds from the clock (Randomize).
 void Randomize();
-// Test hook: a fixed, repeatable sequence.
+// Test hook: a fixed, repeatable sequence. From then on Randomize() keeps
+// the sequence instead of seeding from the clock.
 void SeedRandom(uint32_t seed);
 // A whole number in [low, high], both ends included.
 int RandomBetween(int low, int high);

@@ -1,0 +1,109 @@
+#include "headerfooter/riddles.h"
+
+#include "diagnostics/trace.h"
+#include "files/windows1252.h"
+#include "headerfooter/riddledata.h"
+#include "settings/globals.h"
+#include "settings/random.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+std::optional<QStringList> CustomQuotes;
+
+namespace {
+// Index in [0, count) from a fresh seed.
+int drawIndex(int count)
+{
+    Randomize();
+    return int(double(count) * Rnd());
+}
+
+// Lines end with CR LF; a lone LF or CR (a file edited on another system)
+// ends a line too, rather than landing inside an entry.
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.mid(start));
+    return lines;
+}
+}  // namespace
+
+QString RandomRiddle()
+{
+    return QString::fromUtf8(RiddleTexts[drawIndex(RiddleCount)]);
+}
+
+QString RandomQuotation()
+{
+    return QString::fromUtf8(QuotationTexts[drawIndex(QuotationCount)]);
+}
+
+QString RandomCustomQuote()
+{
+    // The upper bound is the number of lines; the empty last element is
+    // never drawn.
+    const int n = CustomQuotes ? int(CustomQuotes->size()) - 1 : 0;
+    if (n <= 0)
+        return QString();
+    return CustomQuotes->at(drawIndex(n));
+}
+
+void OpenCustomQuotes()
+{
+    Trace(QStringLiteral("OpenCustomQuotes"));
+    const QString path = AppSettings.Options.CustomQuotesPath;
+    if (path.trimmed().isEmpty())
+        return;
+    if (!QFileInfo(path).isFile()) {
+        AppSettings.Options.CustomQuotesPath.clear();
+        return;
+    }
+    QStringList entries = ReadCustomQuotesFile(path);
+    entries.append(QString());
+    CustomQuotes = entries;
+}
+
+QStringList ReadCustomQuotesFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (QFileInfo::exists(path))
+            return {};
+        // Not found: start an empty file under that name and read that.
+        // NewOnly so that a file appearing meanwhile is never emptied.
+        QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+    }
+    return splitLines(FromWindows1252(file.readAll()));
+}
+
+bool WriteCustomQuotesFile(const QString& path, const QStringList& entries)
+{
+    QString text;
+    for (QString entry : entries) {
+        entry.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        entry.replace(u'\r', u' ');
+        entry.replace(u'\n', u' ');
+        text += entry + QStringLiteral("\r\n");
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(ToWindows1252(text));
+    return file.commit();
+}

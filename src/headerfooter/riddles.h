@@ -1,0 +1,33 @@
+#pragma once
+
+// The texts header label 5 draws at random: a riddle, a quotation, or a
+// line of the user's custom quotations file.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The custom list: no bounds (nullopt) until the file has been read once;
+// then the file's lines in order followed by one empty element, so that
+// its upper bound is the number of lines. Changed only by OpenCustomQuotes.
+extern std::optional<QStringList> CustomQuotes;
+
+// Each draw seeds afresh from the clock; every text has the same chance.
+QString RandomRiddle();
+QString RandomQuotation();
+// A line of the custom file (an empty line can be drawn); empty when the
+// file has no lines or none has been read.
+QString RandomCustomQuote();
+
+// Reads the file named by AppSettings.Options.CustomQuotesPath into
+// CustomQuotes. A path whose file has gone is forgotten and the list kept.
+void OpenCustomQuotes();
+
+// The entries of a custom quotations file: Windows-1252 text, one entry per
+// line, an empty line included, no entry after a final line ending. A file
+// that cannot be found is created empty; a file that cannot be read gives
+// no entries.
+QStringList ReadCustomQuotesFile(const QString& path);
+// Writes the entries in that format, replacing any file there. A line
+// break inside an entry becomes a blank so that entries stay one per line.
+bool WriteCustomQuotesFile(const QString& path, const QStringList& entries);

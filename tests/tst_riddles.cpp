@@ -1,0 +1,391 @@
+#include "files/windows1252.h"
+#include "headerfooter/riddledata.h"
+#include "headerfooter/riddles.h"
+#include "settings/globals.h"
+#include "settings/random.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QStringList texts(const char* const* list, int count)
+{
+    QStringList result;
+    for (int i = 0; i < count; ++i)
+        result.append(QString::fromUtf8(list[i]));
+    return result;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+}  // namespace
+
+class TestRiddles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void builtInLists_data();
+    void builtInLists();
+    void examplesArePresent_data();
+    void examplesArePresent();
+    void randomPicksCoverTheList_data();
+    void randomPicksCoverTheList();
+
+    void customLines_data();
+    void customLines();
+    void customDrawsEachLineEvenly();
+    void noCustomFileGivesEmptyText();
+    void emptyFileGivesEmptyText();
+    void blankPathChangesNothing();
+    void vanishedFileForgetsPathAndKeepsList();
+    void missingFileIsCreatedEmpty();
+    void unreadableFileGivesNoEntries();
+    void writtenFileReadsBack();
+
+    void codePageDecodesEveryByte_data();
+    void codePageDecodesEveryByte();
+    void codePageRoundTripsAllBytes();
+    void codePageWritesQuestionMarks_data();
+    void codePageWritesQuestionMarks();
+    void codePageEncodesExactlyItsImage();
+
+private:
+    QString filePath(const QString& name) const { return m_dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestRiddles::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    AppSettings.Options.CustomQuotesPath.clear();
+    CustomQuotes.reset();
+    SeedRandom(20261212u);
+}
+
+void TestRiddles::builtInLists_data()
+{
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("shape");
+    // A riddle is a question with its answer, a knock-knock joke or a
+    // tongue twister; a quotation is the saying, " - ", the author and the
+    // years where known.
+    QTest::newRow("riddles") << texts(RiddleTexts, RiddleCount) << 158
+                             << QStringLiteral(R"(^(Tongue Twister: .+[.!]|.+\? .+[.!?])$)");
+    QTest::newRow("quotations")
+        << texts(QuotationTexts, QuotationCount) << 102
+        << QStringLiteral(R"(^.+[.!?] - [A-Z][A-Za-z.,' -]+[a-z.]( \(\d+-\d+( B\.C\.)?\))?$)");
+}
+
+void TestRiddles::builtInLists()
+{
+    QFETCH(QStringList, list);
+    QFETCH(int, count);
+    QFETCH(QString, shape);
+    QCOMPARE(list.size(), count);
+    QCOMPARE(QSet<QString>(list.begin(), list.end()).size(), count);
+    const QRegularExpression pattern(shape);
+    for (const QString& text : list) {
+        QVERIFY2(pattern.match(text).hasMatch(), qPrintable(text));
+        // Plain printable ASCII: the texts go through one-byte files unchanged.
+        for (const QChar c : text)
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7F, qPrintable(text));
+        QCOMPARE(text.trimmed(), text);
+        QVERIFY2(!text.contains(QStringLiteral("  ")), qPrintable(text));
+    }
+}
+
+void TestRiddles::examplesArePresent_data()
+{
+    QTest::addColumn<bool>("riddle");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("coin") << true << QStringLiteral("What has a head and a tail but no body? A coin!");
+    QTest::newRow("six") << true << QStringLiteral("Why was six afraid of seven? Because seven, eight, nine!");
+    QTest::newRow("apes") << true << QStringLiteral("Tongue Twister: Eight apes ate eight apples.");
+    QTest::newRow("ocean") << true << QStringLiteral("Why didn't the ocean say hello? Because it waves.");
+    QTest::newRow("Virgil") << false
+                            << QStringLiteral("They are able because they think they are able. - Virgil (70-19 B.C.)");
+    QTest::newRow("Colton") << false
+                            << QStringLiteral("When you have nothing to say, say nothing. - Charles Caleb Colton (1780-1832)");
+    QTest::newRow("Descartes")
+        << false
+        << QStringLiteral("It is not enough to have a good mind. The main thing is to use it well. - Rene Descartes (1596-1650)");
+}
+
+void TestRiddles::examplesArePresent()
+{
+    QFETCH(bool, riddle);
+    QFETCH(QString, text);
+    const QStringList list =
+        riddle ? texts(RiddleTexts, RiddleCount) : texts(QuotationTexts, QuotationCount);
+    QVERIFY(list.contains(text));
+}
+
+void TestRiddles::randomPicksCoverTheList_data()
+{
+    QTest::addColumn<bool>("riddle");
+    QTest::newRow("riddles") << true;
+    QTest::newRow("quotations") << false;
+}
+
+void TestRiddles::randomPicksCoverTheList()
+{
+    QFETCH(bool, riddle);
+    const QStringList list =
+        riddle ? texts(RiddleTexts, RiddleCount) : texts(QuotationTexts, QuotationCount);
+    auto draw = [riddle] { return riddle ? RandomRiddle() : RandomQuotation(); };
+
+    QSet<QString> seen;
+    QStringList firstRun;
+    for (int i = 0; i < list.size() * 30; ++i) {
+        const QString text = draw();
+        QVERIFY2(list.contains(text), qPrintable(text));
+        seen.insert(text);
+        if (i < 20)
+            firstRun.append(text);
+    }
+    QCOMPARE(seen.size(), list.size());
+
+    // The fresh seeding before every draw keeps a fixed test seed repeatable.
+    SeedRandom(20261212u);
+    for (const QString& expected : firstRun)
+        QCOMPARE(draw(), expected);
+}
+
+void TestRiddles::customLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("three lines") << QByteArray("one\r\ntwo\r\nthree") << QStringList{"one", "two", "three"};
+    QTest::newRow("final line ending adds nothing")
+        << QByteArray("one\r\ntwo\r\nthree\r\n") << QStringList{"one", "two", "three"};
+    QTest::newRow("blank line in the middle")
+        << QByteArray("one\r\n\r\nthree\r\n") << QStringList{"one", "", "three"};
+    QTest::newRow("only a line ending") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("blank last line") << QByteArray("one\r\n\r\n") << QStringList{"one", ""};
+    QTest::newRow("blanks kept") << QByteArray("  spaced out  \r\n") << QStringList{"  spaced out  "};
+    QTest::newRow("code page letters")
+        << QByteArray("Caf\xe9 au lait \x97 na\xefve\r\n\x93Quoted\x94 \x80 5\r\n")
+        << QStringList{QStringLiteral(u"Café au lait — naïve"), QStringLiteral(u"“Quoted” € 5")};
+    QTest::newRow("line feeds alone") << QByteArray("one\ntwo\n") << QStringList{"one", "two"};
+    QTest::newRow("carriage returns alone") << QByteArray("one\rtwo") << QStringList{"one", "two"};
+}
+
+void TestRiddles::customLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    const QString path = filePath(QStringLiteral("Custom Quotes.txt"));
+    writeBytes(path, bytes);
+    AppSettings.Options.CustomQuotesPath = path;
+
+    OpenCustomQuotes();
+    QVERIFY(CustomQuotes.has_value());
+    // Bounds 0 to the number of lines: the lines, then one empty element.
+    QCOMPARE(*CustomQuotes, entries + QStringList{QString()});
+    QCOMPARE(AppSettings.Options.CustomQuotesPath, path);
+}
+
+void TestRiddles::customDrawsEachLineEvenly()
+{
+    const QString path = filePath(QStringLiteral("three.txt"));
+    writeBytes(path, "first\r\n\r\nthird\r\n");
+    AppSettings.Options.CustomQuotesPath = path;
+    OpenCustomQuotes();
+
+    QMap<QString, int> counts;
+    const int draws = 3000;
+    for (int i = 0; i < draws; ++i)
+        ++counts[RandomCustomQuote()];
+    // The empty middle line is drawn like any other; the empty element
+    // after the last line never is, so "" counts only the middle line.
+    QCOMPARE(counts.keys(), (QList<QString>{"", "first", "third"}));
+    for (const int count : counts)
+        QVERIFY2(count > 900 && count < 1100, qPrintable(QString::number(count)));
+}
+
+void TestRiddles::noCustomFileGivesEmptyText()
+{
+    OpenCustomQuotes();
+    QVERIFY(!CustomQuotes.has_value());
+    QCOMPARE(RandomCustomQuote(), QString());
+}
+
+void TestRiddles::emptyFileGivesEmptyText()
+{
+    const QString path = filePath(QStringLiteral("empty.txt"));
+    writeBytes(path, QByteArray());
+    AppSettings.Options.CustomQuotesPath = path;
+    OpenCustomQuotes();
+    QCOMPARE(*CustomQuotes, QStringList{QString()});
+    QCOMPARE(RandomCustomQuote(), QString());
+}
+
+void TestRiddles::blankPathChangesNothing()
+{
+    CustomQuotes = QStringList{"kept", ""};
+    AppSettings.Options.CustomQuotesPath = QStringLiteral("   ");
+    OpenCustomQuotes();
+    QCOMPARE(*CustomQuotes, (QStringList{"kept", ""}));
+    QCOMPARE(AppSettings.Options.CustomQuotesPath, QStringLiteral("   "));
+}
+
+void TestRiddles::vanishedFileForgetsPathAndKeepsList()
+{
+    const QString path = filePath(QStringLiteral("gone.txt"));
+    writeBytes(path, "still here\r\n");
+    AppSettings.Options.CustomQuotesPath = path;
+    OpenCustomQuotes();
+    QVERIFY(QFile::remove(path));
+
+    OpenCustomQuotes();
+    QVERIFY(AppSettings.Options.CustomQuotesPath.isEmpty());
+    QCOMPARE(*CustomQuotes, (QStringList{"still here", ""}));
+    QVERIFY(!QFile::exists(path));
+
+    // A folder is not a quotations file either.
+    AppSettings.Options.CustomQuotesPath = m_dir->path();
+    OpenCustomQuotes();
+    QVERIFY(AppSettings.Options.CustomQuotesPath.isEmpty());
+    QCOMPARE(*CustomQuotes, (QStringList{"still here", ""}));
+}
+
+void TestRiddles::missingFileIsCreatedEmpty()
+{
+    const QString path = filePath(QStringLiteral("new.txt"));
+    QCOMPARE(ReadCustomQuotesFile(path), QStringList());
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(readBytes(path), QByteArray());
+
+    // Where no file can be made, there is simply nothing to read.
+    const QString nowhere = filePath(QStringLiteral("no folder/new.txt"));
+    QCOMPARE(ReadCustomQuotesFile(nowhere), QStringList());
+    QVERIFY(!QFile::exists(nowhere));
+}
+
+void TestRiddles::unreadableFileGivesNoEntries()
+{
+    const QString path = filePath(QStringLiteral("locked.txt"));
+    writeBytes(path, "secret\r\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    QFile probe(path);
+    if (probe.open(QIODevice::ReadOnly))
+        QSKIP("running with rights that read any file");
+    CustomQuotes = QStringList{"old", ""};
+    AppSettings.Options.CustomQuotesPath = path;
+    OpenCustomQuotes();
+    QCOMPARE(*CustomQuotes, QStringList{QString()});
+    QCOMPARE(readBytes(path), QByteArray("<unreadable>"));  // left alone, not emptied
+}
+
+void TestRiddles::writtenFileReadsBack()
+{
+    const QString path = filePath(QStringLiteral("Custom Quotes.txt"));
+    writeBytes(path, "old contents that are longer than the new ones\r\n");
+    const QStringList entries{QStringLiteral(u"Café"), QString(), QStringLiteral(u"Wait — what?"),
+                              QStringLiteral("two\r\nlines\nhere")};
+    QVERIFY(WriteCustomQuotesFile(path, entries));
+    QCOMPARE(readBytes(path), QByteArray("Caf\xe9\r\n\r\nWait \x97 what?\r\ntwo lines here\r\n"));
+    QCOMPARE(ReadCustomQuotesFile(path),
+             (QStringList{QStringLiteral(u"Café"), QString(), QStringLiteral(u"Wait — what?"),
+                          QStringLiteral("two lines here")}));
+
+    QVERIFY(!WriteCustomQuotesFile(filePath(QStringLiteral("no folder/x.txt")), entries));
+}
+
+void TestRiddles::codePageDecodesEveryByte_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("unicode");
+    const QList<QPair<int, int>> table{
+        {0x00, 0x0000}, {0x0D, 0x000D}, {0x41, 0x0041}, {0x7F, 0x007F},
+        {0x80, 0x20AC}, {0x81, 0x0081}, {0x82, 0x201A}, {0x83, 0x0192},
+        {0x84, 0x201E}, {0x85, 0x2026}, {0x86, 0x2020}, {0x87, 0x2021},
+        {0x88, 0x02C6}, {0x89, 0x2030}, {0x8A, 0x0160}, {0x8B, 0x2039},
+        {0x8C, 0x0152}, {0x8D, 0x008D}, {0x8E, 0x017D}, {0x8F, 0x008F},
+        {0x90, 0x0090}, {0x91, 0x2018}, {0x92, 0x2019}, {0x93, 0x201C},
+        {0x94, 0x201D}, {0x95, 0x2022}, {0x96, 0x2013}, {0x97, 0x2014},
+        {0x98, 0x02DC}, {0x99, 0x2122}, {0x9A, 0x0161}, {0x9B, 0x203A},
+        {0x9C, 0x0153}, {0x9D, 0x009D}, {0x9E, 0x017E}, {0x9F, 0x0178},
+        {0xA0, 0x00A0}, {0xE9, 0x00E9}, {0xFF, 0x00FF}};
+    for (const auto& [byte, unicode] : table)
+        QTest::addRow("0x%02X", byte) << byte << unicode;
+}
+
+void TestRiddles::codePageDecodesEveryByte()
+{
+    QFETCH(int, byte);
+    QFETCH(int, unicode);
+    const QString text = FromWindows1252(QByteArray(1, char(byte)));
+    QCOMPARE(text.size(), 1);
+    QCOMPARE(int(text.at(0).unicode()), unicode);
+    QCOMPARE(ToWindows1252(text), QByteArray(1, char(byte)));
+}
+
+void TestRiddles::codePageRoundTripsAllBytes()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = FromWindows1252(all);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
+    QCOMPARE(ToWindows1252(text), all);
+}
+
+void TestRiddles::codePageWritesQuestionMarks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("C1 code the page defines otherwise") << QString(QChar(0x80)) << QByteArray("?");
+    QTest::newRow("Latin Extended-A") << QStringLiteral(u"a\u0101b") << QByteArray("a?b");
+    QTest::newRow("CJK") << QStringLiteral(u"\u4E2D\u6587") << QByteArray("??");
+    QTest::newRow("surrogate pair is one character") << QStringLiteral(u"x\U0001F600y") << QByteArray("x?y");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QLatin1Char('z') << QByteArray("?z");
+    QTest::newRow("mixed") << QStringLiteral(u"5 € — ok ✓") << QByteArray("5 \x80 \x97 ok ?");
+}
+
+void TestRiddles::codePageWritesQuestionMarks()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(ToWindows1252(text), bytes);
+}
+
+void TestRiddles::codePageEncodesExactlyItsImage()
+{
+    // Every other character of the basic plane has no code and becomes "?".
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString image = FromWindows1252(all);
+    for (int u = 0; u <= 0xFFFF; ++u) {
+        const QString one{QChar(char16_t(u))};
+        const QByteArray encoded = ToWindows1252(one);
+        QCOMPARE(encoded.size(), 1);
+        const int at = image.indexOf(one);
+        if (at >= 0)
+            QCOMPARE(int(uchar(encoded.at(0))), at);
+        else
+            QCOMPARE(encoded, QByteArray("?"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRiddles)
+#include "tst_riddles.moc"

@@ -4,6 +4,7 @@
 #include "diagnostics/guardedsteps.h"
 #include "diagnostics/trace.h"
 #include "files/ui/openworksheet.h"
+#include "headerfooter/riddles.h"
 #include "settings/globals.h"
 #include "settings/optionswriter.h"
 #include "settings/registrysettings.h"
@@ -82,8 +83,9 @@ void MainWindow::LoadRoutines()
     const GuardedProcedure load{QStringLiteral("frmMenu"), QStringLiteral("Load"), {52}};
     RunGuardedSteps(load, {
         Always([] { QueryRegistrySettings(); }),
-        // Font boxes, custom quotations and the Worksheet Explorer join
-        // here as those parts of the window are built.
+        // The font boxes join here when the formatting toolbar is built.
+        Always([] { OpenCustomQuotes(); }),
+        // The Worksheet Explorer and its expanded headings join here.
         Always([] {
             SetOperationSigns(AppSettings.Options.AlternateChrs, AppSettings.Options.HorizDivisionStyle);
         }),

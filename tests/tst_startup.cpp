@@ -2,6 +2,7 @@
 #include "app/singleinstance.h"
 #include "app/splashwindow.h"
 #include "app/startup.h"
+#include "app/worksheetexplorer.h"
 #include "diagnostics/errorreport.h"
 #include "files/recentfiles.h"
 #include "settings/globals.h"
@@ -10,6 +11,7 @@
 #include "support/tempstore.h"
 
 #include <QAction>
+#include <QTreeWidgetItem>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
@@ -242,7 +244,7 @@ void TestStartup::closeWritesOptionsInStoreFormats()
     window.LoadRoutines();
     AppSettings.Options.Cascade = false;
     AppSettings.Options.AlternateChrs = 2;
-    AppSettings.Options.ExpandedNode[2] = true;
+    window.explorer()->node(QStringLiteral("TablesDrills"))->setExpanded(true);
     window.show();
     QVERIFY(window.close());
 

@@ -1,68 +1,230 @@
 #include "app/mainwindow.h"
 
+#include "app/formattingcontrols.h"
+#include "app/icons.h"
+#include "app/maincommands.h"
 #include "app/startup.h"
+#include "app/worksheetexplorer.h"
+#include "app/worksheetregistry.h"
+#include "diagnostics/dialogs.h"
+#include "diagnostics/errorreport.h"
 #include "diagnostics/guardedsteps.h"
 #include "diagnostics/trace.h"
 #include "files/ui/openworksheet.h"
 #include "headerfooter/riddles.h"
+#include "page/fontsizes.h"
 #include "settings/globals.h"
 #include "settings/optionswriter.h"
 #include "settings/registrysettings.h"
-#include "diagnostics/errorreport.h"
+#include "worksheets/ui/worksheetform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+MainWindow* theMainWindow = nullptr;
+}
 
 MainWindow::MainWindow(const QString& commandLine, QWidget* parent)
     : QMainWindow(parent)
     , m_commandLine(commandLine)
 {
+    theMainWindow = this;
     setObjectName(QStringLiteral("frmMenu"));
     setWindowTitle(QString::fromLatin1(AppTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tallymoor.svg")));
-    m_mdiArea = new QMdiArea(this);
+    setWindowIcon(OwnIcon(QStringLiteral("tallymoor")));
+
+    m_mdiArea = new QMdiArea;
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_mdiArea->setBackground(QColor(0x80, 0x80, 0x80));
-    setCentralWidget(m_mdiArea);
+    m_mdiArea->setBackground(QColor(0x8a, 0x8f, 0x96));
+    WorksheetRegistry::SetHost(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::worksheetActivated);
+
+    m_explorer = new WorksheetExplorer;
+    connect(m_explorer, &WorksheetExplorer::openRequested, this, [](const QString& key) { LoadNewWorksheet(key); });
+
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* splitter = new QSplitter(Qt::Horizontal, central);
+    splitter->addWidget(m_explorer);
+    splitter->addWidget(m_mdiArea);
+    splitter->setStretchFactor(1, 1);
+    splitter->setCollapsible(0, false);
+    splitter->setSizes({238, 1000});  // 3570 twips
+    row->addWidget(m_explorer->strip());
+    row->addWidget(splitter, 1);
+    setCentralWidget(central);
+
+    createToolbar();
     createMenus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    if (theMainWindow == this)
+        theMainWindow = nullptr;
+    if (WorksheetRegistry::Host() == m_mdiArea)
+        WorksheetRegistry::SetHost(nullptr);
+}
+
+MainWindow* MainWindow::instance()
+{
+    return theMainWindow;
+}
+
+QAction* MainWindow::action(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+void MainWindow::createToolbar()
+{
+    Toolbar1 = addToolBar(tr("Main Toolbar"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setIconSize(QSize(24, 24));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    struct Button {
+        const char* key;
+        const char* tip;
+        const char* theme;
+        const char* own;
+    };
+    const Button buttons[] = {
+        {"Open", "Open", "document-open", "document-open"},
+        {"Save", "Save", "document-save", "document-save"},
+        {"Print", "Print", "document-print", "document-print"},
+        {"Header", "Customize Header", "", "header"},
+        {"Worksheets", "Worksheets", "", "worksheets"},
+    };
+    for (const Button& b : buttons) {
+        QAction* button = Toolbar1->addAction(ThemedIcon(QLatin1String(b.theme), QLatin1String(b.own)),
+                                              QLatin1String(b.tip));
+        button->setObjectName(QStringLiteral("Toolbar1_") + QLatin1String(b.key));
+        button->setToolTip(QLatin1String(b.tip));
+    }
+    connect(action(QStringLiteral("Toolbar1_Open")), &QAction::triggered, this, [] { OpenWorksheet(); });
+    connect(action(QStringLiteral("Toolbar1_Save")), &QAction::triggered, this, [this] { saveCommand(false); });
+    connect(action(QStringLiteral("Toolbar1_Print")), &QAction::triggered, this, &MainWindow::printCommand);
+    connect(action(QStringLiteral("Toolbar1_Header")), &QAction::triggered, this, &MainWindow::headerCommand);
+    connect(action(QStringLiteral("Toolbar1_Worksheets")), &QAction::triggered, m_explorer,
+            &WorksheetExplorer::showPanel);
+    m_formatting = new FormattingControls(Toolbar1);
+}
+
+namespace {
+QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {})
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    if (!shortcut.isEmpty())
+        item->setShortcut(shortcut);
+    return item;
+}
+}  // namespace
 
 void MainWindow::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* open = addItem(file, "mnuOpen", tr("&Open"), QKeySequence(QStringLiteral("Ctrl+O")));
+    open->setIcon(ThemedIcon(QStringLiteral("document-open"), QStringLiteral("document-open")));
+    connect(open, &QAction::triggered, this, [] { OpenWorksheet(); });
     m_reopenMenu = file->addMenu(tr("&Reopen"));
     m_reopenMenu->setObjectName(QStringLiteral("mnuReopen"));
     file->addSeparator();
-    QAction* exitProgram = file->addAction(tr("E&xit Program"));
-    exitProgram->setObjectName(QStringLiteral("mnuFileExit"));
+    QAction* save = addItem(file, "mnuSave", tr("&Save"), QKeySequence(QStringLiteral("Ctrl+S")));
+    save->setIcon(ThemedIcon(QStringLiteral("document-save"), QStringLiteral("document-save")));
+    connect(save, &QAction::triggered, this, [this] { saveCommand(false); });
+    connect(addItem(file, "mnuSaveAs", tr("Save &As...")), &QAction::triggered, this, [this] { saveCommand(true); });
+    file->addSeparator();
+    connect(addItem(file, "mnuClose", tr("&Close")), &QAction::triggered, this, &MainWindow::closeActiveWorksheet);
+    connect(addItem(file, "mnuFile_CloseAll", tr("Clos&e All")), &QAction::triggered, this,
+            &MainWindow::closeAllWindows);
+    file->addSeparator();
+    QAction* print = addItem(file, "mnuFilePrint", tr("&Print..."), QKeySequence(QStringLiteral("Ctrl+P")));
+    print->setIcon(ThemedIcon(QStringLiteral("document-print"), QStringLiteral("document-print")));
+    connect(print, &QAction::triggered, this, &MainWindow::printCommand);
+    connect(addItem(file, "mnuFile_PageSetup", tr("Page Set&up...")), &QAction::triggered, this,
+            [] { ShowNotYetAvailable(tr("Page Setup")); });
+    file->addSeparator();
     // Ends at once: no window closes, nothing is written.
-    connect(exitProgram, &QAction::triggered, this, [] { EndProcessNow(); });
+    connect(addItem(file, "mnuFileExit", tr("E&xit Program")), &QAction::triggered, this, [] { EndProcessNow(); });
 
-    QMenu* window = menuBar()->addMenu(tr("&Window"));
-    window->setObjectName(QStringLiteral("mnuWindow"));
-    QAction* cascade = window->addAction(tr("&Cascade"));
-    cascade->setObjectName(QStringLiteral("mnuCascade"));
-    connect(cascade, &QAction::triggered, m_mdiArea, &QMdiArea::cascadeSubWindows);
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    connect(addItem(tools, "mnuTools_ShowWorksheetExplorer", tr("&Show Worksheet Explorer")), &QAction::triggered,
+            m_explorer, &WorksheetExplorer::showPanel);
+    connect(addItem(tools, "mnuTools_HideWorksheetExplorer", tr("&Hide Worksheet Explorer")), &QAction::triggered,
+            m_explorer, &WorksheetExplorer::hidePanel);
+    tools->addSeparator();
+    connect(addItem(tools, "mnuCustomizeHeaderFooter", tr("&Customize the Header and Footer..."),
+                    QKeySequence(QStringLiteral("Ctrl+H"))),
+            &QAction::triggered, this, &MainWindow::headerCommand);
+    tools->addSeparator();
+    connect(addItem(tools, "mnuPreferences", tr("&Preferences...")), &QAction::triggered, this,
+            [] { ShowNotYetAvailable(tr("Preferences")); });
+
+    m_windowMenu = menuBar()->addMenu(tr("&Window"));
+    m_windowMenu->setObjectName(QStringLiteral("mnuWindow"));
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowMenu);
+    rebuildWindowMenu();
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* contents = help->addAction(QIcon::fromTheme(QStringLiteral("help-contents")), tr("&Contents..."));
-    contents->setObjectName(QStringLiteral("mnuHelpContents"));
-    contents->setShortcut(QKeySequence(Qt::Key_F1));
-    QAction* index = help->addAction(tr("&Index..."));
-    index->setObjectName(QStringLiteral("mnuHelpIndex"));
-    QAction* search = help->addAction(tr("&Search..."));
-    search->setObjectName(QStringLiteral("mnuHelpSearch"));
+    QAction* contents = addItem(help, "mnuHelpContents", tr("&Contents..."), QKeySequence(Qt::Key_F1));
+    contents->setIcon(QIcon::fromTheme(QStringLiteral("help-contents")));
+    addItem(help, "mnuHelpIndex", tr("&Index..."));
+    addItem(help, "mnuHelpSearch", tr("&Search..."));
+    help->addSeparator();
+    connect(addItem(help, "mnuTips", tr("&Tips...")), &QAction::triggered, this,
+            [] { ShowNotYetAvailable(tr("Tips")); });
+    QMenu* online = help->addMenu(tr("&Internet WebSite"));
+    online->setObjectName(QStringLiteral("mnuOnline"));
+    connect(addItem(online, "mnuTallymoor", QString::fromLatin1(MakerWebSite)), &QAction::triggered, this, [this] {
+        showMinimized();
+        StartDoc(QString::fromLatin1(MakerWebSite));
+    });
+    help->addSeparator();
+    QAction* about = addItem(help, "mnuAbout", tr("&About Tallymoor"));
+    about->setIcon(QIcon::fromTheme(QStringLiteral("help-about")));
+    connect(about, &QAction::triggered, this, [] { ShowNotYetAvailable(tr("About")); });
+}
+
+void MainWindow::rebuildWindowMenu()
+{
+    m_windowMenu->clear();
+    QAction* cascade = addItem(m_windowMenu, "mnuCascade", tr("&Cascade"));
+    connect(cascade, &QAction::triggered, m_mdiArea, &QMdiArea::cascadeSubWindows);
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (!windows.isEmpty())
+        m_windowMenu->addSeparator();
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        ++number;
+        const QString caption = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle())
+                                            : window->windowTitle();
+        QAction* item = m_windowMenu->addAction(caption);
+        item->setCheckable(true);
+        item->setChecked(window == m_mdiArea->currentSubWindow());
+        connect(item, &QAction::triggered, m_mdiArea, [this, window] { m_mdiArea->setActiveSubWindow(window); });
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -83,9 +245,16 @@ void MainWindow::LoadRoutines()
     const GuardedProcedure load{QStringLiteral("frmMenu"), QStringLiteral("Load"), {52}};
     RunGuardedSteps(load, {
         Always([] { QueryRegistrySettings(); }),
-        // The font boxes join here when the formatting toolbar is built.
+        Always([this] { m_formatting->LoadFonts(); }),
         Always([] { OpenCustomQuotes(); }),
-        // The Worksheet Explorer and its expanded headings join here.
+        Always([this] {
+            RunGuardedSteps({QStringLiteral("frmMenu"), QStringLiteral("LoadWorksheetSelection"), {}},
+                            {Always([this] { m_explorer->LoadWorksheetSelection(); })});
+        }),
+        Always([this] {
+            RunGuardedSteps({QStringLiteral("frmMenu"), QStringLiteral("PanelNodesExpandedOpen"), {}},
+                            {Always([this] { m_explorer->PanelNodesExpandedOpen(); })});
+        }),
         Always([] {
             SetOperationSigns(AppSettings.Options.AlternateChrs, AppSettings.Options.HorizDivisionStyle);
         }),
@@ -157,18 +326,78 @@ void MainWindow::receiveHandOff(const QString& path)
     OpenWorksheet();
 }
 
+void MainWindow::worksheetActivated()
+{
+    QMdiSubWindow* window = m_mdiArea->currentSubWindow();
+    auto* form = window ? qobject_cast<WorksheetForm*>(window->widget()) : nullptr;
+    if (!form)
+        return;
+    ActiveWorksheetForm = form;
+    m_formatting->setControlsVisible(true);
+    m_formatting->showWorksheetFont(form->WS.Font().strName, PageSizeToDisplaySize(form->WS.Font().sngSize));
+}
+
+bool MainWindow::StartDoc(const QString& document)
+{
+    return QDesktopServices::openUrl(QUrl::fromUserInput(document));
+}
+
+void MainWindow::saveCommand(bool saveAs)
+{
+    if (!IsWorksheetOpen()) {
+        ShowMessage(QString::fromLatin1(MainMessages::NothingToSave));
+        return;
+    }
+    ShowNotYetAvailable(saveAs ? tr("Save As") : tr("Save"));
+}
+
+void MainWindow::printCommand()
+{
+    if (!IsWorksheetOpen()) {
+        ShowMessage(QString::fromLatin1(MainMessages::NothingToPrint));
+        return;
+    }
+    ShowNotYetAvailable(tr("Printing"));
+}
+
+void MainWindow::headerCommand()
+{
+    if (!IsWorksheetOpen()) {
+        ShowMessage(QString::fromLatin1(MainMessages::HeaderNeedsWorksheet));
+        return;
+    }
+    ShowNotYetAvailable(tr("Customizing the header and footer"));
+}
+
+void MainWindow::closeActiveWorksheet()
+{
+    QMdiSubWindow* window = m_mdiArea->currentSubWindow();
+    if (!window) {
+        ShowMessage(QString::fromLatin1(MainMessages::NothingToClose), MsgIcon::Information, MsgButtons::Ok,
+                    QStringLiteral("Information"));
+        return;
+    }
+    if (window->isVisible())
+        window->close();
+}
+
+void MainWindow::closeAllWindows()
+{
+    m_mdiArea->closeAllSubWindows();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && !window->isModal())
+            window->close();
+}
+
 void MainWindow::CloseForms()
 {
     RunStepsUntilFailure(QStringLiteral("CloseForms"), {
-        Always([this] {
-            m_mdiArea->closeAllSubWindows();
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (window != this && window->isVisible())
-                    window->close();
-        }),
+        Always([this] { closeAllWindows(); }),
         [] { return SaveOptions(); },
-        // The Explorer's expanded headings are copied into the options here
-        // once the Explorer exists.
+        Always([this] {
+            RunGuardedSteps({QStringLiteral("frmMenu"), QStringLiteral("PanelNodesExpandedSave"), {}},
+                            {Always([this] { m_explorer->PanelNodesExpandedSave(); })});
+        }),
         [] { return SavePanelOptions(); },
     });
 }

@@ -1,17 +1,20 @@
 #pragma once
 
 // The main window: a parent window for the worksheet windows, with the
-// menus, the recently used list and the orderly shutdown.
+// Worksheet Explorer, the menus and toolbars, the recently used list and
+// the orderly shutdown.
 
 #include "files/recentfiles.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QVector>
 
+class FormattingControls;
 class QAction;
 class QMdiArea;
 class QMenu;
+class QToolBar;
+class WorksheetExplorer;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -19,17 +22,27 @@ public:
     explicit MainWindow(const QString& commandLine = QString(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    static MainWindow* instance();
+
     QMdiArea* mdiArea() const { return m_mdiArea; }
+    WorksheetExplorer* explorer() const { return m_explorer; }
+    FormattingControls* formatting() const { return m_formatting; }
+    QToolBar* toolbar() const { return Toolbar1; }
+    QAction* action(const QString& name) const;
     // Captions of the Reopen list entries that are shown, in order.
     QStringList recentMenuCaptions() const;
 
     // The load routine; runs once, before the window is first shown.
     void LoadRoutines();
+    // Opens a document or web address with the desktop's default handler.
+    static bool StartDoc(const QString& document);
 
 public slots:
     // A path handed over by a second start: opened as if it had been
     // given on this instance's command line.
     void receiveHandOff(const QString& path);
+    void closeActiveWorksheet();
+    void closeAllWindows();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,12 +50,24 @@ protected:
 
 private:
     void createMenus();
+    void createToolbar();
+    void rebuildWindowMenu();
     void showRecentFiles(const RecentFileList& list);
     void openRecent(int index);
+    void worksheetActivated();
     void CloseForms();
 
+    // The commands that check for an open worksheet first.
+    void saveCommand(bool saveAs);
+    void printCommand();
+    void headerCommand();
+
     QMdiArea* m_mdiArea = nullptr;
+    WorksheetExplorer* m_explorer = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    FormattingControls* m_formatting = nullptr;
     QMenu* m_reopenMenu = nullptr;
+    QMenu* m_windowMenu = nullptr;
     QVector<QAction*> mnuMRU;
     QString m_commandLine;
     bool m_loaded = false;

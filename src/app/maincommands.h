@@ -1,0 +1,19 @@
+#pragma once
+
+// Messages of the main window's commands.
+
+#include <QString>
+
+namespace MainMessages {
+inline const char* const NothingToSave = "There is nothing to save. Please open a worksheet first.";
+inline const char* const NothingToPrint = "There is nothing to print. Please open a worksheet first.";
+inline const char* const HeaderNeedsWorksheet =
+    "A worksheet must be open before the 'Customize the Header and Footer' menu can be accessed.";
+inline const char* const NothingToClose = "There is no worksheet open that can be closed.";
+}  // namespace MainMessages
+
+// The maker's web site, opened from Help, Internet WebSite.
+inline const char* const MakerWebSite = "www.pemberlane.example";
+
+// Says plainly that a command belongs to a later version.
+void ShowNotYetAvailable(const QString& command);

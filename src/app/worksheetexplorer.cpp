@@ -1,0 +1,222 @@
+#include "app/worksheetexplorer.h"
+
+#include "app/icons.h"
+#include "diagnostics/guardedsteps.h"
+#include "diagnostics/trace.h"
+#include "settings/globals.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole;
+
+struct ExplorerNode {
+    const char* key;
+    const char* text;
+    const char* parent;
+};
+
+constexpr ExplorerNode Nodes[] = {
+    {"NumberOperations", "Number Operations", nullptr},
+    {"QuickFacts", "Quick Facts", "NumberOperations"},
+    {"BasicOperationsMatchUp", "Basic Operations Match-Up", "NumberOperations"},
+    {"TablesDrills", "Tables", nullptr},
+    {"MultiplicationTables", "Multiplication and Addition Tables", "TablesDrills"},
+    {"HundredTable", "Hundred Table", "TablesDrills"},
+};
+
+const char* const HeadingKeys[] = {"NumberOperations", "TablesDrills"};  // ExpandedNode 1 and 2
+
+QToolButton* panelButton(const QString& icon, const QString& tip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(OwnIcon(icon));
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIconSize(QSize(12, 16));
+    return button;
+}
+
+}  // namespace
+
+ExplorerStrip::ExplorerStrip(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picWorksheetsPanelHide"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 4, 2, 4);
+    QToolButton* show = panelButton(QStringLiteral("panel-show"), tr("Show Worksheet Explorer"), this);
+    show->setObjectName(QStringLiteral("imgShowWorksheetsPanel"));
+    connect(show, &QToolButton::clicked, this, &ExplorerStrip::showRequested);
+    layout->addWidget(show, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+}
+
+QSize ExplorerStrip::sizeHint() const
+{
+    return QSize(22, 200);  // 330 twips
+}
+
+void ExplorerStrip::paintEvent(QPaintEvent*)
+{
+    // The caption runs down the strip.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.translate(width() / 2.0 + fontMetrics().ascent() / 2.0 - 1, 36);
+    painter.rotate(90);
+    painter.drawText(0, 0, tr("Worksheet Explorer"));
+}
+
+WorksheetExplorer::WorksheetExplorer(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picWorksheetsPanelShow"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 4, 0);
+    layout->setSpacing(0);
+
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(separator);
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(3, 2, 0, 4);
+    auto* title = new QLabel(tr("Worksheet Explorer"), this);
+    title->setObjectName(QStringLiteral("lblWorksheetExplorer"));
+    titleRow->addWidget(title);
+    titleRow->addStretch();
+    QToolButton* hide = panelButton(QStringLiteral("panel-hide"), tr("Hide Worksheet Explorer"), this);
+    hide->setObjectName(QStringLiteral("imgHideWorksheetsPanel"));
+    connect(hide, &QToolButton::clicked, this, &WorksheetExplorer::hidePanel);
+    titleRow->addWidget(hide);
+    layout->addLayout(titleRow);
+
+    TreeView1 = new QTreeWidget(this);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setRootIsDecorated(false);  // the folder images show the state
+    TreeView1->setExpandsOnDoubleClick(false);
+    TreeView1->setIndentation(16);
+    TreeView1->setIconSize(QSize(16, 16));
+    TreeView1->installEventFilter(this);
+    connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClicked(item); });
+    connect(TreeView1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { updateImage(item); });
+    connect(TreeView1, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { updateImage(item); });
+    layout->addWidget(TreeView1, 1);
+
+    m_strip = new ExplorerStrip;
+    m_strip->hide();
+    connect(m_strip, &ExplorerStrip::showRequested, this, &WorksheetExplorer::showPanel);
+    setMinimumWidth(120);
+}
+
+void WorksheetExplorer::LoadWorksheetSelection()
+{
+    for (const ExplorerNode& node : Nodes) {
+        QTreeWidgetItem* parent = node.parent ? this->node(QLatin1String(node.parent)) : nullptr;
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TreeView1);
+        item->setText(0, tr(node.text));
+        item->setData(0, KeyRole, QString::fromLatin1(node.key));
+        updateImage(item);
+    }
+}
+
+QTreeWidgetItem* WorksheetExplorer::node(const QString& key) const
+{
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+        if ((*it)->data(0, KeyRole).toString() == key)
+            return *it;
+    return nullptr;
+}
+
+void WorksheetExplorer::updateImage(QTreeWidgetItem* item)
+{
+    const bool heading = item->parent() == nullptr;
+    const QString image = !heading ? QStringLiteral("Leaf")
+        : item->isExpanded()       ? QStringLiteral("Open")
+                                   : QStringLiteral("Closed");
+    item->setData(0, Qt::UserRole + 1, image);
+    item->setIcon(0, image == QLatin1String("Leaf") ? OwnIcon(QStringLiteral("worksheet-leaf"))
+                     : image == QLatin1String("Open") ? OwnIcon(QStringLiteral("folder-open"))
+                                                      : OwnIcon(QStringLiteral("folder-closed")));
+}
+
+void WorksheetExplorer::PanelNodesExpandedOpen()
+{
+    for (int i = 0; i < 2; ++i)
+        if (QTreeWidgetItem* heading = node(QLatin1String(HeadingKeys[i]))) {
+            heading->setExpanded(AppSettings.Options.ExpandedNode[size_t(i + 1)]);
+            updateImage(heading);
+        }
+}
+
+void WorksheetExplorer::PanelNodesExpandedSave()
+{
+    for (int i = 0; i < 2; ++i)
+        if (QTreeWidgetItem* heading = node(QLatin1String(HeadingKeys[i])))
+            AppSettings.Options.ExpandedNode[size_t(i + 1)] = heading->isExpanded();
+}
+
+void WorksheetExplorer::nodeClicked(QTreeWidgetItem* item)
+{
+    if (item->childCount() > 0)
+        item->setExpanded(!item->isExpanded());
+    OpenSelectedWorksheet();
+}
+
+void WorksheetExplorer::OpenSelectedWorksheet()
+{
+    QTreeWidgetItem* selected = TreeView1->currentItem();
+    if (!selected)
+        return;
+    window()->setCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Trace(QStringLiteral("LoadWorksheetSelection"));
+    emit openRequested(selected->data(0, KeyRole).toString());
+    QApplication::restoreOverrideCursor();
+    window()->unsetCursor();
+}
+
+bool WorksheetExplorer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TreeView1 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            OpenSelectedWorksheet();
+            return true;
+        }
+        // Typing does not move the selection.
+        if (!key->text().isEmpty() && key->text().at(0).isPrint())
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool WorksheetExplorer::isPanelShown() const
+{
+    return !isHidden();
+}
+
+void WorksheetExplorer::showPanel()
+{
+    m_strip->hide();
+    show();
+}
+
+void WorksheetExplorer::hidePanel()
+{
+    hide();
+    m_strip->show();
+}

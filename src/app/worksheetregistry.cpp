@@ -1,0 +1,137 @@
+#include "app/worksheetregistry.h"
+
+#include "diagnostics/trace.h"
+#include "worksheets/ui/worksheetform.h"
+
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+struct TypeState {
+    int16_t counter = 0;
+    QList<QPointer<WorksheetForm>> windows;
+    WorksheetFactory factory;
+};
+
+QMap<QString, TypeState>& states()
+{
+    static QMap<QString, TypeState> map;
+    return map;
+}
+
+QPointer<QMdiArea>& host()
+{
+    static QPointer<QMdiArea> area;
+    return area;
+}
+
+}  // namespace
+
+const QList<WorksheetTypeInfo>& WorksheetRegistry::Types()
+{
+    static const QList<WorksheetTypeInfo> types = {
+        {QStringLiteral("QuickFacts"), QStringLiteral("Quick Facts"), QStringLiteral("Quick Facts")},
+        {QStringLiteral("BasicOperationsMatchUp"), QStringLiteral("Basic Operations Match-Up"),
+         QStringLiteral("Basic Operations Match-Up")},
+        {QStringLiteral("MultiplicationTables"), QString(), QStringLiteral("Multiplication and Addition Tables")},
+        {QStringLiteral("HundredTable"), QString(), QStringLiteral("Hundred Table ")},
+    };
+    return types;
+}
+
+const WorksheetTypeInfo* WorksheetRegistry::TypeForKey(const QString& key)
+{
+    if (key.isEmpty())
+        return nullptr;
+    for (const WorksheetTypeInfo& type : Types())
+        if (key == type.key || key == type.spacedKey)
+            return &type;
+    return nullptr;
+}
+
+void WorksheetRegistry::RegisterFactory(const QString& key, WorksheetFactory factory)
+{
+    if (const WorksheetTypeInfo* type = TypeForKey(key))
+        states()[type->key].factory = std::move(factory);
+}
+
+bool WorksheetRegistry::HasFactory(const QString& key)
+{
+    const WorksheetTypeInfo* type = TypeForKey(key);
+    return type && states().value(type->key).factory != nullptr;
+}
+
+int16_t WorksheetRegistry::Counter(const QString& key)
+{
+    const WorksheetTypeInfo* type = TypeForKey(key);
+    return type ? states().value(type->key).counter : 0;
+}
+
+QList<QPointer<WorksheetForm>> WorksheetRegistry::Windows(const QString& key)
+{
+    const WorksheetTypeInfo* type = TypeForKey(key);
+    return type ? states().value(type->key).windows : QList<QPointer<WorksheetForm>>();
+}
+
+QString WorksheetRegistry::Caption(const QString& key, int16_t number)
+{
+    const WorksheetTypeInfo* type = TypeForKey(key);
+    if (!type)
+        return QString();
+    const QString& prefix = type->captionPrefix;
+    return prefix.endsWith(QLatin1Char(' ')) ? prefix + QString::number(number)
+                                              : prefix + QLatin1Char(' ') + QString::number(number);
+}
+
+void WorksheetRegistry::SetHost(QMdiArea* area)
+{
+    host() = area;
+}
+
+QMdiArea* WorksheetRegistry::Host()
+{
+    return host();
+}
+
+void WorksheetRegistry::Reset()
+{
+    for (TypeState& state : states()) {
+        state.counter = 0;
+        state.windows.clear();
+    }
+}
+
+void LoadNewWorksheet(const QString& key)
+{
+    Trace(QStringLiteral("LoadNewWorksheet 1"));
+    const WorksheetTypeInfo* type = WorksheetRegistry::TypeForKey(key);
+    if (!type)
+        return;
+    TypeState& state = states()[type->key];
+    if (!state.factory || !host())
+        return;  // this type's window is not part of the program yet
+    if (state.counter == INT16_MAX)
+        return;
+    ++state.counter;
+    if (type->key == QLatin1String("QuickFacts"))
+        Trace(QStringLiteral("LoadNewWorksheet 2"));
+    WorksheetForm* form = state.factory(state.counter);
+    if (!form)
+        return;
+    form->mintWindowIndex = state.counter;
+    state.windows.append(form);
+    form->setWindowTitle(WorksheetRegistry::Caption(type->key, state.counter));
+    QMdiSubWindow* window = host()->addSubWindow(form);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (type->key == QLatin1String("QuickFacts"))
+        Trace(QStringLiteral("LoadNewWorksheet 3"));
+    window->show();
+    host()->setActiveSubWindow(window);
+}
+
+bool IsWorksheetOpen()
+{
+    return host() && host()->currentSubWindow() != nullptr;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// The worksheet window registry: for each worksheet type its counter, its
+// list of windows in creation order, its caption, and the factory that
+// makes a window of it. A type whose window is not built yet has no
+// factory, and its key opens nothing.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QMdiArea;
+class WorksheetForm;
+
+using WorksheetFactory = std::function<WorksheetForm*(int16_t windowIndex)>;
+
+struct WorksheetTypeInfo {
+    QString key;            // "QuickFacts", ...
+    QString spacedKey;      // "Quick Facts", or empty
+    QString captionPrefix;  // "Quick Facts", "Hundred Table " ...
+};
+
+namespace WorksheetRegistry {
+// The four types, in Explorer order.
+const QList<WorksheetTypeInfo>& Types();
+// The type for a key or its spaced form (exact, case included); null if none.
+const WorksheetTypeInfo* TypeForKey(const QString& key);
+
+void RegisterFactory(const QString& key, WorksheetFactory factory);
+bool HasFactory(const QString& key);
+
+int16_t Counter(const QString& key);
+// Every window of the type created since start-up; closed ones are null.
+QList<QPointer<WorksheetForm>> Windows(const QString& key);
+QString Caption(const QString& key, int16_t number);
+
+// The parent area new windows are placed in.
+void SetHost(QMdiArea* area);
+QMdiArea* Host();
+
+// Counters and lists back to empty (tests).
+void Reset();
+}  // namespace WorksheetRegistry
+
+// Creates, numbers, registers and shows a new window of the type named by
+// key; any other key does nothing.
+void LoadNewWorksheet(const QString& key);
+
+// True when the main window has an active worksheet window.
+bool IsWorksheetOpen();

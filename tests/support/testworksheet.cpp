@@ -1,0 +1,18 @@
+#include "support/testworksheet.h"
+
+#include "app/worksheetregistry.h"
+
+TestWorksheet::TestWorksheet(const QString& key, QWidget* parent)
+    : WorksheetForm(parent)
+    , m_key(key)
+{
+    WS.General().strWSName = key;
+    WS.Font().strName = QStringLiteral("Arial");
+    WS.Font().sngSize = 8.25f;
+    resize(300, 200);
+}
+
+void RegisterTestWorksheet(const QString& key)
+{
+    WorksheetRegistry::RegisterFactory(key, [key](int16_t) { return new TestWorksheet(key); });
+}

@@ -11,12 +11,14 @@
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpEngineCore>
+#include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -43,6 +45,9 @@ private slots:
     void commandsOpenTheOneWindowAtTheirTab_data();
     void commandsOpenTheOneWindowAtTheirTab();
     void windowHelpShowsContentsThenThePage();
+
+    void indexWordOpensItsTopics_data();
+    void indexWordOpensItsTopics();
 
     void searchFindsAWordOfAPage();
 
@@ -123,9 +128,10 @@ void TestHelp::pageIsFoundByItsNameWithBlanks()
     QVERIFY(m_dialogs.messages.isEmpty());
     QCOMPARE(window->browser()->source().path(), QStringLiteral("/doc/html/") + page);
     QCOMPARE(window->browser()->documentTitle(), title);
-    // The page's style sheet is found relative to a page name with blanks.
-    const QUrl css = window->browser()->source().resolved(QUrl(QStringLiteral("help.css")));
-    QVERIFY(!window->browser()->loadResource(QTextDocument::StyleSheetResource, css).toByteArray().isEmpty());
+    // The page's style sheet, beside a page name with blanks, colours the heading.
+    const QTextBlock heading = window->browser()->document()->firstBlock();
+    QCOMPARE(heading.text().trimmed(), title);
+    QCOMPARE(heading.charFormat().foreground().color(), QColor(QStringLiteral("#2b4a6f")));
 }
 
 void TestHelp::unknownPageSaysSo()
@@ -182,6 +188,45 @@ void TestHelp::windowHelpShowsContentsThenThePage()
     // The contents tree follows the page once it has been built.
     QTRY_COMPARE_WITH_TIMEOUT(window->engine()->contentWidget()->currentIndex().data().toString(),
                               QStringLiteral("The Main Window"), 10000);
+}
+
+void TestHelp::indexWordOpensItsTopics_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("source");  // empty: a list of topics to choose from
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("one topic") << QStringLiteral("printing")
+                               << QStringLiteral("/doc/html/Getting Started.htm#print")
+                               << QStringList{QStringLiteral("Print")};
+    QTest::newRow("two topics") << QStringLiteral("Worksheet Explorer") << QString()
+                                << QStringList{QStringLiteral("Getting Started"), QStringLiteral("The Main Window")};
+}
+
+void TestHelp::indexWordOpensItsTopics()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, source);
+    QFETCH(QStringList, shown);
+    // A fresh window: the word is typed while the index is still being built.
+    HelpWindow::discard();
+    ShowHelpIndex();
+    HelpWindow* window = HelpWindow::existing();
+    QVERIFY(window);
+    QLineEdit* filter = window->tabs()->widget(HelpWindow::IndexTab)->findChild<QLineEdit*>();
+    QVERIFY(filter);
+    QTest::keyClicks(filter, word);
+
+    QTRY_COMPARE_WITH_TIMEOUT(window->engine()->indexWidget()->currentIndex().data().toString(), word, 10000);
+    QTest::keyClick(filter, Qt::Key_Return);
+    const QString text = window->browser()->toPlainText();
+    if (source.isEmpty()) {
+        QVERIFY(text.contains(QStringLiteral("found in these topics")));
+    } else {
+        const QUrl url = window->browser()->source();
+        QCOMPARE(url.path() + QLatin1Char('#') + url.fragment(), source);
+    }
+    for (const QString& expected : shown)
+        QVERIFY2(text.contains(expected), qPrintable(text));
 }
 
 void TestHelp::searchFindsAWordOfAPage()

@@ -133,6 +133,12 @@ QWidget* HelpWindow::createIndexTab()
 
     connect(m_indexFilter, &QLineEdit::textChanged, index,
             [index](const QString& text) { index->filterIndices(text); });
+    // The index is built in the background; a word typed before it was
+    // ready is looked for again once it is.
+    connect(m_engine->indexModel(), &QHelpIndexModel::indexCreated, index, [this, index] {
+        if (!m_indexFilter->text().isEmpty())
+            index->filterIndices(m_indexFilter->text());
+    });
     connect(m_indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink& document) { showUrl(document.url); });
@@ -224,13 +230,15 @@ void HelpWindow::showUrl(const QUrl& url)
 
 void HelpWindow::showTopicChoice(const QList<QHelpLink>& documents, const QString& keyword)
 {
-    QString html = QStringLiteral("<h1>%1</h1><p>This word is found in these topics:</p><ul>")
-                       .arg(keyword.toHtmlEscaped());
+    const QUrl css = HelpPageUrl(m_namespace, HelpPagePath(QStringLiteral("help.css")));
+    QString html = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
+                                  "</head><body><h1>%2</h1><p>This word is found in these topics:</p><ul>")
+                       .arg(css.toString(QUrl::FullyEncoded).toHtmlEscaped(), keyword.toHtmlEscaped());
     for (const QHelpLink& document : documents)
         html += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
                     .arg(document.url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
                          document.title.toHtmlEscaped());
-    html += QStringLiteral("</ul>");
+    html += QStringLiteral("</ul></body></html>");
     m_browser->setHtml(html);
 }
 

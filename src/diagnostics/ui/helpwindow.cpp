@@ -81,8 +81,15 @@ HelpWindow::HelpWindow(QHelpEngine* engine) : m_engine(engine)
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::selectInContents);
 
     QHelpSearchEngine* search = m_engine->searchEngine();
-    connect(search, &QHelpSearchEngine::indexingStarted, this, [this] { m_searchIndexReady = false; });
-    connect(search, &QHelpSearchEngine::indexingFinished, this, [this] { m_searchIndexReady = true; });
+    // A search while the index is being built would find nothing.
+    connect(search, &QHelpSearchEngine::indexingStarted, this, [this] {
+        m_searchIndexReady = false;
+        m_searchQuery->setEnabled(false);
+    });
+    connect(search, &QHelpSearchEngine::indexingFinished, this, [this] {
+        m_searchIndexReady = true;
+        m_searchQuery->setEnabled(true);
+    });
 }
 
 bool HelpWindow::prepare(const QString& helpFile)

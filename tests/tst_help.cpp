@@ -38,6 +38,8 @@ private slots:
     void missingFileIsReportedOnceWithoutAViewer_data();
     void missingFileIsReportedOnceWithoutAViewer();
 
+    void brokenHelpFileIsReportedWithoutAViewer();
+
     void pageIsFoundByItsNameWithBlanks_data();
     void pageIsFoundByItsNameWithBlanks();
     void unknownPageSaysSo();
@@ -104,6 +106,23 @@ void TestHelp::missingFileIsReportedOnceWithoutAViewer()
     QCOMPARE(m_dialogs.messages[0].title, QStringLiteral("Tallymoor"));
     QCOMPARE(m_dialogs.messages[0].icon, MsgIcon::Information);
     QCOMPARE(m_dialogs.messages[0].buttons, MsgButtons::Ok);
+    QVERIFY(!HelpWindow::existing());
+}
+
+void TestHelp::brokenHelpFileIsReportedWithoutAViewer()
+{
+    HelpWindow::discard();
+    const QString broken = m_store->path() + QStringLiteral("/Broken.qch");
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a help file");
+    file.close();
+    SetHelpFile(broken);
+
+    ShowHelpContents();
+
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QVERIFY2(m_dialogs.lastText().contains(QStringLiteral("is not a help file")), qPrintable(m_dialogs.lastText()));
     QVERIFY(!HelpWindow::existing());
 }
 

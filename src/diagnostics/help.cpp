@@ -1,0 +1,55 @@
+#include "diagnostics/help.h"
+
+#include "diagnostics/dialogs.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+QString helpFilePath;
+// Pages live below the project's virtual folder in the help engine.
+const char* const VirtualFolder = "doc";
+}  // namespace
+
+void SetHelpFile(const QString& path)
+{
+    helpFilePath = path;
+}
+
+QString HelpFile()
+{
+    return helpFilePath;
+}
+
+QString HelpFileBesideProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Tallymoor.qch");
+}
+
+QString HelpPagePath(const QString& pageName)
+{
+    return QStringLiteral("html/") + pageName;
+}
+
+QUrl HelpPageUrl(const QString& namespaceName, const QString& pagePath)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("qthelp"));
+    url.setHost(namespaceName);
+    url.setPath(QLatin1Char('/') + QLatin1String(VirtualFolder) + QLatin1Char('/') + pagePath);
+    return url;
+}
+
+QString MissingHelpFileText(const QString& path)
+{
+    return QStringLiteral("The file ") + path + QStringLiteral(" does not exist.\n")
+        + QStringLiteral("Please make sure the correct path and file name have been specified.");
+}
+
+bool HelpFileAvailable()
+{
+    if (!helpFilePath.isEmpty() && QFileInfo(helpFilePath).isFile())
+        return true;
+    ShowMessage(MissingHelpFileText(helpFilePath));
+    return false;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// The help file and the names of its pages. Showing them is the help
+// window's job (diagnostics/ui/helpcommands.h); this part knows where the
+// file is, what a page is called inside it and what to say when it is
+// missing.
+
+#include <QString>
+#include <QUrl>
+
+// Page names of the windows that have a page of their own.
+namespace HelpPage {
+inline const char* const GettingStarted = "Getting Started.htm";
+inline const char* const MainWindow = "The Main Window.htm";
+inline const char* const QuickFacts = "Quick Facts.htm";
+inline const char* const MatchUp = "Basic Operations Match-Up.htm";
+inline const char* const Tables = "Tables.htm";
+inline const char* const HundredTable = "Hundred Table.htm";
+inline const char* const Print = "Print Worksheets and Answer Key.htm";
+inline const char* const HeaderFooter = "Customize the Header and Footer.htm";
+inline const char* const Picture = "Change Picture.htm";
+inline const char* const PageSetup = "Page Setup.htm";
+inline const char* const Preferences = "Worksheet Preferences.htm";
+}  // namespace HelpPage
+
+// The help file in force; start-up sets it to HelpFileBesideProgram().
+void SetHelpFile(const QString& path);
+QString HelpFile();
+
+// The program's folder followed by "/Tallymoor.qch".
+QString HelpFileBesideProgram();
+
+// A page's path inside the help file: "html/" followed by its name.
+QString HelpPagePath(const QString& pageName);
+
+// The address of a page path in the help engine's documentation.
+QUrl HelpPageUrl(const QString& namespaceName, const QString& pagePath);
+
+// The two-line message shown when the help file is not there.
+QString MissingHelpFileText(const QString& path);
+
+// True when the help file exists; otherwise shows the message.
+bool HelpFileAvailable();

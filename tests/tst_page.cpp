@@ -1,7 +1,10 @@
+#include "page/divisioncurve.h"
 #include "page/pagecolor.h"
 #include "page/pagemodel.h"
+#include "page/pagerenderer.h"
 #include "page/pagetag.h"
 #include "page/textmetrics.h"
+#include "page/ui/pagewidget.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -64,10 +67,19 @@ private slots:
     void autoSizeKeepsItsAlignmentEdge_data();
     void autoSizeKeepsItsAlignmentEdge();
     void wordWrapKeepsWidthAndGrowsHeight();
+    void rendererDrawsTheWrappedLines_data();
+    void rendererDrawsTheWrappedLines();
 
     void imageTakesNaturalSizeUnlessStretched();
 
+    void divisionCurve_data();
+    void divisionCurve();
+    void divisionCurveOnAPainter_data();
+    void divisionCurveOnAPainter();
 
+    void renderingAtTwiceTheSizeDoublesEveryPosition();
+    void pictureBoxClipsItsChildrenAndKeepsFrontOrder();
+    void widgetShowsThePageAtScreenDpi();
 };
 
 void TestPage::tagItems_data()
@@ -323,7 +335,55 @@ void TestPage::wordWrapKeepsWidthAndGrowsHeight()
     QCOMPARE(WrapLabelText(label), label.CaptionLines().join("\r\n"));
 }
 
+void TestPage::rendererDrawsTheWrappedLines_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("1x left") << 1.0 << int(AlignLeft);
+    QTest::newRow("2x left") << 2.0 << int(AlignLeft);
+    QTest::newRow("2x centre") << 2.0 << int(AlignCenter);
+}
 
+void TestPage::rendererDrawsTheWrappedLines()
+{
+    QFETCH(double, scale);
+    QFETCH(int, alignment);
+
+    PageModel wrapped;
+    wrapped.SetSurfaceSize(200, 120);
+    PageElement& label = *wrapped.AddElement(ElementKind::Label, "lblHdrFtr", 6);
+    label.SetFont(Arial(9));
+    label.SetAlignment(int16_t(alignment));
+    label.SetAutoSize(true);
+    label.SetWordWrap(true);
+    label.Move(12, 8, 110, 0);
+    label.SetCaption("Complete the Activity. Show your work in the space below each question.\r\n"
+                     "Good luck!");
+    const QStringList lines = label.CaptionLines();
+    QVERIFY(lines.size() >= 4);
+    QCOMPARE(lines.last(), QString("Good luck!"));
+
+    // The same lines as separate one-line labels at line-height steps.
+    PageModel separate;
+    separate.SetSurfaceSize(200, 120);
+    for (int i = 0; i < lines.size(); ++i) {
+        PageElement& one = *separate.AddElement(ElementKind::Label, "lblLine", i);
+        one.SetFont(label.Font);
+        one.SetAlignment(int16_t(alignment));
+        one.SetAutoSize(true);
+        one.SetCaption(lines[i]);
+        const double centre = label.Left + label.Width / 2;
+        one.Move(alignment == AlignCenter ? centre - one.Width / 2 : label.Left,
+                 label.Top + i * LineHeight(label.Font));
+    }
+
+    const QImage expected = RenderPageImage(separate, scale);
+    const QImage actual = RenderPageImage(wrapped, scale);
+    QCOMPARE(actual, expected);
+    const QRect ink = BoundsOf(actual, Dark);
+    QVERIFY(ink.height() > lines.size() * 6 * scale);
+    QVERIFY(ink.right() <= (label.Right() + 1) * scale);
+}
 
 void TestPage::imageTakesNaturalSizeUnlessStretched()
 {
@@ -344,12 +404,232 @@ void TestPage::imageTakesNaturalSizeUnlessStretched()
     QCOMPARE(image.Rect(), QRectF(5, 6, 27, 27));
 }
 
+void TestPage::divisionCurve_data()
+{
+    QTest::addColumn<float>("fontSize");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<float>("offset");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("start");
 
+    const double deg330 = 5.759586531581282;
+    const double deg320 = 5.585053606381849;
+    // Bracket line starts at (100, 50).
+    QTest::newRow("8.25 screen") << 8.25f << 1 << 0.0f << QPointF(92, 54.5) << 9.0 << deg330;
+    QTest::newRow("8.25 paper") << 8.25f << 2 << 13.5f << QPointF(200 - 16 - 13.5, 109) << 18.0
+                                << deg330;
+    QTest::newRow("12 screen") << 12.0f << 1 << 0.0f << QPointF(90, 56) << 12.0 << deg330;
+    QTest::newRow("11.25 paper") << 11.25f << 2 << 0.0f << QPointF(182, 111) << 22.0 << deg330;
+    QTest::newRow("3.75 screen") << 3.75f << 1 << 0.0f << QPointF(95.5, 52.5) << 5.0 << deg330;
+    QTest::newRow("7 not in table") << 7.0f << 1 << 0.0f << QPointF(93, 54) << 8.0 << deg320;
+    QTest::newRow("12.75 not in table") << 12.75f << 2 << 0.0f << QPointF(186, 108) << 16.0
+                                        << deg320;
+}
 
+void TestPage::divisionCurve()
+{
+    QFETCH(float, fontSize);
+    QFETCH(int, scale);
+    QFETCH(float, offset);
+    QFETCH(QPointF, centre);
+    QFETCH(double, radius);
+    QFETCH(double, start);
 
+    PageModel page;
+    PageElement& line = *page.AddElement(ElementKind::Line, "linLine", 1);
+    line.SetLine(100, 50, 130, 50);
+    page.SetDrawWidth(2);
+    DrawDivisionCurve(page, line, fontSize, int16_t(scale), 0x00FF00, offset);
 
+    QCOMPARE(page.Drawings().size(), size_t(1));
+    const PageDrawing& arc = page.Drawings().front();
+    QCOMPARE(arc.Kind, PageDrawing::Type::Arc);
+    QCOMPARE(arc.Centre, centre);
+    QCOMPARE(arc.Radius, radius);
+    QCOMPARE(arc.StartAngle, start);
+    QCOMPARE(arc.EndAngle, 0.5235987755982984);
+    QCOMPARE(arc.Color, 0x00FF00);
+    QCOMPARE(arc.PenWidth, 2);
 
+    page.ClearDrawings();
+    QVERIFY(page.Drawings().empty());
+}
 
+void TestPage::divisionCurveOnAPainter_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<float>("offset");
+    QTest::newRow("screen") << 1 << 0.0f;
+    QTest::newRow("paper with offset") << 2 << 18.0f;
+}
+
+void TestPage::divisionCurveOnAPainter()
+{
+    QFETCH(int, scale);
+    QFETCH(float, offset);
+
+    // Big enough to measure: a 12-point bracket at (60, 40).
+    PageModel page;
+    PageElement& line = *page.AddElement(ElementKind::Line, "linLine", 1);
+    line.SetLine(60, 40, 90, 40);
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QPen pen;
+        pen.setWidthF(1);
+        painter.setPen(pen);
+        DrawDivisionCurve(painter, line, 12.0f, int16_t(scale), PageRed, offset);
+    }
+    // Centre ((60 - 10) s - offset, (40 + 6) s), radius 12 s; the arc runs
+    // through 0 degrees from -30 to 30, a ")" right of the centre.
+    const double cx = 50.0 * scale - offset;
+    const double cy = 46.0 * scale;
+    const double r = 12.0 * scale;
+    const QRect box = BoundsOf(image, Reddish);
+    QVERIFY(!box.isEmpty());
+    QVERIFY2(qAbs(box.right() + 0.5 - (cx + r)) <= 1.5, qPrintable(QString::number(box.right())));
+    QVERIFY(qAbs(box.left() - (cx + r * qCos(M_PI / 6))) <= 1.5);
+    QVERIFY(qAbs(box.top() - (cy - r / 2)) <= 1.5);
+    QVERIFY(qAbs(box.bottom() + 0.5 - (cy + r / 2)) <= 1.5);
+}
+
+void TestPage::renderingAtTwiceTheSizeDoublesEveryPosition()
+{
+    PageModel page;
+    page.SetSurfaceSize(200, 150);
+    PageElement& label = *page.AddElement(ElementKind::Label, "lblFirstNum", 1);
+    label.SetFont(Arial(12));
+    label.SetForeColor(16711680);   // blue
+    label.SetAutoSize(true);
+    label.SetCaption("8888");
+    label.Move(30, 20);
+    PageElement& line = *page.AddElement(ElementKind::Line, "linLine", 1);
+    line.SetBorderColor(PageRed);
+    line.SetBorderWidth(2);
+    line.SetLine(20, 60, 120, 60);
+    PageElement& image = *page.AddElement(ElementKind::Image, "imgDot1", 1);
+    image.SetStretch(true);
+    image.SetPicture(SolidPicture(3, 3, Qt::green));
+    image.Move(140, 90, 24, 12);
+    // Never drawn: a hidden label and a shape.
+    PageElement& hidden = *page.AddElement(ElementKind::Label, "lblAnswer", 1);
+    hidden.SetForeColor(PageRed);
+    hidden.SetCaption("99");
+    hidden.Move(60, 100, 40, 20);
+    hidden.Hide();
+    page.AddElement(ElementKind::Shape, "Shape1", 1)->Move(0, 0, 200, 150);
+
+    const QImage one = RenderPageImage(page, 1);
+    const QImage two = RenderPageImage(page, 2);
+    QCOMPARE(two.size(), QSize(400, 300));
+    two.save(QDir::temp().filePath("tst_page_2x.png"));
+
+    const QRect line1 = BoundsOf(one, Reddish), line2 = BoundsOf(two, Reddish);
+    QCOMPARE(line1.left(), 20);
+    QCOMPARE(line1.right(), 119);
+    QVERIFY(qAbs(line1.center().y() - 60) <= 1);
+    QCOMPARE(line2.left(), 40);
+    QCOMPARE(line2.right(), 239);
+    QVERIFY(qAbs(line2.center().y() - 120) <= 1);
+
+    const QRect image1 = BoundsOf(one, Greenish), image2 = BoundsOf(two, Greenish);
+    QCOMPARE(image1, QRect(140, 90, 24, 12));
+    QCOMPARE(image2, QRect(280, 180, 48, 24));
+
+    // Text: twice the place and twice the size (a font scaled once only).
+    const QRect text1 = BoundsOf(one, Bluish), text2 = BoundsOf(two, Bluish);
+    QVERIFY(!text1.isEmpty());
+    QVERIFY(text1.left() >= 30 && text1.right() <= 30 + label.Width + 1);
+    QVERIFY(text1.top() >= 20 && text1.bottom() <= 20 + label.Height);
+    QVERIFY2(qAbs(text2.left() - 2 * text1.left()) <= 2, qPrintable(QString::number(text2.left())));
+    QVERIFY(qAbs(text2.top() - 2 * text1.top()) <= 2);
+    QVERIFY(qAbs(text2.width() - 2 * text1.width()) <= 2);
+    QVERIFY(qAbs(text2.height() - 2 * text1.height()) <= 2);
+    // Digits are about 0.72 em high: 8.6 units in a 12-point font.
+    QVERIFY(qAbs(text1.height() - 8.6) <= 1.5);
+
+    // The device's own dpi must not enlarge the font again: a 144-dpi
+    // image at scale 2 shows exactly what the 72-dpi one does.
+    QImage fine(two.size(), QImage::Format_ARGB32_Premultiplied);
+    fine.setDotsPerMeterX(5669);
+    fine.setDotsPerMeterY(5669);
+    fine.fill(Qt::white);
+    {
+        QPainter painter(&fine);
+        PageRenderOptions options;
+        options.Scale = 2;
+        RenderPage(painter, page, options);
+    }
+    QCOMPARE(fine.logicalDpiY(), 144);
+    QCOMPARE(BoundsOf(fine, Bluish), text2);
+}
+
+void TestPage::pictureBoxClipsItsChildrenAndKeepsFrontOrder()
+{
+    PageModel page;
+    page.SetSurfaceSize(120, 100);
+    PageElement& box = *page.AddElement(ElementKind::PictureBox, "picImageContainer", 0);
+    box.Move(20, 10, 60, 50);
+    PageElement& back = *page.AddElement(ElementKind::Image, "imgPicture", 0, &box);
+    back.SetStretch(true);
+    back.SetPicture(SolidPicture(2, 2, Qt::green));
+    back.Move(30, 20, 60, 60);   // runs past the box's right and bottom edges
+    PageElement& front = *page.AddElement(ElementKind::Image, "imgAnswerKey2", NoIndex, &box);
+    front.SetStretch(true);
+    front.SetPicture(SolidPicture(2, 2, Qt::red));
+    front.Move(25, 15, 10, 10);   // overlaps the green image's corner
+
+    // Created later, so drawn later: red over green where they meet.
+    QImage image = RenderPageImage(page, 2);
+    QCOMPARE(BoundsOf(image, Greenish), QRect(100, 60, 60, 60));
+    QCOMPARE(BoundsOf(image, Reddish), QRect(90, 50, 20, 20));
+    QVERIFY(Reddish(image.pixelColor(105, 65)));
+
+    page.BringToFront(back);
+    image = RenderPageImage(page, 2);
+    QVERIFY(Greenish(image.pixelColor(105, 65)));
+    QVERIFY(Reddish(image.pixelColor(95, 55)));
+
+    box.Hide();
+    image = RenderPageImage(page, 2);
+    QVERIFY(BoundsOf(image, Greenish).isEmpty());
+    QVERIFY(BoundsOf(image, Reddish).isEmpty());
+}
+
+void TestPage::widgetShowsThePageAtScreenDpi()
+{
+    PageModel page;
+    page.SetSurfaceSize(100, 80);
+    PageElement& line = *page.AddElement(ElementKind::Line, "linHdrFtr", 0);
+    line.SetBorderColor(PageRed);
+    line.SetBorderWidth(2);
+    line.SetLine(18, 40, 90, 40);
+
+    PageWidget widget(&page);
+    const double scale = widget.logicalDpiX() / 72.0;
+    QCOMPARE(widget.pageScale(), scale);
+    QCOMPARE(widget.sizeHint(), QSize(qCeil(100 * scale), qCeil(80 * scale)));
+    widget.resize(widget.sizeHint());
+
+    QImage shot = widget.grab().toImage();
+    QRect red = BoundsOf(shot, Reddish);
+    QVERIFY(qAbs(red.left() - 18 * scale) <= 1);
+    QVERIFY(qAbs(red.right() + 1 - 90 * scale) <= 1);
+
+    widget.setZoom(2);
+    QCOMPARE(widget.sizeHint(), QSize(qCeil(200 * scale), qCeil(160 * scale)));
+    widget.resize(widget.sizeHint());
+    line.SetX1(50);
+    shot = widget.grab().toImage();
+    red = BoundsOf(shot, Reddish);
+    QVERIFY(qAbs(red.left() - 100 * scale) <= 1);
+    QCOMPARE(widget.toPage(widget.toWidget(QPointF(12.5, 7))), QPointF(12.5, 7));
+
+    page.HideSurface();
+    QVERIFY(BoundsOf(widget.grab().toImage(), Reddish).isEmpty());
+}
 
 QTEST_MAIN(TestPage)
 #include "tst_page.moc"

@@ -60,6 +60,15 @@ void PageElement::Changed()
         mPage->NotifyChanged();
 }
 
+template <typename T>
+void PageElement::Assign(T& field, const T& value, bool refit)
+{
+    field = value;
+    if (refit)
+        FitToCaption();
+    Changed();
+}
+
 QStringList PageElement::CaptionLines() const
 {
     if (AutoSize && !WordWrap)
@@ -84,79 +93,35 @@ void PageElement::FitToCaption()
     Height = size.height();
 }
 
-void PageElement::SetCaption(const QString& caption)
-{
-    Caption = caption;
-    FitToCaption();
-    Changed();
-}
+void PageElement::SetCaption(const QString& caption) { Assign(Caption, caption, true); }
 
-void PageElement::SetFont(const PageFont& font)
-{
-    Font = font;
-    FitToCaption();
-    Changed();
-}
+void PageElement::SetFont(const PageFont& font) { Assign(Font, font, true); }
 
-void PageElement::SetFontName(const QString& name)
+template <typename T>
+void PageElement::SetFontField(T PageFont::*field, T value)
 {
     PageFont font = Font;
-    font.Name = name;
+    font.*field = std::move(value);
     SetFont(font);
 }
 
-void PageElement::SetFontSize(double size)
-{
-    PageFont font = Font;
-    font.Size = size;
-    SetFont(font);
-}
+void PageElement::SetFontName(const QString& name) { SetFontField(&PageFont::Name, name); }
 
-void PageElement::SetFontBold(bool bold)
-{
-    PageFont font = Font;
-    font.Bold = bold;
-    SetFont(font);
-}
+void PageElement::SetFontSize(double size) { SetFontField(&PageFont::Size, size); }
 
-void PageElement::SetFontItalic(bool italic)
-{
-    PageFont font = Font;
-    font.Italic = italic;
-    SetFont(font);
-}
+void PageElement::SetFontBold(bool bold) { SetFontField(&PageFont::Bold, bold); }
 
-void PageElement::SetAlignment(int16_t alignment)
-{
-    Alignment = alignment;
-    Changed();
-}
+void PageElement::SetFontItalic(bool italic) { SetFontField(&PageFont::Italic, italic); }
 
-void PageElement::SetAutoSize(bool on)
-{
-    AutoSize = on;
-    FitToCaption();
-    Changed();
-}
+void PageElement::SetAlignment(int16_t alignment) { Assign(Alignment, alignment); }
 
-void PageElement::SetWordWrap(bool on)
-{
-    WordWrap = on;
-    FitToCaption();
-    Changed();
-}
+void PageElement::SetAutoSize(bool on) { Assign(AutoSize, on, true); }
 
-void PageElement::SetForeColor(int32_t color)
-{
-    ForeColor = color;
-    Changed();
-}
+void PageElement::SetWordWrap(bool on) { Assign(WordWrap, on, true); }
 
-void PageElement::SetBackColor(int32_t color)
-{
-    BackColor = color;
-    Changed();
-}
+void PageElement::SetForeColor(int32_t color) { Assign(ForeColor, color); }
+
+void PageElement::SetBackColor(int32_t color) { Assign(BackColor, color); }
 
 void PageElement::SetLeft(double left) { Move(left, Top); }
 
@@ -198,17 +163,9 @@ void PageElement::SetLine(double x1, double y1, double x2, double y2)
     Changed();
 }
 
-void PageElement::SetBorderColor(int32_t color)
-{
-    BorderColor = color;
-    Changed();
-}
+void PageElement::SetBorderColor(int32_t color) { Assign(BorderColor, color); }
 
-void PageElement::SetBorderWidth(int width)
-{
-    BorderWidth = width;
-    Changed();
-}
+void PageElement::SetBorderWidth(int width) { Assign(BorderWidth, width); }
 
 void PageElement::SetPicture(PagePicturePtr picture)
 {
@@ -227,11 +184,7 @@ void PageElement::SetStretch(bool on)
     SetPicture(Picture);
 }
 
-void PageElement::SetVisible(bool visible)
-{
-    Visible = visible;
-    Changed();
-}
+void PageElement::SetVisible(bool visible) { Assign(Visible, visible); }
 
 QString WrapLabelText(const PageElement& label)
 {

@@ -119,6 +119,11 @@ struct PageElement {
 private:
     friend class PageModel;
     void Changed();
+    // Sets a property, re-measures an auto-size label when asked, redraws.
+    template <typename T>
+    void Assign(T& field, const T& value, bool refit = false);
+    template <typename T>
+    void SetFontField(T PageFont::*field, T value);
     PageModel* mPage = nullptr;
 };
 

@@ -180,29 +180,28 @@ void PageModel::ClearDrawings()
     NotifyChanged();
 }
 
+void PageModel::AddDrawing(PageDrawing::Type kind, const QPointF& centre, double radius,
+                           double startAngle, double endAngle, int32_t color)
+{
+    PageDrawing figure;
+    figure.Kind = kind;
+    figure.Centre = centre;
+    figure.Radius = radius;
+    figure.StartAngle = startAngle;
+    figure.EndAngle = endAngle;
+    figure.Color = color;
+    figure.PenWidth = mDrawWidth;
+    mDrawings.push_back(figure);
+    NotifyChanged();
+}
+
 void PageModel::DrawCircle(double x, double y, double radius, int32_t color)
 {
-    PageDrawing circle;
-    circle.Kind = PageDrawing::Type::Circle;
-    circle.Centre = QPointF(x, y);
-    circle.Radius = radius;
-    circle.Color = color;
-    circle.PenWidth = mDrawWidth;
-    mDrawings.push_back(circle);
-    NotifyChanged();
+    AddDrawing(PageDrawing::Type::Circle, QPointF(x, y), radius, 0, 0, color);
 }
 
 void PageModel::DrawArc(double x, double y, double radius, double startAngle, double endAngle,
                         int32_t color)
 {
-    PageDrawing arc;
-    arc.Kind = PageDrawing::Type::Arc;
-    arc.Centre = QPointF(x, y);
-    arc.Radius = radius;
-    arc.StartAngle = startAngle;
-    arc.EndAngle = endAngle;
-    arc.Color = color;
-    arc.PenWidth = mDrawWidth;
-    mDrawings.push_back(arc);
-    NotifyChanged();
+    AddDrawing(PageDrawing::Type::Arc, QPointF(x, y), radius, startAngle, endAngle, color);
 }

@@ -96,6 +96,8 @@ signals:
 private:
     PageElement& Kinded(ElementKind kind, const QString& name, int index);
     PageElement* Adopt(std::unique_ptr<PageElement> element);
+    void AddDrawing(PageDrawing::Type kind, const QPointF& centre, double radius,
+                    double startAngle, double endAngle, int32_t color);
 
     std::vector<std::unique_ptr<PageElement>> mOwned;
     std::vector<PageElement*> mOrder;

@@ -1,0 +1,207 @@
+#include "page/pagemodel.h"
+
+#include <algorithm>
+
+namespace {
+
+QString ArrayKey(const QString& name) { return name.toLower(); }
+
+} // namespace
+
+PageModel::PageModel(QObject* parent) : QObject(parent) {}
+
+PageModel::~PageModel() = default;
+
+void PageModel::SetSurfaceSize(double width, double height)
+{
+    mWidth = width;
+    mHeight = height;
+    NotifyChanged();
+}
+
+void PageModel::SetSurfaceVisible(bool visible)
+{
+    mVisible = visible;
+    if (visible) {
+        mPendingChange = true;
+        NotifyChanged();
+    }
+}
+
+void PageModel::NotifyChanged()
+{
+    if (!mVisible) {
+        mPendingChange = true;
+        return;
+    }
+    mPendingChange = false;
+    emit changed();
+}
+
+PageElement* PageModel::Adopt(std::unique_ptr<PageElement> element)
+{
+    element->mPage = this;
+    element->ZOrder = ++mNextZ;
+    PageElement* raw = element.get();
+    mOwned.push_back(std::move(element));
+    mOrder.push_back(raw);
+    mArrays[ArrayKey(raw->Name)][raw->Index] = raw;
+    NotifyChanged();
+    return raw;
+}
+
+PageElement* PageModel::AddElement(ElementKind kind, const QString& name, int index,
+                                   PageElement* container)
+{
+    if (Exists(name, index))
+        return nullptr;
+    auto element = std::make_unique<PageElement>();
+    element->Kind = kind;
+    element->Name = name;
+    element->Index = index;
+    element->Container = container;
+    PageElement* added = Adopt(std::move(element));
+    if (!mTemplates.contains(ArrayKey(name)))
+        mTemplates.insert(ArrayKey(name), added);
+    return added;
+}
+
+PageElement* PageModel::CreateFromTemplate(const QString& name, int index)
+{
+    const PageElement* source = mTemplates.value(ArrayKey(name));
+    if (!source || Exists(name, index))
+        return nullptr;
+    auto copy = std::make_unique<PageElement>(*source);
+    copy->Index = index;
+    copy->Visible = false;
+    return Adopt(std::move(copy));
+}
+
+PageElement* PageModel::Find(const QString& name, int index) const
+{
+    const auto array = mArrays.constFind(ArrayKey(name));
+    if (array == mArrays.constEnd())
+        return nullptr;
+    const auto found = array->find(index);
+    return found == array->end() ? nullptr : found->second;
+}
+
+bool PageModel::Exists(const QString& name, int index) const { return Find(name, index); }
+
+PageElement& PageModel::Kinded(ElementKind kind, const QString& name, int index)
+{
+    PageElement* found = Find(name, index);
+    if (found && found->Kind == kind)
+        return *found;
+    mStandIn = PageElement();
+    mStandIn.Kind = kind;
+    mStandIn.Name = name;
+    mStandIn.Index = index;
+    return mStandIn;
+}
+
+PageElement& PageModel::label(const QString& name, int index)
+{
+    return Kinded(ElementKind::Label, name, index);
+}
+
+PageElement& PageModel::line(const QString& name, int index)
+{
+    return Kinded(ElementKind::Line, name, index);
+}
+
+PageElement& PageModel::image(const QString& name, int index)
+{
+    return Kinded(ElementKind::Image, name, index);
+}
+
+PageElement& PageModel::pictureBox(const QString& name, int index)
+{
+    return Kinded(ElementKind::PictureBox, name, index);
+}
+
+PageElement& PageModel::shape(const QString& name, int index)
+{
+    return Kinded(ElementKind::Shape, name, index);
+}
+
+PageElement& PageModel::element(const QString& name, int index)
+{
+    if (PageElement* found = Find(name, index))
+        return *found;
+    return Kinded(ElementKind::Label, name, index);
+}
+
+std::vector<int> PageModel::Indexes(const QString& name) const
+{
+    std::vector<int> indexes;
+    const auto array = mArrays.constFind(ArrayKey(name));
+    if (array != mArrays.constEnd())
+        for (const auto& entry : *array)
+            indexes.push_back(entry.first);
+    return indexes;
+}
+
+std::vector<PageElement*> PageModel::DrawingOrder(const PageElement* container) const
+{
+    std::vector<PageElement*> children;
+    for (PageElement* element : mOrder)
+        if (element->Container == container)
+            children.push_back(element);
+    std::stable_sort(children.begin(), children.end(),
+                     [](const PageElement* a, const PageElement* b) { return a->ZOrder < b->ZOrder; });
+    return children;
+}
+
+void PageModel::BringToFront(PageElement& element)
+{
+    if (element.mPage != this)
+        return;
+    element.ZOrder = ++mNextZ;
+    NotifyChanged();
+}
+
+void PageModel::SetContainer(PageElement& element, PageElement* box)
+{
+    if (element.mPage != this)
+        return;
+    // A box may not end up inside itself.
+    for (const PageElement* b = box; b; b = b->Container)
+        if (b == &element)
+            return;
+    element.Container = box;
+    element.ZOrder = ++mNextZ;
+    NotifyChanged();
+}
+
+void PageModel::ClearDrawings()
+{
+    mDrawings.clear();
+    NotifyChanged();
+}
+
+void PageModel::AddDrawing(PageDrawing::Type kind, const QPointF& centre, double radius,
+                           double startAngle, double endAngle, int32_t color)
+{
+    PageDrawing figure;
+    figure.Kind = kind;
+    figure.Centre = centre;
+    figure.Radius = radius;
+    figure.StartAngle = startAngle;
+    figure.EndAngle = endAngle;
+    figure.Color = color;
+    figure.PenWidth = mDrawWidth;
+    mDrawings.push_back(figure);
+    NotifyChanged();
+}
+
+void PageModel::DrawCircle(double x, double y, double radius, int32_t color)
+{
+    AddDrawing(PageDrawing::Type::Circle, QPointF(x, y), radius, 0, 0, color);
+}
+
+void PageModel::DrawArc(double x, double y, double radius, double startAngle, double endAngle,
+                        int32_t color)
+{
+    AddDrawing(PageDrawing::Type::Arc, QPointF(x, y), radius, startAngle, endAngle, color);
+}

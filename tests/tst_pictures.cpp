@@ -5,7 +5,9 @@
 #include "page/pictures/picturefit.h"
 #include "page/pictures/wmfdocument.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QPdfWriter>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -107,6 +109,8 @@ private slots:
     void metafileLooksLikeReference_data();
     void metafileLooksLikeReference();
     void metafileDrawsIntoTargetOnly();
+    void plainMetafileFrame();
+    void metafilePrintsAsVectors();
     void damagedMetafiles_data();
     void damagedMetafiles();
     void mutatedMetafilesNeverCrash();
@@ -280,6 +284,43 @@ void TestPictures::metafileDrawsIntoTargetOnly()
     const QRect ink = InkBounds(image);
     QVERIFY(QRect(49, 59, 162, 42).contains(ink));
     QVERIFY(ink.width() > 150 && ink.height() > 36);
+}
+
+void TestPictures::metafilePrintsAsVectors()
+{
+    // On a PDF the drawing goes out as paths and text, not as a bitmap, so
+    // print stays sharp at any size; the embedded photo stays an image.
+    for (const char* name : {"star.wmf", "lo-star.wmf", "lo-photo.wmf"}) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            QPainter p(&writer);
+            Picture::fromFile(PicturePath(QString::fromLatin1(name))).draw(&p, QRectF(0, 0, 4000, 3000));
+        }
+        const bool hasImage = pdf.data().contains("/Subtype /Image");
+        QCOMPARE(hasImage, QByteArray(name) == "lo-photo.wmf");
+    }
+}
+
+void TestPictures::plainMetafileFrame()
+{
+    // Without a placeable header the frame is the first window, else the
+    // bounds of what is drawn; units are taken as screen pixels.
+    const QByteArray star = ReadPicture(QStringLiteral("star.wmf"));
+    const Picture windowed = Picture::fromData(star.mid(22));
+    QVERIFY2(!windowed.isNull(), qPrintable(windowed.errorString()));
+    QCOMPARE(windowed.naturalSize(), QSizeF(4999, 1249) * (72.0 / 96));
+
+    QByteArray plain = star.mid(22, 18);
+    const char rectangle[] = {7, 0, 0, 0, 0x1B, 0x04, 60, 0, 110, 0, 20, 0, 10, 0};
+    const char eof[] = {3, 0, 0, 0, 0, 0};
+    plain.append(rectangle, sizeof rectangle).append(eof, sizeof eof);
+    const Picture drawn = Picture::fromData(plain);
+    QVERIFY2(!drawn.isNull(), qPrintable(drawn.errorString()));
+    const QSizeF size = drawn.naturalSize() / (72.0 / 96);
+    QVERIFY2(qAbs(size.width() - 100) <= 2 && qAbs(size.height() - 40) <= 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
 }
 
 void TestPictures::damagedMetafiles_data()

@@ -110,6 +110,8 @@ private slots:
     void metafileLooksLikeReference();
     void metafileDrawsIntoTargetOnly();
     void plainMetafileFrame();
+    void pieRunsCounterClockwise_data();
+    void pieRunsCounterClockwise();
     void metafilePrintsAsVectors();
     void damagedMetafiles_data();
     void damagedMetafiles();
@@ -301,6 +303,56 @@ void TestPictures::metafilePrintsAsVectors()
         const bool hasImage = pdf.data().contains("/Subtype /Image");
         QCOMPARE(hasImage, QByteArray(name) == "lo-photo.wmf");
     }
+}
+
+namespace {
+
+QByteArray Words(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values) {
+        char w[2];
+        qToLittleEndian<qint16>(qint16(v), w);
+        out.append(w, 2);
+    }
+    return out;
+}
+
+QByteArray Record(int function, std::initializer_list<int> params)
+{
+    return Words({int(3 + params.size()), 0, function}) + Words(params);
+}
+
+// A placeable metafile with a 100 by 100 frame around the given records.
+QByteArray PlaceableMetafile(const QByteArray& records)
+{
+    return Words({int(0xCDD7), int(0x9AC6), 0, 0, 0, 100, 100, 1440, 0, 0, 0})
+         + Words({1, 9, 0x300, 0, 0, 1, 0, 0, 0}) + records + Record(0, {});
+}
+
+}  // namespace
+
+void TestPictures::pieRunsCounterClockwise_data()
+{
+    // From three o'clock to twelve o'clock counter-clockwise as seen: the
+    // top-right quarter, also when the window turns the y axis upwards.
+    QTest::addColumn<QByteArray>("records");
+    const QByteArray brush = Record(0x02FC, {0, 0, 0, 0}) + Record(0x012D, {0});
+    QTest::newRow("y down") << brush + Record(0x081A, {0, 50, 50, 100, 100, 100, 0, 0});
+    QTest::newRow("y up") << brush + Record(0x020B, {100, 0}) + Record(0x020C, {-100, 100})
+                                 + Record(0x081A, {100, 50, 50, 100, 100, 100, 0, 0});
+}
+
+void TestPictures::pieRunsCounterClockwise()
+{
+    QFETCH(QByteArray, records);
+    const Picture picture = Picture::fromData(PlaceableMetafile(records));
+    QVERIFY2(!picture.isNull(), qPrintable(picture.errorString()));
+    const QImage image = picture.toImage(QSize(100, 100), Qt::white);
+    QCOMPARE(qGray(image.pixel(75, 25)), 0);
+    QCOMPARE(qGray(image.pixel(25, 25)), 255);
+    QCOMPARE(qGray(image.pixel(25, 75)), 255);
+    QCOMPARE(qGray(image.pixel(75, 75)), 255);
 }
 
 void TestPictures::plainMetafileFrame()

@@ -223,6 +223,17 @@ private:
         m_p->drawPath(path);
     }
 
+    // A closed figure is filled and outlined, an open one only stroked.
+    void drawFigure(QPainterPath& path, bool closed)
+    {
+        if (closed) {
+            path.closeSubpath();
+            drawShape(path);
+        } else {
+            drawLine(path);
+        }
+    }
+
     static QRectF RectFromWords(const WmfParams& q, int first)
     {
         // bottom, right, top, left
@@ -618,12 +629,7 @@ void Player::playRecord(const WmfRecord& r, const WmfParams& q)
         QPainterPath path;
         path.setFillRule(s.fillRule);
         path.addPolygon(points);
-        if (r.function == WMF_POLYGON) {
-            path.closeSubpath();
-            drawShape(path);
-        } else {
-            drawLine(path);
-        }
+        drawFigure(path, r.function == WMF_POLYGON);
         return;
     }
     case WMF_POLYPOLYGON: {
@@ -669,21 +675,12 @@ void Player::playRecord(const WmfRecord& r, const WmfParams& q)
         double start = 0, span = 0;
         arcAngles(q, rect, &start, &span);
         QPainterPath path;
-        if (r.function == WMF_PIE) {
+        if (r.function == WMF_PIE)
             path.moveTo(rect.center());
-            path.arcTo(rect, start, span);
-            path.closeSubpath();
-            drawShape(path);
-        } else {
+        else
             path.arcMoveTo(rect, start);
-            path.arcTo(rect, start, span);
-            if (r.function == WMF_CHORD) {
-                path.closeSubpath();
-                drawShape(path);
-            } else {
-                drawLine(path);
-            }
-        }
+        path.arcTo(rect, start, span);
+        drawFigure(path, r.function != WMF_ARC);
         return;
     }
     case WMF_SETPIXEL: {

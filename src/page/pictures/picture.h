@@ -1,0 +1,72 @@
+#pragma once
+
+// A header picture: a raster image (.bmp, .gif, .jpg, .png) or a vector
+// drawing (.wmf, .svg), drawn into any rectangle at any scale. Vector
+// pictures are drawn anew at the target's resolution, so print stays sharp.
+// Copies are cheap and share the loaded data.
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+
+class QPainter;
+
+enum class PictureError {
+    None,
+    FileNotFound,  // the folder exists but the file does not
+    PathNotFound,  // the folder does not exist
+    CannotRead,
+    Empty,
+    TooLarge,
+    NotAPicture,
+    Corrupt,
+};
+
+class Picture {
+public:
+    enum class Kind { None, Raster, Wmf, Svg };
+
+    // Raster pictures take their pixel size at this screen resolution.
+    static constexpr double kScreenDpi = 96.0;
+    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+    Picture() = default;
+    // The kind is decided from the content; the file name only matters for
+    // telling SVG text apart.
+    static Picture fromFile(const QString& path);
+    static Picture fromData(const QByteArray& data, const QString& nameForFormat = QString());
+
+    bool isNull() const { return m_kind == Kind::None; }
+    Kind kind() const { return m_kind; }
+    PictureError error() const { return m_error; }
+    // Why loading failed, for the trace log and tests; empty on success.
+    QString errorString() const { return m_errorString; }
+
+    // Natural size in points (1/72 inch): a placeable metafile's frame at its
+    // units per inch, a raster picture's pixels at kScreenDpi.
+    QSizeF naturalSize() const { return m_naturalSize; }
+
+    // Draws the whole picture stretched into target. The painter's state is
+    // left as found.
+    void draw(QPainter* painter, const QRectF& target) const;
+    // The picture rendered into an image of the given size.
+    QImage toImage(const QSize& size, const QColor& background = Qt::transparent) const;
+
+private:
+    struct Data;
+    static Picture failed(PictureError error, const QString& reason);
+
+    Kind m_kind = Kind::None;
+    PictureError m_error = PictureError::None;
+    QString m_errorString;
+    QSizeF m_naturalSize;
+    std::shared_ptr<const Data> m_data;
+};
+
+// Texts shown when a picture cannot be used.
+QString MissingPictureMessage();
+QString PictureNotLoadedMessage();

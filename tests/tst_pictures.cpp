@@ -1,0 +1,529 @@
+// Header pictures: loading every sample kind, the metafile player against
+// reference renderings, hostile metafile bytes, and fitting into the box.
+
+#include "page/pictures/picture.h"
+#include "page/pictures/picturefit.h"
+#include "page/pictures/wmfdocument.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPdfWriter>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QtTest>
+#include <random>
+
+namespace {
+
+QString PicturePath(const QString& name)
+{
+    return QStringLiteral(TALLYMOOR_TESTDATA "/pictures/") + name;
+}
+
+QByteArray ReadPicture(const QString& name)
+{
+    QFile f(PicturePath(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+bool IsInk(QRgb c)
+{
+    return qGray(c) < 240;
+}
+
+// The smallest rectangle holding every non-white pixel.
+QRect InkBounds(const QImage& image)
+{
+    QRect r;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (IsInk(line[x]))
+                r |= QRect(x, y, 1, 1);
+    }
+    return r;
+}
+
+QImage OnWhite(const QImage& image)
+{
+    QImage out(image.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawImage(0, 0, image);
+    return out;
+}
+
+struct Comparison {
+    double meanDifference = 0;  // 0..255, grey levels
+    double coverageDifference = 0;  // share of pixels, 0..1
+    double wrongShare = 0;  // share of pixels off by more than a third of the grey scale
+};
+
+// Both images trimmed to their ink, brought to the same size and blurred
+// by a downscale, so that anti-aliasing and font hinting do not count.
+Comparison Compare(const QImage& render, const QImage& reference)
+{
+    const QImage ref = reference.copy(InkBounds(reference));
+    const QSize common(qMax(8, ref.width() / 4), qMax(8, ref.height() / 4));
+    const QImage a = render.copy(InkBounds(render))
+                         .scaled(common, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    const QImage b = ref.scaled(common, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    Comparison c;
+    qint64 diff = 0;
+    qint64 inkA = 0;
+    qint64 inkB = 0;
+    qint64 wrong = 0;
+    for (int y = 0; y < common.height(); ++y)
+        for (int x = 0; x < common.width(); ++x) {
+            const int d = qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+            diff += d;
+            wrong += d > 85;
+            inkA += IsInk(a.pixel(x, y));
+            inkB += IsInk(b.pixel(x, y));
+        }
+    const double n = double(common.width()) * common.height();
+    c.meanDifference = diff / n;
+    c.coverageDifference = qAbs(inkA - inkB) / n;
+    c.wrongShare = wrong / n;
+    return c;
+}
+
+}  // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sampleFilesLoad_data();
+    void sampleFilesLoad();
+    void brokenFilesFail_data();
+    void brokenFilesFail();
+    void missingFileAndFolder();
+    void metafileSizeKeepsFrameAspect_data();
+    void metafileSizeKeepsFrameAspect();
+    void metafileLooksLikeReference_data();
+    void metafileLooksLikeReference();
+    void metafileDrawsIntoTargetOnly();
+    void plainMetafileFrame();
+    void pieRunsCounterClockwise_data();
+    void pieRunsCounterClockwise();
+    void metafilePrintsAsVectors();
+    void damagedMetafiles_data();
+    void damagedMetafiles();
+    void mutatedMetafilesNeverCrash();
+    void svgArtwork();
+    void fitInBox_data();
+    void fitInBox();
+};
+
+void TestPictures::sampleFilesLoad_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("pixels");
+    const int raster = int(Picture::Kind::Raster);
+    for (const char* name : {"photo.png", "bmp24.bmp", "bmp8-rle.bmp", "bmp1.bmp", "bmp-os2.bmp",
+                             "bmp32-v5.bmp", "gif-interlaced.gif", "gif-animated.gif",
+                             "jpg-baseline.jpg", "jpg-progressive.jpg", "jpg-gray.jpg"}) {
+        QImageReader reader(PicturePath(QString::fromLatin1(name)));
+        QTest::newRow(name) << QString::fromLatin1(name) << raster << reader.size();
+    }
+    for (const char* name : {"apple.wmf", "star.wmf", "lo-star.wmf", "lo-photo.wmf"})
+        QTest::newRow(name) << QString::fromLatin1(name) << int(Picture::Kind::Wmf) << QSize();
+}
+
+void TestPictures::sampleFilesLoad()
+{
+    QFETCH(QString, file);
+    QFETCH(int, kind);
+    QFETCH(QSize, pixels);
+    const Picture picture = Picture::fromFile(PicturePath(file));
+    QVERIFY2(!picture.isNull(), qPrintable(picture.errorString()));
+    QCOMPARE(int(picture.kind()), kind);
+    QCOMPARE(picture.error(), PictureError::None);
+    if (pixels.isValid()) {
+        QVERIFY(!pixels.isEmpty());
+        QCOMPARE(picture.naturalSize(), QSizeF(pixels) * (72.0 / Picture::kScreenDpi));
+    }
+    // Something is drawn: not all of a small rendering stays white.
+    const QImage image = picture.toImage(QSize(64, 48), Qt::white);
+    QVERIFY(InkBounds(image).isValid());
+}
+
+void TestPictures::brokenFilesFail_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<PictureError>("error");
+    QTest::newRow("empty") << "empty.bmp" << PictureError::Empty;
+    QTest::newRow("text named .jpg") << "text-named.jpg" << PictureError::NotAPicture;
+}
+
+void TestPictures::brokenFilesFail()
+{
+    QFETCH(QString, file);
+    QFETCH(PictureError, error);
+    const Picture picture = Picture::fromFile(PicturePath(file));
+    QVERIFY(picture.isNull());
+    QCOMPARE(picture.error(), error);
+    QVERIFY(!picture.errorString().isEmpty());
+    QVERIFY(picture.naturalSize().isEmpty());
+    // Drawing a failed picture is harmless.
+    QVERIFY(!InkBounds(picture.toImage(QSize(20, 20), Qt::white)).isValid());
+}
+
+void TestPictures::missingFileAndFolder()
+{
+    QTemporaryDir dir;
+    const Picture file = Picture::fromFile(dir.filePath(QStringLiteral("gone.bmp")));
+    QCOMPARE(file.error(), PictureError::FileNotFound);
+    const Picture folder = Picture::fromFile(dir.filePath(QStringLiteral("no/gone.bmp")));
+    QCOMPARE(folder.error(), PictureError::PathNotFound);
+    QCOMPARE(MissingPictureMessage(),
+             QStringLiteral("The previously saved picture file could not be found."));
+
+    // A file cut short: either a partial picture or a clean failure.
+    const Picture truncated = Picture::fromFile(PicturePath(QStringLiteral("jpg-truncated.jpg")));
+    if (truncated.isNull())
+        QVERIFY(!truncated.errorString().isEmpty());
+    else
+        QCOMPARE(truncated.naturalSize(),
+                 Picture::fromFile(PicturePath(QStringLiteral("jpg-baseline.jpg"))).naturalSize());
+}
+
+void TestPictures::metafileSizeKeepsFrameAspect_data()
+{
+    // The placeable headers' frames: width, height and units per inch.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSizeF>("points");
+    QTest::newRow("apple") << "apple.wmf" << QSizeF(2499 * 72 / 1200.0, 2749 * 72 / 1200.0);
+    QTest::newRow("star") << "star.wmf" << QSizeF(4999 * 72 / 1200.0, 1249 * 72 / 1200.0);
+    QTest::newRow("lo-star") << "lo-star.wmf" << QSizeF(10070 * 72 / 2540.0, 2132 * 72 / 2540.0);
+    QTest::newRow("lo-photo") << "lo-photo.wmf" << QSizeF(19000 * 72 / 2540.0, 27700 * 72 / 2540.0);
+}
+
+void TestPictures::metafileSizeKeepsFrameAspect()
+{
+    QFETCH(QString, file);
+    QFETCH(QSizeF, points);
+    const Picture picture = Picture::fromFile(PicturePath(file));
+    QVERIFY(qAbs(picture.naturalSize().width() - points.width()) < 1e-9);
+    QVERIFY(qAbs(picture.naturalSize().height() - points.height()) < 1e-9);
+}
+
+void TestPictures::metafileLooksLikeReference_data()
+{
+    // Tolerances: Inkscape rendered its references from the same vector data,
+    // so only anti-aliasing differs (measured: mean 0.5, no wrong pixels;
+    // leaving out one letter of "Math Fun!" gives 1.9 and 0.008). LibreOffice
+    // places and hints its text a little differently (measured 6.5 and 0.015;
+    // leaving out the text gives 10.5 and 0.053).
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<double>("maxMean");
+    QTest::addColumn<double>("maxWrong");
+    QTest::newRow("apple") << "apple.wmf" << "apple-ref.png" << 3.0 << 0.005;
+    QTest::newRow("star") << "star.wmf" << "star-ref.png" << 3.0 << 0.005;
+    QTest::newRow("lo-star") << "lo-star.wmf" << "lo-star-ref.png" << 8.0 << 0.03;
+    QTest::newRow("lo-photo") << "lo-photo.wmf" << "lo-photo-ref.png" << 8.0 << 0.03;
+}
+
+void TestPictures::metafileLooksLikeReference()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reference);
+    QFETCH(double, maxMean);
+    QFETCH(double, maxWrong);
+    const QImage ref = OnWhite(QImage(PicturePath(reference)));
+    QVERIFY(!ref.isNull());
+    const Picture picture = Picture::fromFile(PicturePath(file));
+    QVERIFY(!picture.isNull());
+    // Rendered so that the drawing's ink has about the reference's size; the
+    // LibreOffice files frame a whole page around a trimmed reference.
+    const QSizeF size = picture.naturalSize().scaled(QSizeF(ref.size()), Qt::KeepAspectRatio);
+    QImage render = picture.toImage(size.toSize(), Qt::white);
+    const QRect ink = InkBounds(render);
+    QVERIFY(ink.isValid());
+    const double grow = qMin(double(ref.width()) / ink.width(), double(ref.height()) / ink.height());
+    if (grow > 1.05)
+        render = picture.toImage((size * grow).toSize(), Qt::white);
+    const QString keep = qEnvironmentVariable("TALLYMOOR_PICTURE_RENDERS");
+    if (!keep.isEmpty())
+        render.save(QDir(keep).filePath(file + QStringLiteral(".png")));
+
+    const QRect renderInk = InkBounds(render);
+    const QRect refInk = InkBounds(ref);
+    const double aspect = double(renderInk.width()) / renderInk.height();
+    const double refAspect = double(refInk.width()) / refInk.height();
+    QVERIFY2(qAbs(aspect / refAspect - 1) < 0.05, qPrintable(QString::number(aspect / refAspect)));
+    const Comparison c = Compare(render, ref);
+    qInfo("%s: mean grey difference %.2f, coverage difference %.4f, wrong pixels %.4f",
+          qPrintable(file), c.meanDifference, c.coverageDifference, c.wrongShare);
+    QVERIFY2(c.meanDifference < maxMean, qPrintable(QString::number(c.meanDifference)));
+    QVERIFY2(c.wrongShare < maxWrong, qPrintable(QString::number(c.wrongShare)));
+    QVERIFY2(c.coverageDifference < 0.04, qPrintable(QString::number(c.coverageDifference)));
+}
+
+void TestPictures::metafileDrawsIntoTargetOnly()
+{
+    // The star's frame is filled edge to edge; drawn into a part of a
+    // larger image, nothing falls outside the target, and the painter's
+    // state comes back unchanged.
+    const Picture picture = Picture::fromFile(PicturePath(QStringLiteral("star.wmf")));
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.scale(2, 2);
+    const QTransform before = p.transform();
+    picture.draw(&p, QRectF(25, 30, 80, 20));
+    QCOMPARE(p.transform(), before);
+    QVERIFY(!p.hasClipping());
+    p.end();
+    const QRect ink = InkBounds(image);
+    QVERIFY(QRect(49, 59, 162, 42).contains(ink));
+    QVERIFY(ink.width() > 150 && ink.height() > 36);
+}
+
+void TestPictures::metafilePrintsAsVectors()
+{
+    // On a PDF the drawing goes out as paths and text, not as a bitmap, so
+    // print stays sharp at any size; the embedded photo stays an image.
+    for (const char* name : {"star.wmf", "lo-star.wmf", "lo-photo.wmf"}) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            QPainter p(&writer);
+            Picture::fromFile(PicturePath(QString::fromLatin1(name))).draw(&p, QRectF(0, 0, 4000, 3000));
+        }
+        const bool hasImage = pdf.data().contains("/Subtype /Image");
+        QCOMPARE(hasImage, QByteArray(name) == "lo-photo.wmf");
+    }
+}
+
+namespace {
+
+QByteArray Words(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values) {
+        char w[2];
+        qToLittleEndian<qint16>(qint16(v), w);
+        out.append(w, 2);
+    }
+    return out;
+}
+
+QByteArray Record(int function, std::initializer_list<int> params)
+{
+    return Words({int(3 + params.size()), 0, function}) + Words(params);
+}
+
+// A placeable metafile with a 100 by 100 frame around the given records.
+QByteArray PlaceableMetafile(const QByteArray& records)
+{
+    return Words({int(0xCDD7), int(0x9AC6), 0, 0, 0, 100, 100, 1440, 0, 0, 0})
+         + Words({1, 9, 0x300, 0, 0, 1, 0, 0, 0}) + records + Record(0, {});
+}
+
+}  // namespace
+
+void TestPictures::pieRunsCounterClockwise_data()
+{
+    // From three o'clock to twelve o'clock counter-clockwise as seen: the
+    // top-right quarter, also when the window turns the y axis upwards.
+    QTest::addColumn<QByteArray>("records");
+    const QByteArray brush = Record(0x02FC, {0, 0, 0, 0}) + Record(0x012D, {0});
+    QTest::newRow("y down") << brush + Record(0x081A, {0, 50, 50, 100, 100, 100, 0, 0});
+    QTest::newRow("y up") << brush + Record(0x020B, {100, 0}) + Record(0x020C, {-100, 100})
+                                 + Record(0x081A, {100, 50, 50, 100, 100, 100, 0, 0});
+}
+
+void TestPictures::pieRunsCounterClockwise()
+{
+    QFETCH(QByteArray, records);
+    const Picture picture = Picture::fromData(PlaceableMetafile(records));
+    QVERIFY2(!picture.isNull(), qPrintable(picture.errorString()));
+    const QImage image = picture.toImage(QSize(100, 100), Qt::white);
+    QCOMPARE(qGray(image.pixel(75, 25)), 0);
+    QCOMPARE(qGray(image.pixel(25, 25)), 255);
+    QCOMPARE(qGray(image.pixel(25, 75)), 255);
+    QCOMPARE(qGray(image.pixel(75, 75)), 255);
+}
+
+void TestPictures::plainMetafileFrame()
+{
+    // Without a placeable header the frame is the first window, else the
+    // bounds of what is drawn; units are taken as screen pixels.
+    const QByteArray star = ReadPicture(QStringLiteral("star.wmf"));
+    const Picture windowed = Picture::fromData(star.mid(22));
+    QVERIFY2(!windowed.isNull(), qPrintable(windowed.errorString()));
+    QCOMPARE(windowed.naturalSize(), QSizeF(4999, 1249) * (72.0 / 96));
+
+    QByteArray plain = star.mid(22, 18);
+    const char rectangle[] = {7, 0, 0, 0, 0x1B, 0x04, 60, 0, 110, 0, 20, 0, 10, 0};
+    const char eof[] = {3, 0, 0, 0, 0, 0};
+    plain.append(rectangle, sizeof rectangle).append(eof, sizeof eof);
+    const Picture drawn = Picture::fromData(plain);
+    QVERIFY2(!drawn.isNull(), qPrintable(drawn.errorString()));
+    const QSizeF size = drawn.naturalSize() / (72.0 / 96);
+    QVERIFY2(qAbs(size.width() - 100) <= 2 && qAbs(size.height() - 40) <= 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+}
+
+void TestPictures::damagedMetafiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loads");
+    const QByteArray star = ReadPicture(QStringLiteral("star.wmf"));
+    QVERIFY(!star.isEmpty());
+
+    // Cut at each record boundary (a missing end record is tolerated) and in
+    // the middle of each record (truncated).
+    int at = 22 + 18;
+    int n = 0;
+    while (at + 6 <= star.size()) {
+        const quint32 words = qFromLittleEndian<quint32>(star.constData() + at);
+        QTest::addRow("cut at record %d", n) << star.left(at) << (n > 0);
+        if (words > 3)
+            QTest::addRow("cut inside record %d", n) << star.left(at + 7) << false;
+        at += int(words) * 2;
+        ++n;
+    }
+    QTest::newRow("header only") << star.left(22) << false;
+    QTest::newRow("placeable key only") << star.left(4) << false;
+
+    QByteArray zero = star;
+    qToLittleEndian<quint32>(0, zero.data() + 40);
+    QTest::newRow("record size 0") << zero << false;
+    QByteArray huge = star;
+    qToLittleEndian<quint32>(0x7FFFFFFF, huge.data() + 40);
+    QTest::newRow("record size huge") << huge << false;
+
+    QByteArray frame = star;
+    qToLittleEndian<qint16>(0, frame.data() + 10);  // right = left
+    QTest::newRow("empty frame") << frame << false;
+    QByteArray inch = star;
+    qToLittleEndian<quint16>(0, inch.data() + 14);
+    QTest::newRow("zero units per inch") << inch << false;
+
+    // Drawing records whose counts overrun the record: the file loads, the
+    // player skips them.
+    auto withRecord = [&](quint16 function, const QVector<qint16>& params) {
+        QByteArray rec;
+        QByteArray b(6, 0);
+        qToLittleEndian<quint32>(quint32(3 + params.size()), b.data());
+        qToLittleEndian<quint16>(function, b.data() + 4);
+        rec += b;
+        for (qint16 v : params) {
+            char w[2];
+            qToLittleEndian<qint16>(v, w);
+            rec.append(w, 2);
+        }
+        return star.left(22 + 18) + rec + star.mid(22 + 18);
+    };
+    QTest::newRow("polygon count huge") << withRecord(0x0324, {32767, 0, 0, 10, 10}) << true;
+    QTest::newRow("polypolygon counts huge")
+        << withRecord(0x0538, {2, 30000, 30000, 0, 0, 5, 5}) << true;
+    QTest::newRow("polypolygon many polygons") << withRecord(0x0538, {-1}) << true;
+    QTest::newRow("text length huge") << withRecord(0x0521, {32000, 0x4141, 0, 0}) << true;
+    QTest::newRow("ext text length negative") << withRecord(0x0A32, {0, 0, -5, 6, 0}) << true;
+    QTest::newRow("select object far away") << withRecord(0x012D, {-1}) << true;
+    QTest::newRow("delete object far away") << withRecord(0x01F0, {30000}) << true;
+    QTest::newRow("restore far back") << withRecord(0x0127, {-32768}) << true;
+    QTest::newRow("window ext zero") << withRecord(0x020C, {0, 0}) << true;
+    QTest::newRow("stretchdib bitmap huge")
+        << withRecord(0x0F43, {0x20, 0xCC, 0, 10, 10, 0, 0, 10, 10, 0, 0,
+                               40, 0, 30000, 0, 30000, 0, 1, 24, 0, 0}) << true;
+    QTest::newRow("dib header cut") << withRecord(0x0B41, {0x20, 0xCC, 10, 10, 0, 0, 10, 10, 0, 0, 40}) << true;
+    QTest::newRow("font face unterminated")
+        << withRecord(0x02FB, {-100, 0, 0, 0, 400, 0, 0, 0, 0x4141, 0x4141}) << true;
+    QTest::newRow("record without parameters") << withRecord(0x0418, {}) << true;
+}
+
+void TestPictures::damagedMetafiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+    const Picture picture = Picture::fromData(bytes);
+    QCOMPARE(!picture.isNull(), loads);
+    if (loads)
+        QVERIFY(!picture.toImage(QSize(200, 50)).isNull());
+    else
+        QVERIFY(!picture.errorString().isEmpty());
+}
+
+void TestPictures::mutatedMetafilesNeverCrash()
+{
+    // Random bytes written over the real files, fixed seed: every result
+    // loads and draws, or fails with a reason.
+    std::mt19937 random(20261212);
+    for (const char* name : {"star.wmf", "lo-star.wmf", "lo-photo.wmf"}) {
+        const QByteArray original = ReadPicture(QString::fromLatin1(name));
+        for (int round = 0; round < 150; ++round) {
+            QByteArray bytes = original;
+            const int changes = 1 + int(random() % 8);
+            for (int i = 0; i < changes; ++i)
+                bytes[int(random() % quint32(bytes.size()))] = char(random() & 0xFF);
+            const Picture picture = Picture::fromData(bytes);
+            if (picture.isNull())
+                QVERIFY(!picture.errorString().isEmpty());
+            else
+                picture.toImage(QSize(40, 30));
+        }
+    }
+}
+
+void TestPictures::svgArtwork()
+{
+    const QByteArray svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 20' width='40' height='20'>"
+        "<rect x='0' y='0' width='20' height='20' fill='black'/></svg>";
+    const Picture picture = Picture::fromData(svg, QStringLiteral("art.svg"));
+    QCOMPARE(picture.kind(), Picture::Kind::Svg);
+    QCOMPARE(picture.naturalSize(), QSizeF(40, 20));
+    // Drawn large, the edge stays sharp: the square fills exactly the left half.
+    const QImage image = picture.toImage(QSize(400, 200), Qt::white);
+    QCOMPARE(InkBounds(image), QRect(0, 0, 200, 200));
+    QVERIFY(Picture::fromData("<svg broken", QStringLiteral("x.svg")).isNull());
+}
+
+void TestPictures::fitInBox_data()
+{
+    QTest::addColumn<QSizeF>("natural");
+    QTest::addColumn<QSizeF>("box");
+    QTest::addColumn<QRectF>("placed");
+    const QSizeF header(kHeaderPictureBoxWidth, kHeaderPictureBoxHeight);
+    QTest::newRow("small square grows") << QSizeF(10, 10) << header
+                                        << QRectF(15.375, 0, 64.5, 64.5);
+    QTest::newRow("wide shrinks") << QSizeF(400, 100) << header
+                                  << QRectF(0, 20.34375, 95.25, 23.8125);
+    QTest::newRow("box proportions") << QSizeF(381, 258) << header << QRectF(QPointF(), header);
+    QTest::newRow("small wide grows to width") << QSizeF(20, 5) << header
+                                               << QRectF(0, 20.34375, 95.25, 23.8125);
+    // The picture dialog's preview bounds, in twips.
+    QTest::newRow("preview tall") << QSizeF(100, 400) << QSizeF(1905, 1290)
+                                  << QRectF(791.25, 0, 322.5, 1290);
+    QTest::newRow("preview wide") << QSizeF(4000, 1000) << QSizeF(1905, 1290)
+                                  << QRectF(0, 406.875, 1905, 476.25);
+    QTest::newRow("no size") << QSizeF() << header << QRectF(QPointF(), header);
+}
+
+void TestPictures::fitInBox()
+{
+    QFETCH(QSizeF, natural);
+    QFETCH(QSizeF, box);
+    QFETCH(QRectF, placed);
+    const QRectF r = FitPictureInBox(natural, box);
+    QVERIFY2(qAbs(r.x() - placed.x()) < 1e-9 && qAbs(r.y() - placed.y()) < 1e-9
+                 && qAbs(r.width() - placed.width()) < 1e-9
+                 && qAbs(r.height() - placed.height()) < 1e-9,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"

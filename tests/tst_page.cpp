@@ -1,5 +1,5 @@
 #include "page/divisioncurve.h"
-#include "page/pagecolor.h"
+#include "page/colors.h"
 #include "page/pagemodel.h"
 #include "page/pagerenderer.h"
 #include "page/pagetag.h"
@@ -142,7 +142,7 @@ void TestPage::copiesTakeTheTemplateButStartHidden()
     tmpl->SetAutoSize(true);
     tmpl->SetAlignment(AlignRight);
     tmpl->SetFont(Arial(12, true));
-    tmpl->SetForeColor(PageRed);
+    tmpl->SetForeColor(ColorRed);
     tmpl->SetCaption("42");
 
     PageElement* before = page.CreateFromTemplate("lblAnswer", 2);
@@ -157,7 +157,7 @@ void TestPage::copiesTakeTheTemplateButStartHidden()
         QVERIFY(!copy->Visible);
         QCOMPARE(copy->Caption, QString("42"));
         QCOMPARE(copy->Font, Arial(12, true));
-        QCOMPARE(copy->ForeColor, PageRed);
+        QCOMPARE(copy->ForeColor, ColorRed);
         QCOMPARE(copy->Alignment, AlignRight);
         QCOMPARE(copy->Container, box);
         QCOMPARE(copy->Rect(), tmpl->Rect());
@@ -480,7 +480,7 @@ void TestPage::divisionCurveOnAPainter()
         QPen pen;
         pen.setWidthF(1);
         painter.setPen(pen);
-        DrawDivisionCurve(painter, line, 12.0f, int16_t(scale), PageRed, offset);
+        DrawDivisionCurve(painter, line, 12.0f, int16_t(scale), ColorRed, offset);
     }
     // Centre ((60 - 10) s - offset, (40 + 6) s), radius 12 s; the arc runs
     // through 0 degrees from -30 to 30, a ")" right of the centre.
@@ -506,7 +506,7 @@ void TestPage::renderingAtTwiceTheSizeDoublesEveryPosition()
     label.SetCaption("8888");
     label.Move(30, 20);
     PageElement& line = *page.AddElement(ElementKind::Line, "linLine", 1);
-    line.SetBorderColor(PageRed);
+    line.SetBorderColor(ColorRed);
     line.SetBorderWidth(2);
     line.SetLine(20, 60, 120, 60);
     PageElement& image = *page.AddElement(ElementKind::Image, "imgDot1", 1);
@@ -515,7 +515,7 @@ void TestPage::renderingAtTwiceTheSizeDoublesEveryPosition()
     image.Move(140, 90, 24, 12);
     // Never drawn: a hidden label and a shape.
     PageElement& hidden = *page.AddElement(ElementKind::Label, "lblAnswer", 1);
-    hidden.SetForeColor(PageRed);
+    hidden.SetForeColor(ColorRed);
     hidden.SetCaption("99");
     hidden.Move(60, 100, 40, 20);
     hidden.Hide();
@@ -603,7 +603,7 @@ void TestPage::widgetShowsThePageAtScreenDpi()
     PageModel page;
     page.SetSurfaceSize(100, 80);
     PageElement& line = *page.AddElement(ElementKind::Line, "linHdrFtr", 0);
-    line.SetBorderColor(PageRed);
+    line.SetBorderColor(ColorRed);
     line.SetBorderWidth(2);
     line.SetLine(18, 40, 90, 40);
 

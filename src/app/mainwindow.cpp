@@ -10,6 +10,7 @@
 #include "diagnostics/errorreport.h"
 #include "diagnostics/guardedsteps.h"
 #include "diagnostics/trace.h"
+#include "diagnostics/ui/helpcommands.h"
 #include "files/ui/openworksheet.h"
 #include "headerfooter/riddles.h"
 #include "page/fontsizes.h"
@@ -190,8 +191,9 @@ void MainWindow::createMenus()
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction* contents = addItem(help, "mnuHelpContents", tr("&Contents..."), QKeySequence(Qt::Key_F1));
     contents->setIcon(QIcon::fromTheme(QStringLiteral("help-contents")));
-    addItem(help, "mnuHelpIndex", tr("&Index..."));
-    addItem(help, "mnuHelpSearch", tr("&Search..."));
+    connect(contents, &QAction::triggered, this, [] { ShowHelpContents(); });
+    connect(addItem(help, "mnuHelpIndex", tr("&Index...")), &QAction::triggered, this, [] { ShowHelpIndex(); });
+    connect(addItem(help, "mnuHelpSearch", tr("&Search...")), &QAction::triggered, this, [] { ShowHelpSearch(); });
     help->addSeparator();
     connect(addItem(help, "mnuTips", tr("&Tips...")), &QAction::triggered, this,
             [] { ShowNotYetAvailable(tr("Tips")); });

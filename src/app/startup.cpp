@@ -4,6 +4,7 @@
 #include "app/singleinstance.h"
 #include "app/splashwindow.h"
 #include "diagnostics/guardedsteps.h"
+#include "diagnostics/help.h"
 #include "diagnostics/trace.h"
 #include "diagnostics/ui/widgetdialogs.h"
 #include "settings/globals.h"
@@ -90,6 +91,7 @@ int Main(const QString& commandLine, Running& running)
     QElapsedTimer splashShown;
     RunGuardedSteps(main, {
         // The help file lies beside the program.
+        Always([] { SetHelpFile(HelpFileBesideProgram()); }),
         Always([] { RegistryRoot = QString::fromLatin1(DefaultRegistryRoot); }),
         Always([&] {
             running.splash = std::make_unique<SplashWindow>();

@@ -1,6 +1,6 @@
 #include "page/divisioncurve.h"
 
-#include "page/pagecolor.h"
+#include "page/colors.h"
 #include "page/pagemodel.h"
 #include "page/pagerenderer.h"
 
@@ -76,7 +76,7 @@ void DrawDivisionCurve(QPainter& target, const PageElement& line, float pageFont
         return;
     const DivisionCurveGeometry curve = DivisionCurveFor(line, pageFontSize, scale, xOffset);
     QPen pen = target.pen();
-    pen.setColor(PageColor(color));
+    pen.setColor(ColorFromLong(color));
     target.save();
     target.setPen(pen);
     DrawArcWithPen(target, curve.Centre, curve.Radius, curve.StartAngle, curve.EndAngle);

@@ -1,6 +1,6 @@
 #include "page/pagerenderer.h"
 
-#include "page/pagecolor.h"
+#include "page/colors.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -16,7 +16,7 @@ void DrawPictureBox(QPainter& painter, const PageModel& page, const PageElement&
 {
     const QRectF area(options.Map(topLeft), QSizeF(box.Width, box.Height) * options.Scale);
     painter.save();
-    painter.fillRect(area, PageColor(box.BackColor));
+    painter.fillRect(area, ColorFromLong(box.BackColor));
     painter.setClipRect(area, Qt::IntersectClip);
     DrawChildren(painter, page, &box, topLeft, options);
     painter.restore();
@@ -70,7 +70,7 @@ void DrawLabel(QPainter& painter, const PageElement& label, const QPointF& topLe
     const double ascent = LineAscent(label.Font);
     painter.save();
     painter.setFont(DeviceFont(label.Font, options.Scale, painter.device()));
-    painter.setPen(PageColor(label.ForeColor));
+    painter.setPen(ColorFromLong(label.ForeColor));
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
@@ -88,7 +88,7 @@ void DrawLabel(QPainter& painter, const PageElement& label, const QPointF& topLe
 void DrawLine(QPainter& painter, const PageElement& line, const QPointF& containerOrigin,
               const PageRenderOptions& options)
 {
-    QPen pen(PageColor(line.BorderColor));
+    QPen pen(ColorFromLong(line.BorderColor));
     pen.setWidthF(PenWidthFor(line.BorderWidth, options.Scale));
     pen.setCapStyle(Qt::FlatCap);
     painter.save();
@@ -125,7 +125,7 @@ void DrawArcWithPen(QPainter& painter, const QPointF& centre, double radius, dou
 
 void DrawFigure(QPainter& painter, const PageDrawing& figure, const PageRenderOptions& options)
 {
-    QPen pen(PageColor(figure.Color));
+    QPen pen(ColorFromLong(figure.Color));
     pen.setWidthF(PenWidthFor(figure.PenWidth, options.Scale));
     painter.save();
     painter.setPen(pen);
@@ -147,7 +147,7 @@ void RenderPage(QPainter& painter, const PageModel& page, const PageRenderOption
     if (options.DrawSurface)
         painter.fillRect(QRectF(options.Origin, QSizeF(page.SurfaceWidth(), page.SurfaceHeight()) *
                                                     options.Scale),
-                         PageColor(page.BackColor()));
+                         ColorFromLong(page.BackColor()));
     DrawChildren(painter, page, nullptr, QPointF(), options);
     for (const PageDrawing& figure : page.Drawings())
         DrawFigure(painter, figure, options);

@@ -1,5 +1,8 @@
 #include "page/pictures/wmfplayer.h"
 
+#include "files/windows1252.h"
+#include "page/colors.h"
+
 #include "page/pictures/dib.h"
 #include "page/pictures/wmfdocument.h"
 #include "page/pictures/wmfrecords.h"
@@ -17,25 +20,15 @@ namespace {
 constexpr int kMaxSavedStates = 256;
 
 // Text in metafiles is in the writer's 8-bit code page; Windows-1252 is the
-// one that matters here, and it is Latin-1 except for 0x80..0x9F.
+// one that matters here.
 QString DecodeAnsi(const uint8_t* p, int n)
 {
-    static const char16_t kHigh[32] = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    QString s;
-    s.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const uint8_t c = p[i];
-        s.append(c >= 0x80 && c < 0xA0 ? QChar(kHigh[c - 0x80]) : QChar(c));
-    }
-    return s;
+    return FromWindows1252(QByteArray(reinterpret_cast<const char*>(p), n));
 }
 
 QColor ColorRef(uint32_t v)
 {
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+    return ColorFromLong(int32_t(v & 0xFFFFFF));
 }
 
 struct WmfPen {

@@ -1,0 +1,286 @@
+#include "app/preferencesdialog.h"
+
+#include "app/divisionpicture.h"
+#include "settings/charset.h"
+#include "settings/globals.h"
+#include "settings/registrysettings.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int TextWidth = 400;
+
+QLabel* explanation(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setFixedWidth(TextWidth);
+    return label;
+}
+
+// One option button of a group: named after the group, its index kept as
+// a property and as its id in the group. The first of a group starts
+// selected, so a stored value out of range leaves it selected.
+QRadioButton* newOption(QButtonGroup* group, int index, const QString& caption, QWidget* parent)
+{
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(group->objectName());
+    option->setProperty("index", index);
+    group->addButton(option, index);
+    option->setChecked(index == 0);
+    return option;
+}
+
+// Selects an option; an index the group does not have changes nothing.
+void selectOption(QButtonGroup* group, int index)
+{
+    if (QAbstractButton* option = group->button(index))
+        option->setChecked(true);
+}
+
+QPushButton* newButton(const QString& caption, const QString& name, const QString& tip, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+}  // namespace
+
+PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabOptions"));
+    buildStartupTab();
+    buildSymbolsTab();
+    buildCharactersTab();
+    buildFormatsTab();
+    buildAnswerColorTab();
+    buildScriptsTab();
+
+    QPushButton* ok = newButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"),
+                                QStringLiteral("Save changes and closes this menu."), this);
+    ok->setDefault(true);
+    QPushButton* cancel = newButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"),
+                                    QStringLiteral("Cancels changes and closes this menu."), this);
+    QPushButton* help = newButton(QStringLiteral("&Help"), QStringLiteral("cmdHelp"),
+                                  QStringLiteral("Shows help for this menu."), this);
+    connect(ok, &QPushButton::clicked, this, &PreferencesDialog::saveOptions);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &PreferencesDialog::showHelp);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, &PreferencesDialog::enableCurrentFrame);
+    enableCurrentFrame();
+    showOptions();
+}
+
+QFrame* PreferencesDialog::addTab(const QString& caption)
+{
+    auto* page = new QWidget(m_tabs);
+    auto* frame = new QFrame(page);
+    frame->setObjectName(QStringLiteral("fraTab"));
+    frame->setProperty("index", int(fraTab.size()));
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(frame);
+    pageLayout->addStretch();
+    fraTab.append(frame);
+    m_tabs->addTab(page, caption);
+    return frame;
+}
+
+QButtonGroup* PreferencesDialog::addOptions(QVBoxLayout* layout, const QString& name, const QStringList& captions)
+{
+    auto* group = new QButtonGroup(this);
+    group->setObjectName(name);
+    for (int i = 0; i < captions.size(); ++i)
+        layout->addWidget(newOption(group, i, captions.at(i), layout->parentWidget()));
+    return group;
+}
+
+void PreferencesDialog::buildStartupTab()
+{
+    QFrame* frame = addTab(QStringLiteral("Startup Position"));
+    auto* layout = new QVBoxLayout(frame);
+    optCascadeWorksheets = addOptions(layout, QStringLiteral("optCascadeWorksheets"),
+                                      {QStringLiteral("Cascade Worksheets when Opening"),
+                                       QStringLiteral("Do Not Cascade Worksheets when Opening")});
+    layout->addSpacing(8);
+    layout->addWidget(explanation(
+        QStringLiteral("Worksheets can be opened in cascade positioning or in the top left corner. Please note "
+                       "that if worksheets are not opened in cascade positioning newly opened worksheets will "
+                       "hide previously opened worksheets. "),
+        frame));
+    layout->addWidget(explanation(
+        QStringLiteral("Tip:  Worksheets can be repositioned by clicking on the title bar and dragging the "
+                       "worksheet to a new position. Worksheets may also be cascaded at any time by clicking "
+                       "Cascade under the Window menu."),
+        frame));
+}
+
+void PreferencesDialog::buildSymbolsTab()
+{
+    QFrame* frame = addTab(QStringLiteral("Symbols"));
+    auto* layout = new QHBoxLayout(frame);
+
+    // Each option sits beside its picture; a click on the picture chooses it.
+    auto addPictureOption = [](QButtonGroup* group, int index, DivisionPicture::Kind kind, QGroupBox* box,
+                               QVBoxLayout* boxLayout) {
+        auto* row = new QHBoxLayout;
+        QRadioButton* option = newOption(group, index, QString(), box);
+        auto* picture = new DivisionPicture(kind, box);
+        connect(picture, &DivisionPicture::clicked, option, [option] { option->setChecked(true); });
+        row->addWidget(option);
+        row->addWidget(picture);
+        row->addStretch();
+        boxLayout->addLayout(row);
+        return picture;
+    };
+
+    auto* horizontal = new QGroupBox(QStringLiteral("Division (Horizontal)"), frame);
+    auto* horizontalLayout = new QVBoxLayout(horizontal);
+    optDivisionHorizontal = new QButtonGroup(this);
+    optDivisionHorizontal->setObjectName(QStringLiteral("optDivisionHorizontal"));
+    const QString symbolTip = QStringLiteral("Addition, Subtraction, Multiplication, and Division");
+    addPictureOption(optDivisionHorizontal, 0, DivisionPicture::Kind::DivisionSign, horizontal, horizontalLayout)
+        ->setToolTip(symbolTip);
+    addPictureOption(optDivisionHorizontal, 1, DivisionPicture::Kind::Colon, horizontal, horizontalLayout)
+        ->setToolTip(symbolTip);
+    horizontalLayout->addStretch();
+
+    auto* vertical = new QGroupBox(QStringLiteral("Division (Vertical)"), frame);
+    auto* verticalLayout = new QVBoxLayout(vertical);
+    optDivisionVertical = new QButtonGroup(this);
+    optDivisionVertical->setObjectName(QStringLiteral("optDivisionVertical"));
+    addPictureOption(optDivisionVertical, 0, DivisionPicture::Kind::LongDivision, vertical, verticalLayout);
+    addPictureOption(optDivisionVertical, 1, DivisionPicture::Kind::BarDivision, vertical, verticalLayout);
+    verticalLayout->addStretch();
+
+    layout->addWidget(horizontal);
+    layout->addWidget(vertical);
+}
+
+void PreferencesDialog::buildCharactersTab()
+{
+    QFrame* frame = addTab(QStringLiteral("Characters"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(explanation(
+        QStringLiteral("Due to differences in character code sets in international versions of Windows, the "
+                       "characters for multiplication, subtraction, and division may not display correctly. "
+                       "Selecting Use Alternate Characters 1 or 2 below should correct the problem in most "
+                       "cases."),
+        frame));
+    layout->addSpacing(8);
+    optAlternateCharacters = addOptions(layout, QStringLiteral("optAlternateCharacters"),
+                                        {QStringLiteral("Do Not Use Alternate Characters"),
+                                         QStringLiteral("Use Alternate Characters 1"),
+                                         QStringLiteral("Use Alternate Characters 2")});
+}
+
+void PreferencesDialog::buildFormatsTab()
+{
+    QFrame* frame = addTab(QStringLiteral("Formats"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(explanation(
+        QStringLiteral("The number and currency formats can be changed in the Regional Settings dialog in the "
+                       "Windows Control Panel. "),
+        frame));
+    layout->addWidget(explanation(
+        QStringLiteral("Changes that can be made include decimal symbol, digit grouping symbol, negative sign "
+                       "symbol, currency symbol, and a lot more. Other symbols can be typed or pasted in to "
+                       "provide even more flexibility."),
+        frame));
+    layout->addWidget(explanation(
+        QStringLiteral("To make number or currency format changes, simply click on Start, then Settings, then "
+                       "Control Panel, then Regional Settings. Select Number or Currency and make the desired "
+                       "adjustments. Worksheets will need to be regenerated for changes to take effect."),
+        frame));
+}
+
+void PreferencesDialog::buildAnswerColorTab()
+{
+    QFrame* frame = addTab(QStringLiteral("Answer Color"));
+    auto* layout = new QVBoxLayout(frame);
+    optAnswerColor = addOptions(layout, QStringLiteral("optAnswerColor"),
+                                {QStringLiteral("Red (Default)"), QStringLiteral("Black"),
+                                 QStringLiteral("Same Color as Questions")});
+}
+
+void PreferencesDialog::buildScriptsTab()
+{
+    QFrame* frame = addTab(QStringLiteral("Scripts"));
+    auto* layout = new QVBoxLayout(frame);
+    auto* caption = new QLabel(QStringLiteral("Scripts"), frame);
+    cboScript = new QComboBox(frame);
+    cboScript->setObjectName(QStringLiteral("cboScript"));
+    cboScript->addItems(ScriptNames());
+    caption->setBuddy(cboScript);
+    layout->addWidget(caption);
+    layout->addWidget(cboScript);
+    layout->addWidget(new QLabel(QStringLiteral("Changes the font character set."), frame));
+}
+
+void PreferencesDialog::showOptions()
+{
+    const AppOptions& options = AppSettings.Options;
+    selectOption(optAlternateCharacters, options.AlternateChrs);
+    selectOption(optCascadeWorksheets, options.Cascade ? 0 : 1);
+    selectOption(optDivisionHorizontal, options.HorizDivisionStyle);
+    selectOption(optDivisionVertical, options.VertDivisionStyle);
+    selectOption(optAnswerColor, options.AnswerColor);
+    // An empty or unknown script shows no choice.
+    cboScript->setCurrentIndex(cboScript->findText(options.Script, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void PreferencesDialog::enableCurrentFrame()
+{
+    for (int i = 0; i < fraTab.size(); ++i)
+        fraTab[i]->setEnabled(i == m_tabs->currentIndex());
+}
+
+void PreferencesDialog::saveOptions()
+{
+    AppOptions& options = AppSettings.Options;
+    options.Cascade = optCascadeWorksheets->checkedId() == 0;
+    options.HorizDivisionStyle = optDivisionHorizontal->checkedId() == 0 ? 0 : 1;
+    options.VertDivisionStyle = optDivisionVertical->checkedId() == 0 ? 0 : 1;
+    options.AlternateChrs = int16_t(qMax(0, optAlternateCharacters->checkedId()));
+    SetOperationSigns(options.AlternateChrs, options.HorizDivisionStyle);
+    options.AnswerColor = int16_t(qMax(0, optAnswerColor->checkedId()));
+    options.Script = cboScript->currentText();
+    options.Charset = SetCharSet(options.Script);
+    accept();
+}
+
+void PreferencesDialog::showHelp()
+{
+    HelpTopic = helpPage();
+    emit helpRequested(helpPage());
+}

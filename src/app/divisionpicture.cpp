@@ -20,6 +20,10 @@ DivisionPicture::DivisionPicture(Kind kind, QWidget* parent) : QWidget(parent), 
     setObjectName(QStringLiteral("picDivision"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
+    // A little larger than the dialog's text, so the figures read clearly.
+    QFont larger = font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.3);
+    setFont(larger);
 }
 
 QSize DivisionPicture::sizeHint() const

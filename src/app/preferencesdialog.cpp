@@ -18,13 +18,15 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int TextWidth = 400;
+constexpr int TextWidth = 470;
 
 QLabel* explanation(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setFixedWidth(TextWidth);
+    // The tab pages size themselves without asking wrapped text its height.
+    label->setMinimumHeight(label->heightForWidth(TextWidth));
     return label;
 }
 
@@ -68,6 +70,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabOptions"));
+    // Every tab caption stays in view: the dialog widens instead of scrolling.
+    m_tabs->setUsesScrollButtons(false);
     buildStartupTab();
     buildSymbolsTab();
     buildCharactersTab();
@@ -204,13 +208,15 @@ void PreferencesDialog::buildCharactersTab()
                                          QStringLiteral("Use Alternate Characters 2")});
 }
 
+// Worded for this platform's desktop settings rather than another system's
+// control panel.
 void PreferencesDialog::buildFormatsTab()
 {
     QFrame* frame = addTab(QStringLiteral("Formats"));
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(explanation(
-        QStringLiteral("The number and currency formats can be changed in the Regional Settings dialog in the "
-                       "Windows Control Panel. "),
+        QStringLiteral("The number and currency formats can be changed in the region settings of your desktop "
+                       "(the Formats of Region & Language in the system settings). "),
         frame));
     layout->addWidget(explanation(
         QStringLiteral("Changes that can be made include decimal symbol, digit grouping symbol, negative sign "
@@ -218,9 +224,10 @@ void PreferencesDialog::buildFormatsTab()
                        "provide even more flexibility."),
         frame));
     layout->addWidget(explanation(
-        QStringLiteral("To make number or currency format changes, simply click on Start, then Settings, then "
-                       "Control Panel, then Regional Settings. Select Number or Currency and make the desired "
-                       "adjustments. Worksheets will need to be regenerated for changes to take effect."),
+        QStringLiteral("To make number or currency format changes, simply open the system settings of your "
+                       "desktop, then Region & Language. Choose the Formats you want and make the desired "
+                       "adjustments, then log out and in again. Worksheets will need to be regenerated for "
+                       "changes to take effect."),
         frame));
 }
 

@@ -42,6 +42,12 @@ QRadioButton* option(QWidget* dialog, const QString& group, int index)
     return indexed<QRadioButton>(dialog, group, index);
 }
 
+bool shown(QWidget* window)
+{
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
 QPushButton* button(QWidget* window, const char* name)
 {
     return window->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -201,8 +207,7 @@ void TestPreferences::okWritesOptionsAndSigns()
     SetOperationSigns(AppSettings.Options.AlternateChrs, AppSettings.Options.HorizDivisionStyle);
 
     PreferencesDialog dialog;
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(shown(&dialog));
     clickOption(&dialog, 0, QStringLiteral("optCascadeWorksheets"), cascade);
     clickOption(&dialog, 1, QStringLiteral("optDivisionHorizontal"), horiz);
     clickOption(&dialog, 1, QStringLiteral("optDivisionVertical"), vert);
@@ -241,8 +246,7 @@ void TestPreferences::cancelChangesNothing()
     const QString signsBefore = TimesSign + MinusSign + DivisionSign;
 
     PreferencesDialog dialog;
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(shown(&dialog));
     clickOption(&dialog, 0, QStringLiteral("optCascadeWorksheets"), 1);
     clickOption(&dialog, 1, QStringLiteral("optDivisionHorizontal"), 1);
     clickOption(&dialog, 1, QStringLiteral("optDivisionVertical"), 1);
@@ -270,8 +274,7 @@ void TestPreferences::cancelChangesNothing()
 void TestPreferences::enabledFrameFollowsTab()
 {
     PreferencesDialog dialog;
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(shown(&dialog));
     const QList<QFrame*> frames = dialog.findChildren<QFrame*>(QStringLiteral("fraTab"));
     QCOMPARE(frames.size(), 6);
     for (int tab : {0, 3, 5, 1, 4, 2, 0}) {
@@ -289,8 +292,7 @@ void TestPreferences::outOfRangeStoredValuesBecomeFirstOptions()
 {
     storeOptions(false, 3, -1, 7, 9, QStringLiteral("Klingon"));
     PreferencesDialog dialog;
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(shown(&dialog));
     // Cascade False still selects its second option; the rest fall back.
     QCOMPARE(checkedIndexes(&dialog), (QList<int>{1, 0, 0, 0, 0}));
     QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("cboScript"))->currentIndex(), -1);
@@ -310,8 +312,7 @@ void TestPreferences::outOfRangeStoredValuesBecomeFirstOptions()
 void TestPreferences::clickingAPictureChoosesItsOption()
 {
     PreferencesDialog dialog;
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(shown(&dialog));
     clickTab(&dialog, 1);
     for (DivisionPicture* picture : dialog.findChildren<DivisionPicture*>()) {
         const bool second = picture->kind() == DivisionPicture::Kind::Colon
@@ -332,8 +333,7 @@ void TestPreferences::helpAsksForThePreferencesPage()
 {
     PreferencesDialog dialog;
     QSignalSpy spy(&dialog, &PreferencesDialog::helpRequested);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(shown(&dialog));
     QTest::mouseClick(button(&dialog, "cmdHelp"), Qt::LeftButton);
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("Worksheet Preferences.htm"));
@@ -427,8 +427,7 @@ void TestPreferences::nextTipWraps()
     QFETCH(int, from);
     QFETCH(int, to);
     TipsWindow tips;
-    tips.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tips));
+    QVERIFY(shown(&tips));
     tips.showTip(from);
     QTest::mouseClick(button(&tips, "cmdNextTip"), Qt::LeftButton);
     QCOMPARE(tips.tipIndex(), to);
@@ -451,8 +450,7 @@ void TestPreferences::checkBoxWritesShowTips()
     QFETCH(bool, stored);
     AppSettings.Options.ShowTips = stored;
     TipsWindow tips;
-    tips.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tips));
+    QVERIFY(shown(&tips));
     auto* check = tips.findChild<QCheckBox*>();
     QCOMPARE(check->isChecked(), stored);
     QCOMPARE(check->text(), QStringLiteral("&Show Tips at Startup"));
@@ -469,8 +467,7 @@ void TestPreferences::tipsCloseWhenAnotherWindowIsActivated()
 {
     QWidget owner;
     owner.resize(400, 300);
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QVERIFY(shown(&owner));
     QPointer<TipsWindow> tips = TipsWindow::showTips(&owner);
     QVERIFY(QTest::qWaitForWindowActive(tips));
 
@@ -514,8 +511,7 @@ void TestPreferences::aboutShowsVersionAndCloses()
              QStringLiteral("Version  ") + VersionText());
     QPushButton* ok = button(&about, "cmdOK");
     QCOMPARE(ok->toolTip(), QStringLiteral("Close About"));
-    about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(shown(&about));
     if (byEscape)
         QTest::keyClick(&about, Qt::Key_Escape);
     else

@@ -1,5 +1,6 @@
 #include "app/aboutwindow.h"
 
+#include "app/dialogframe.h"
 #include "app/splashwindow.h"
 #include "version.h"
 
@@ -13,10 +14,7 @@
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Tallymoor 3.0"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedDialogFrame(this, QStringLiteral("frmAbout"), QStringLiteral("About Tallymoor 3.0"));
     setModal(true);
 
     auto* picture = new QLabel(this);
@@ -43,9 +41,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     notice->setFixedWidth(280);
 
     // OK is the default and also answers Escape (reject closes too).
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setToolTip(QStringLiteral("Close About"));
+    QPushButton* ok = NewCommandButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), QStringLiteral("Close About"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -1,5 +1,6 @@
 #include "app/preferencesdialog.h"
 
+#include "app/dialogframe.h"
 #include "app/divisionpicture.h"
 #include "settings/charset.h"
 #include "settings/globals.h"
@@ -49,23 +50,11 @@ void selectOption(QButtonGroup* group, int index)
     if (QAbstractButton* option = group->button(index))
         option->setChecked(true);
 }
-
-QPushButton* newButton(const QString& caption, const QString& name, const QString& tip, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    return button;
-}
 }  // namespace
 
 PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Preferences"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedDialogFrame(this, QStringLiteral("frmOptions"), QStringLiteral("Preferences"));
     setModal(true);
 
     m_tabs = new QTabWidget(this);
@@ -79,12 +68,12 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     buildAnswerColorTab();
     buildScriptsTab();
 
-    QPushButton* ok = newButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"),
+    QPushButton* ok = NewCommandButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"),
                                 QStringLiteral("Save changes and closes this menu."), this);
     ok->setDefault(true);
-    QPushButton* cancel = newButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"),
+    QPushButton* cancel = NewCommandButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"),
                                     QStringLiteral("Cancels changes and closes this menu."), this);
-    QPushButton* help = newButton(QStringLiteral("&Help"), QStringLiteral("cmdHelp"),
+    QPushButton* help = NewCommandButton(QStringLiteral("&Help"), QStringLiteral("cmdHelp"),
                                   QStringLiteral("Shows help for this menu."), this);
     connect(ok, &QPushButton::clicked, this, &PreferencesDialog::saveOptions);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -106,7 +95,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     showOptions();
 }
 
-QFrame* PreferencesDialog::addTab(const QString& caption)
+QVBoxLayout* PreferencesDialog::addTab(const QString& caption)
 {
     auto* page = new QWidget(m_tabs);
     auto* frame = new QFrame(page);
@@ -117,7 +106,7 @@ QFrame* PreferencesDialog::addTab(const QString& caption)
     pageLayout->addStretch();
     fraTab.append(frame);
     m_tabs->addTab(page, caption);
-    return frame;
+    return new QVBoxLayout(frame);
 }
 
 QButtonGroup* PreferencesDialog::addOptions(QVBoxLayout* layout, const QString& name, const QStringList& captions)
@@ -131,8 +120,7 @@ QButtonGroup* PreferencesDialog::addOptions(QVBoxLayout* layout, const QString& 
 
 void PreferencesDialog::buildStartupTab()
 {
-    QFrame* frame = addTab(QStringLiteral("Startup Position"));
-    auto* layout = new QVBoxLayout(frame);
+    QVBoxLayout* layout = addTab(QStringLiteral("Startup Position"));
     optCascadeWorksheets = addOptions(layout, QStringLiteral("optCascadeWorksheets"),
                                       {QStringLiteral("Cascade Worksheets when Opening"),
                                        QStringLiteral("Do Not Cascade Worksheets when Opening")});
@@ -141,18 +129,20 @@ void PreferencesDialog::buildStartupTab()
         QStringLiteral("Worksheets can be opened in cascade positioning or in the top left corner. Please note "
                        "that if worksheets are not opened in cascade positioning newly opened worksheets will "
                        "hide previously opened worksheets. "),
-        frame));
+        layout->parentWidget()));
     layout->addWidget(explanation(
         QStringLiteral("Tip:  Worksheets can be repositioned by clicking on the title bar and dragging the "
                        "worksheet to a new position. Worksheets may also be cascaded at any time by clicking "
                        "Cascade under the Window menu."),
-        frame));
+        layout->parentWidget()));
 }
 
 void PreferencesDialog::buildSymbolsTab()
 {
-    QFrame* frame = addTab(QStringLiteral("Symbols"));
-    auto* layout = new QHBoxLayout(frame);
+    QVBoxLayout* tab = addTab(QStringLiteral("Symbols"));
+    QWidget* frame = tab->parentWidget();
+    auto* layout = new QHBoxLayout;
+    tab->addLayout(layout);
 
     // Each option sits beside its picture; a click on the picture chooses it.
     auto addPictureOption = [](QButtonGroup* group, int index, DivisionPicture::Kind kind, QGroupBox* box,
@@ -193,14 +183,13 @@ void PreferencesDialog::buildSymbolsTab()
 
 void PreferencesDialog::buildCharactersTab()
 {
-    QFrame* frame = addTab(QStringLiteral("Characters"));
-    auto* layout = new QVBoxLayout(frame);
+    QVBoxLayout* layout = addTab(QStringLiteral("Characters"));
     layout->addWidget(explanation(
         QStringLiteral("Due to differences in character code sets in international versions of Windows, the "
                        "characters for multiplication, subtraction, and division may not display correctly. "
                        "Selecting Use Alternate Characters 1 or 2 below should correct the problem in most "
                        "cases."),
-        frame));
+        layout->parentWidget()));
     layout->addSpacing(8);
     optAlternateCharacters = addOptions(layout, QStringLiteral("optAlternateCharacters"),
                                         {QStringLiteral("Do Not Use Alternate Characters"),
@@ -212,29 +201,27 @@ void PreferencesDialog::buildCharactersTab()
 // control panel.
 void PreferencesDialog::buildFormatsTab()
 {
-    QFrame* frame = addTab(QStringLiteral("Formats"));
-    auto* layout = new QVBoxLayout(frame);
+    QVBoxLayout* layout = addTab(QStringLiteral("Formats"));
     layout->addWidget(explanation(
         QStringLiteral("The number and currency formats can be changed in the region settings of your desktop "
                        "(the Formats of Region & Language in the system settings). "),
-        frame));
+        layout->parentWidget()));
     layout->addWidget(explanation(
         QStringLiteral("Changes that can be made include decimal symbol, digit grouping symbol, negative sign "
                        "symbol, currency symbol, and a lot more. Other symbols can be typed or pasted in to "
                        "provide even more flexibility."),
-        frame));
+        layout->parentWidget()));
     layout->addWidget(explanation(
         QStringLiteral("To make number or currency format changes, simply open the system settings of your "
                        "desktop, then Region & Language. Choose the Formats you want and make the desired "
                        "adjustments, then log out and in again. Worksheets will need to be regenerated for "
                        "changes to take effect."),
-        frame));
+        layout->parentWidget()));
 }
 
 void PreferencesDialog::buildAnswerColorTab()
 {
-    QFrame* frame = addTab(QStringLiteral("Answer Color"));
-    auto* layout = new QVBoxLayout(frame);
+    QVBoxLayout* layout = addTab(QStringLiteral("Answer Color"));
     optAnswerColor = addOptions(layout, QStringLiteral("optAnswerColor"),
                                 {QStringLiteral("Red (Default)"), QStringLiteral("Black"),
                                  QStringLiteral("Same Color as Questions")});
@@ -242,16 +229,15 @@ void PreferencesDialog::buildAnswerColorTab()
 
 void PreferencesDialog::buildScriptsTab()
 {
-    QFrame* frame = addTab(QStringLiteral("Scripts"));
-    auto* layout = new QVBoxLayout(frame);
-    auto* caption = new QLabel(QStringLiteral("Scripts"), frame);
-    cboScript = new QComboBox(frame);
+    QVBoxLayout* layout = addTab(QStringLiteral("Scripts"));
+    auto* caption = new QLabel(QStringLiteral("Scripts"), layout->parentWidget());
+    cboScript = new QComboBox(layout->parentWidget());
     cboScript->setObjectName(QStringLiteral("cboScript"));
     cboScript->addItems(ScriptNames());
     caption->setBuddy(cboScript);
     layout->addWidget(caption);
     layout->addWidget(cboScript);
-    layout->addWidget(new QLabel(QStringLiteral("Changes the font character set."), frame));
+    layout->addWidget(new QLabel(QStringLiteral("Changes the font character set."), layout->parentWidget()));
 }
 
 void PreferencesDialog::showOptions()

@@ -23,7 +23,8 @@ signals:
     void helpRequested(const QString& pageName);
 
 private:
-    QFrame* addTab(const QString& caption);
+    // A new tab whose contents go into its frame fraTab(i), through the layout returned.
+    QVBoxLayout* addTab(const QString& caption);
     QButtonGroup* addOptions(QVBoxLayout* layout, const QString& name, const QStringList& captions);
     void buildStartupTab();
     void buildSymbolsTab();

@@ -1,5 +1,6 @@
 #include "app/tipswindow.h"
 
+#include "app/dialogframe.h"
 #include "settings/globals.h"
 #include "settings/random.h"
 #include "shell/tips.h"
@@ -16,10 +17,7 @@
 
 TipsWindow::TipsWindow(QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("frmTips"));
-    setWindowTitle(QStringLiteral("Tips"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedDialogFrame(this, QStringLiteral("frmTips"), QStringLiteral("Tips"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -48,7 +46,7 @@ TipsWindow::TipsWindow(QWidget* owner) : QDialog(owner)
     lblTipText->setObjectName(QStringLiteral("lblTipText"));
     lblTipText->setWordWrap(true);
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblTipText->setFixedSize(340, 130);
+    lblTipText->setFixedSize(340, 104);
 
     auto* text = new QVBoxLayout;
     text->addWidget(heading);
@@ -65,13 +63,10 @@ TipsWindow::TipsWindow(QWidget* owner) : QDialog(owner)
     chkLoadTipsAtStartup->setToolTip(QStringLiteral("Show tips when porgram starts."));
 
     // Escape rejects the dialog, which closes it: Close answers Escape.
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
-    close->setToolTip(QStringLiteral("Close this window."));
-    close->setAutoDefault(false);
-    auto* next = new QPushButton(QStringLiteral("&Next Tip"), this);
-    next->setObjectName(QStringLiteral("cmdNextTip"));
-    next->setToolTip(QStringLiteral("Shows the next tip."));
+    QPushButton* close = NewCommandButton(QStringLiteral("&Close"), QStringLiteral("cmdClose"),
+                                          QStringLiteral("Close this window."), this);
+    QPushButton* next = NewCommandButton(QStringLiteral("&Next Tip"), QStringLiteral("cmdNextTip"),
+                                         QStringLiteral("Shows the next tip."), this);
     next->setDefault(true);
 
     auto* buttons = new QHBoxLayout;

@@ -7,7 +7,7 @@
 #include "settings/globals.h"
 #include "settings/random.h"
 #include "settings/registrysettings.h"
-#include "shell/tips.h"
+#include "app/tips.h"
 #include "support/tempstore.h"
 
 #include <QCheckBox>

@@ -1,9 +1,12 @@
 #include "app/mainwindow.h"
 
+#include "app/aboutwindow.h"
 #include "app/formattingcontrols.h"
 #include "app/icons.h"
 #include "app/maincommands.h"
+#include "app/preferencesdialog.h"
 #include "app/startup.h"
+#include "app/tipswindow.h"
 #include "app/worksheetexplorer.h"
 #include "app/worksheetregistry.h"
 #include "diagnostics/dialogs.h"
@@ -179,8 +182,11 @@ void MainWindow::createMenus()
                     QKeySequence(QStringLiteral("Ctrl+H"))),
             &QAction::triggered, this, &MainWindow::headerCommand);
     tools->addSeparator();
-    connect(addItem(tools, "mnuPreferences", tr("&Preferences...")), &QAction::triggered, this,
-            [] { ShowNotYetAvailable(tr("Preferences")); });
+    connect(addItem(tools, "mnuPreferences", tr("&Preferences...")), &QAction::triggered, this, [this] {
+        PreferencesDialog dialog(this);
+        connect(&dialog, &PreferencesDialog::helpRequested, this, [](const QString& page) { ShowWindowHelp(page); });
+        dialog.exec();
+    });
 
     m_windowMenu = menuBar()->addMenu(tr("&Window"));
     m_windowMenu->setObjectName(QStringLiteral("mnuWindow"));
@@ -196,7 +202,7 @@ void MainWindow::createMenus()
     connect(addItem(help, "mnuHelpSearch", tr("&Search...")), &QAction::triggered, this, [] { ShowHelpSearch(); });
     help->addSeparator();
     connect(addItem(help, "mnuTips", tr("&Tips...")), &QAction::triggered, this,
-            [] { ShowNotYetAvailable(tr("Tips")); });
+            [this] { TipsWindow::showTips(this); });
     QMenu* online = help->addMenu(tr("&Internet WebSite"));
     online->setObjectName(QStringLiteral("mnuOnline"));
     connect(addItem(online, "mnuTallymoor", QString::fromLatin1(MakerWebSite)), &QAction::triggered, this, [this] {
@@ -206,7 +212,7 @@ void MainWindow::createMenus()
     help->addSeparator();
     QAction* about = addItem(help, "mnuAbout", tr("&About Tallymoor"));
     about->setIcon(QIcon::fromTheme(QStringLiteral("help-about")));
-    connect(about, &QAction::triggered, this, [] { ShowNotYetAvailable(tr("About")); });
+    connect(about, &QAction::triggered, this, [this] { AboutWindow(this).exec(); });
 }
 
 void MainWindow::rebuildWindowMenu()

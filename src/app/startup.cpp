@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/singleinstance.h"
 #include "app/splashwindow.h"
+#include "app/tipswindow.h"
 #include "diagnostics/guardedsteps.h"
 #include "diagnostics/help.h"
 #include "diagnostics/trace.h"
@@ -107,7 +108,10 @@ int Main(const QString& commandLine, Running& running)
                 QObject::connect(running.receiver.get(), &InstanceReceiver::pathReceived,
                                  running.mainWindow.get(), &MainWindow::receiveHandOff);
         }),
-        // The Tips window follows here when the preference asks for it.
+        Always([&] {
+            if (AppSettings.Options.ShowTips)
+                TipsWindow::showTips(running.mainWindow.get());
+        }),
         Always([&] { running.splash->close(); }),
     });
     return -1;

@@ -3,7 +3,7 @@
 #include "app/dialogframe.h"
 #include "settings/globals.h"
 #include "settings/random.h"
-#include "shell/tips.h"
+#include "app/tips.h"
 
 #include <QCheckBox>
 #include <QEvent>

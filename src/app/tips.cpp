@@ -1,4 +1,4 @@
-#include "shell/tips.h"
+#include "app/tips.h"
 
 #include <array>
 

@@ -33,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QToolBar>
 #include <QUrl>
@@ -177,6 +178,9 @@ void MainWindow::createMenus()
             m_explorer, &WorksheetExplorer::showPanel);
     connect(addItem(tools, "mnuTools_HideWorksheetExplorer", tr("&Hide Worksheet Explorer")), &QAction::triggered,
             m_explorer, &WorksheetExplorer::hidePanel);
+    // The tips promise Ctrl+W for the Explorer, though the menu shows no key.
+    auto* showExplorerKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this);
+    connect(showExplorerKey, &QShortcut::activated, m_explorer, &WorksheetExplorer::showPanel);
     tools->addSeparator();
     connect(addItem(tools, "mnuCustomizeHeaderFooter", tr("&Customize the Header and Footer..."),
                     QKeySequence(QStringLiteral("Ctrl+H"))),

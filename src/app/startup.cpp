@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -103,6 +104,9 @@ int Main(const QString& commandLine, Running& running)
         Always([&] {
             running.mainWindow = std::make_unique<MainWindow>(commandLine);
             running.mainWindow->LoadRoutines();
+            // Without a window manager "maximised" means nothing; fill the screen anyway.
+            if (const QScreen* screen = QGuiApplication::primaryScreen())
+                running.mainWindow->setGeometry(screen->availableGeometry());
             running.mainWindow->showMaximized();
             if (running.receiver)
                 QObject::connect(running.receiver.get(), &InstanceReceiver::pathReceived,

@@ -1,0 +1,235 @@
+#include "page/headerfooter.h"
+
+#include "diagnostics/dialogs.h"
+#include "diagnostics/trace.h"
+#include "headerfooter/riddles.h"
+#include "page/pagemodel.h"
+#include "page/pagetag.h"
+#include "page/pictures/filepagepicture.h"
+#include "page/pictures/picturefit.h"
+#include "settings/worksheetsettings.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+const QString Labels = QStringLiteral("lblHdrFtr");
+const QString Lines = QStringLiteral("linHdrFtr");
+
+void trace(const char* procedure, int point)
+{
+    Trace(QStringLiteral("%1 %2").arg(QLatin1String(procedure)).arg(point));
+}
+
+// Label heights count also when a label is hidden.
+double greaterHeight(PageModel& page, int a, int b)
+{
+    return std::max(page.label(Labels, a).Height, page.label(Labels, b).Height);
+}
+
+bool bothHidden(PageModel& page, int a, int b)
+{
+    return !page.label(Labels, a).Visible && !page.label(Labels, b).Visible;
+}
+
+}  // namespace
+
+QString AutoDateText(const QDate& date)
+{
+    return QLocale().toString(date, QStringLiteral("MMMM d"));
+}
+
+void SetupHdrFtr(PageModel& page, clsWorkSheetSettings& ws, bool applyingEdit, const QDate& today)
+{
+    trace("SetupHdrFtr", 1);
+    clsHdrFtr& hf = ws.HdrFtr();
+    const clsHeaderFooterGeneral& general = hf.General();
+    for (int i = 0; i <= 9; ++i) {
+        PageElement& label = page.label(Labels, i);
+        const clsHeaderFooterLabels& settings = hf.Labels(i);
+        PageFont font = label.Font;
+        font.Name = general.strFontName;
+        font.Size = settings.sngFontSize;
+        font.Italic = i == 5;  // the riddle or quotation is always italic
+        label.SetFont(font);
+        label.SetCaption(settings.strCaption);
+        label.SetForeColor(general.lngFontColor);
+        label.SetVisible(settings.blnVisible);
+    }
+    for (int i = 0; i <= 3; ++i) {
+        PageElement& line = page.line(Lines, i);
+        line.SetBorderColor(general.lngLineColor);
+        line.SetBorderWidth(general.intLineStyle);
+        SetTagValue(line, QStringLiteral("PrintWidth"), QString::number(general.intLinePrintWidth));
+    }
+    trace("SetupHdrFtr", 9);
+
+    if (!applyingEdit && general.blnAutoQuote) {
+        const QString& type = general.strQuoteType;
+        PageElement& quote = page.label(Labels, 5);
+        if (type == QLatin1String("Riddle"))
+            quote.SetCaption(RandomRiddle());
+        else if (type == QLatin1String("Quotation"))
+            quote.SetCaption(RandomQuotation());
+        else if (type == QLatin1String("Custom"))
+            quote.SetCaption(RandomCustomQuote());
+    }
+    trace("SetupHdrFtr", 10);
+    if (general.blnAutoDate && general.intDateField >= 0 && general.intDateField <= 9)
+        page.label(Labels, general.intDateField).SetCaption(AutoDateText(today));
+    trace("SetupHdrFtr", 11);
+
+    SetupWorksheetPicture(page, ws);
+    SetupWorksheetHeader(page, ws);
+    SetupWorksheetFooter(page, ws);
+}
+
+void SetupWorksheetPicture(PageModel& page, clsWorkSheetSettings& ws)
+{
+    trace("SetupWorksheetPicture", 1);
+    const clsHeaderFooterPicture& picture = ws.HdrFtr().Picture();
+    const clsPage& p = ws.Page();
+    PageElement* box = page.Find(QStringLiteral("picImageContainer"), 0);
+    PageElement* image = page.Find(QStringLiteral("imgPicture"), 0);
+    if (!box || !image)
+        return;
+
+    if (!picture.strPath.isEmpty()) {
+        PictureError error = PictureError::None;
+        if (PagePicturePtr loaded = LoadPagePicture(picture.strPath, &error)) {
+            image->SetStretch(false);
+            image->SetPicture(std::move(loaded));
+        } else if (error == PictureError::FileNotFound) {
+            // The box keeps showing the picture it had, fitted as always.
+            ShowMessage(QString::fromLatin1(MissingHeaderPictureMessage));
+        }
+        // Any other failure keeps the picture the image has.
+    }
+    trace("SetupWorksheetPicture", 2);
+
+    image->Hide();
+    image->SetStretch(false);  // back to the picture's own size
+    const QSizeF natural = image->Picture ? image->Picture->naturalSize() : QSizeF(image->Width, image->Height);
+    trace("SetupWorksheetPicture", 3);
+    const QRectF fitted = natural.isEmpty()
+        ? QRectF(0, 0, kHeaderPictureBoxWidth, kHeaderPictureBoxHeight)
+        : FitPictureInBox(natural, QSizeF(kHeaderPictureBoxWidth, kHeaderPictureBoxHeight));
+    image->SetStretch(true);
+    image->Move(fitted.left(), fitted.top(), fitted.width(), fitted.height());
+    image->Show();
+    trace("SetupWorksheetPicture", 7);
+
+    if (picture.blnVisible) {
+        const double left = picture.blnLeft ? p.sngLMargin : p.sngPaperWidth - p.sngRMargin - kHeaderPictureBoxWidth;
+        box->Move(left, p.sngTMargin);
+        box->Show();
+    } else {
+        box->Hide();
+    }
+    trace("SetupWorksheetPicture", 8);
+    const double textWidth = picture.blnVisible ? 150 : 270;
+    page.label(Labels, 5).SetWidth(textWidth);
+    page.label(Labels, 6).SetWidth(textWidth);
+    trace("SetupWorksheetPicture", 9);
+}
+
+void SetupWorksheetHeader(PageModel& page, clsWorkSheetSettings& ws)
+{
+    trace("SetupWorksheetHeader", 1);
+    clsPage& p = ws.Page();
+    const clsHeaderFooterPicture& picture = ws.HdrFtr().Picture();
+    const PageElement& box = page.pictureBox(QStringLiteral("picImageContainer"), 0);
+    const double BL = box.Left;
+    const double BW = box.Width;
+
+    double labelLeft, rightColumnLeft, lineStart, lineEnd, textWidth;
+    if (picture.blnVisible && !picture.blnLeft) {
+        labelLeft = p.sngWrkSpcLeft;
+        rightColumnLeft = p.sngWrkSpcLeft + (p.sngWrkSpcWidth - BW) / 2;
+        lineStart = p.sngWrkSpcLeft;
+        lineEnd = BL - 6;
+        textWidth = p.sngWrkSpcWidth - BW - 15;
+    } else if (picture.blnVisible) {
+        labelLeft = BL + BW + 6;
+        rightColumnLeft = labelLeft + (p.sngPaperWidth - labelLeft - p.sngRMargin) / 2;
+        lineStart = labelLeft;
+        lineEnd = p.sngPaperWidth - p.sngRMargin;
+        textWidth = p.sngWrkSpcWidth - BW - 15;
+    } else {
+        labelLeft = p.sngLMargin;
+        rightColumnLeft = p.sngLMargin + 120;
+        lineStart = p.sngLMargin;
+        lineEnd = p.sngPaperWidth - p.sngRMargin;
+        textWidth = p.sngWrkSpcWidth - 30;
+    }
+    trace("SetupWorksheetHeader", 2);
+
+    PageElement& line0 = page.line(Lines, 0);
+    PageElement& line1 = page.line(Lines, 1);
+    PageElement& line2 = page.line(Lines, 2);
+    PageElement& quote = page.label(Labels, 5);
+    PageElement& text = page.label(Labels, 6);
+
+    const double row1Top = p.sngTMargin;
+    double row2Top = row1Top + RowSpacing;
+    line0.SetVisible(!bothHidden(page, 0, 1));
+    if (line0.Visible)
+        row2Top += greaterHeight(page, 0, 1);
+    double row3Top = row2Top + RowSpacing;
+    line1.SetVisible(!bothHidden(page, 2, 3));
+    if (line1.Visible)
+        row3Top += greaterHeight(page, 2, 3);
+    double quoteTop = row3Top + RowSpacing;
+    line2.SetVisible(page.label(Labels, 4).Visible);
+    if (line2.Visible)
+        quoteTop += page.label(Labels, 4).Height;
+    const double afterQuote = quoteTop + RowSpacing + (quote.Visible ? quote.Height : 0);
+    const double afterText = afterQuote + RowSpacing + (text.Visible ? text.Height : 0);
+    trace("SetupWorksheetHeader", 7);
+
+    page.label(Labels, 0).Move(labelLeft, row1Top);
+    page.label(Labels, 1).Move(rightColumnLeft, row1Top);
+    line0.SetLine(lineStart, row2Top - RowSpacing, lineEnd, row2Top - RowSpacing);
+    page.label(Labels, 2).Move(labelLeft, row2Top);
+    page.label(Labels, 3).Move(rightColumnLeft, row2Top);
+    line1.SetLine(lineStart, row3Top - RowSpacing, lineEnd, row3Top - RowSpacing);
+    page.label(Labels, 4).Move(labelLeft, row3Top);
+    line2.SetLine(lineStart, quoteTop - RowSpacing, lineEnd, quoteTop - RowSpacing);
+    quote.Move(labelLeft, quoteTop);
+    text.SetLeft(labelLeft);
+
+    quote.SetWidth(textWidth);
+    text.SetWidth(textWidth);
+    trace("SetupWorksheetHeader", 8);
+    text.SetTop(quote.Visible ? quote.Top + quote.Height + 5.25 : quoteTop + RowSpacing);
+    trace("SetupWorksheetHeader", 9);
+
+    p.sngWrkSpcTop = picture.blnVisible ? box.Top + kHeaderPictureBoxHeight + 12 : afterText + 12;
+    trace("SetupWorksheetHeader", 10);
+    p.sngWrkSpcHeight = p.sngPaperHeight - p.sngWrkSpcTop - p.sngBMargin - FooterHeight;
+    p.sngWrkSpcCenterH = p.sngWrkSpcTop + p.sngWrkSpcHeight / 2;
+    p.sngWrkSpcCenterW = p.sngWrkSpcLeft + p.sngWrkSpcWidth / 2;
+    trace("SetupWorksheetHeader", 11);
+
+    SetTagValue(quote, QStringLiteral("WrapText"), QStringLiteral("True"));
+    SetTagValue(text, QStringLiteral("WrapText"), QStringLiteral("True"));
+    trace("SetupWorksheetHeader", 12);
+}
+
+void SetupWorksheetFooter(PageModel& page, clsWorkSheetSettings& ws)
+{
+    trace("SetupWorksheetFooter", 1);
+    const clsPage& p = ws.Page();
+    const double footerY = p.sngPaperHeight - p.sngBMargin - 12;
+    PageElement& line = page.line(Lines, 3);
+    line.SetLine(p.sngLMargin, footerY, p.sngPaperWidth - p.sngRMargin, footerY);
+    line.Show();
+    const double labelTop = footerY + 0.75;
+    page.label(Labels, 7).Move(p.sngLMargin, labelTop);
+    page.label(Labels, 8).Move(p.sngPaperWidth / 2, labelTop);
+    PageElement& score = page.label(Labels, 9);
+    score.Move(p.sngPaperWidth - p.sngRMargin - score.Width - 36, labelTop);
+    trace("SetupWorksheetFooter", 2);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// Puts a worksheet's header and footer settings on its page and computes,
+// from the room the header takes, the work space the questions fill.
+
+#include <QDate>
+#include <QString>
+
+class PageModel;
+class clsWorkSheetSettings;
+
+constexpr double RowSpacing = 1.5;
+constexpr double FooterHeight = 24;
+
+// Applies all header and footer settings, then places picture, header and
+// footer. While the header editor applies its own changes
+// (applyingEdit), the riddle or quotation is not drawn again.
+void SetupHdrFtr(PageModel& page, clsWorkSheetSettings& ws, bool applyingEdit, const QDate& today);
+// Loads, fits and places the header picture. A missing picture file is
+// reported with its message; other failures keep the picture there is.
+void SetupWorksheetPicture(PageModel& page, clsWorkSheetSettings& ws);
+// Places the header rows, lines and texts and computes the work space.
+void SetupWorksheetHeader(PageModel& page, clsWorkSheetSettings& ws);
+// Places the footer line and its three labels.
+void SetupWorksheetFooter(PageModel& page, clsWorkSheetSettings& ws);
+
+// The automatic date: the month's full name and the day, as "March 7".
+QString AutoDateText(const QDate& date);
+
+inline const char* const MissingHeaderPictureMessage = "The previously saved picture file could not be found.";

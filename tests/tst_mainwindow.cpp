@@ -242,6 +242,7 @@ void TestMainWindow::fontBoxesChangeTheActiveWorksheet()
 {
     LoadNewWorksheet(QStringLiteral("QuickFacts"));
     TestWorksheet* form = activeTestWorksheet();
+    form->calls.clear();
     FormattingControls* f = m_window->formatting();
     QCOMPARE(f->cboFontSize->currentText(), QStringLiteral("16"));  // the window's own size
 
@@ -282,6 +283,7 @@ void TestMainWindow::lineStyleWidths()
     QFETCH(int, item);
     LoadNewWorksheet(QStringLiteral("QuickFacts"));
     QMenu* menu = m_window->formatting()->lineStyleMenu;
+    activeTestWorksheet()->calls.clear();
     QAction* chosen = menu->actions().at(item);
     QCOMPARE(chosen->text(), QStringLiteral("%1 Pt").arg(chosen->data().toInt()));
     chosen->trigger();

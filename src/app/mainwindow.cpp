@@ -78,14 +78,17 @@ MainWindow::MainWindow(const QString& commandLine, QWidget* parent)
 
     createToolbar();
     createMenus();
+    WorksheetRegistry::SetClosedHandler([this] { m_formatting->tmrHideToolbar.start(); });
 }
 
 MainWindow::~MainWindow()
 {
     if (theMainWindow == this)
         theMainWindow = nullptr;
-    if (WorksheetRegistry::Host() == m_mdiArea)
+    if (WorksheetRegistry::Host() == m_mdiArea) {
         WorksheetRegistry::SetHost(nullptr);
+        WorksheetRegistry::SetClosedHandler(nullptr);
+    }
 }
 
 MainWindow* MainWindow::instance()
@@ -347,6 +350,7 @@ void MainWindow::worksheetActivated()
     ActiveWorksheetForm = form;
     m_formatting->setControlsVisible(true);
     m_formatting->showWorksheetFont(form->WS.Font().strName, PageSizeToDisplaySize(form->WS.Font().sngSize));
+    form->Activated();
 }
 
 bool MainWindow::StartDoc(const QString& document)

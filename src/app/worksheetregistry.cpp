@@ -21,6 +21,12 @@ QMap<QString, TypeState>& states()
     return map;
 }
 
+std::function<void()>& closedHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
 QPointer<QMdiArea>& host()
 {
     static QPointer<QMdiArea> area;
@@ -95,6 +101,11 @@ QMdiArea* WorksheetRegistry::Host()
     return host();
 }
 
+void WorksheetRegistry::SetClosedHandler(std::function<void()> handler)
+{
+    closedHandler() = std::move(handler);
+}
+
 void WorksheetRegistry::Reset()
 {
     for (TypeState& state : states()) {
@@ -122,9 +133,14 @@ void LoadNewWorksheet(const QString& key)
         return;
     form->mintWindowIndex = state.counter;
     state.windows.append(form);
-    form->setWindowTitle(WorksheetRegistry::Caption(type->key, state.counter));
     QMdiSubWindow* window = host()->addSubWindow(form);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(form, &WorksheetForm::worksheetClosed, [] {
+        if (closedHandler())
+            closedHandler()();
+    });
+    form->Load();
+    form->setWindowTitle(WorksheetRegistry::Caption(type->key, state.counter));
     if (type->key == QLatin1String("QuickFacts"))
         Trace(QStringLiteral("LoadNewWorksheet 3"));
     window->show();

@@ -41,6 +41,9 @@ QString Caption(const QString& key, int16_t number);
 void SetHost(QMdiArea* area);
 QMdiArea* Host();
 
+// Called after any worksheet window closed and wrote its settings.
+void SetClosedHandler(std::function<void()> handler);
+
 // Counters and lists back to empty (tests).
 void Reset();
 }  // namespace WorksheetRegistry

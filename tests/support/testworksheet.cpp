@@ -7,9 +7,6 @@ TestWorksheet::TestWorksheet(const QString& key, QWidget* parent)
     , m_key(key)
 {
     WS.General().strWSName = key;
-    WS.Font().strName = QStringLiteral("Arial");
-    WS.Font().sngSize = 8.25f;
-    resize(300, 200);
 }
 
 void RegisterTestWorksheet(const QString& key)

@@ -12,6 +12,8 @@ class TestWorksheet : public WorksheetForm {
 public:
     explicit TestWorksheet(const QString& key, QWidget* parent = nullptr);
     QString typeKey() const override { return m_key; }
+    QString helpTopic() const override { return QStringLiteral("Quick Facts.htm"); }
+    void Generate() override { calls << QStringLiteral("Generate"); }
 
     void FinalLayout() override { calls << QStringLiteral("FinalLayout"); }
     void ApplyFontSettings() override { calls << QStringLiteral("ApplyFontSettings"); }

@@ -1,14 +1,61 @@
 #include "worksheets/ui/worksheetform.h"
 
+#include "app/icons.h"
+#include "diagnostics/trace.h"
+#include "diagnostics/ui/helpcommands.h"
+#include "page/applysettings.h"
+#include "page/fontsizes.h"
+#include "page/headerfooter.h"
+#include "page/pageelement.h"
+#include "page/ui/pagewidget.h"
+#include "page/worksheetsetup.h"
 #include "settings/globals.h"
+#include "settings/worksheetstore.h"
+#include "worksheets/ui/numbereditor.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
+#include <QFrame>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+struct ToolbarButton {
+    const char* key;
+    const char* tip;
+    const char* theme;
+    const char* own;
+};
+constexpr ToolbarButton ToolbarButtons[] = {
+    {"Generate", "Generate  F5", "view-refresh", "generate"},
+    {"Answers", "Answers  F6", "", "answers"},
+    {"ClearAnswers", "Clear Answers  F7", "", "clear-answers"},
+    {"Help", "Help for this Worksheet  F8", "help-contents", "help"},
+};
+
+// The panel's controls, in points.
+constexpr double PanelLeft = -0.75;
+constexpr double PanelWidth = 146.25;
+constexpr double PageLeft = 145.5;
+constexpr double TabsTop = 29.25;
+constexpr double TabsWidth = 145.75;
+
+}  // namespace
 
 WorksheetForm::WorksheetForm(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ActiveWorksheetForm = this;
+    buildFrame();
 }
 
 WorksheetForm::~WorksheetForm()
@@ -17,15 +64,242 @@ WorksheetForm::~WorksheetForm()
         ActiveWorksheetForm = nullptr;
 }
 
+double WorksheetForm::pixelsPerPoint() const
+{
+    return logicalDpiY() / 72.0;
+}
+
+void WorksheetForm::buildFrame()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    outer->addWidget(m_scroll);
+    m_content = new QWidget;
+    m_scroll->setWidget(m_content);
+
+    picControlPanel = new QWidget(m_content);
+    picControlPanel->setObjectName(QStringLiteral("picControlPanel"));
+    picControlPanel->setFocusPolicy(Qt::StrongFocus);
+
+    tbWorksheet = new QToolBar(picControlPanel);
+    tbWorksheet->setObjectName(QStringLiteral("tbWorksheet"));
+    tbWorksheet->setIconSize(QSize(18, 18));
+    for (const ToolbarButton& b : ToolbarButtons) {
+        const QString key = QLatin1String(b.key);
+        QAction* button = tbWorksheet->addAction(ThemedIcon(QLatin1String(b.theme), QLatin1String(b.own)),
+                                                 QLatin1String(b.tip));
+        button->setObjectName(QStringLiteral("tbWorksheet_") + key);
+        button->setToolTip(QLatin1String(b.tip));
+        connect(button, &QAction::triggered, this, [this, key] { tbWorksheet_ButtonClick(key); });
+    }
+
+    tabControls = new QTabWidget(picControlPanel);
+    tabControls->setObjectName(QStringLiteral("tabControls"));
+    const char* captions[] = {"Settings", "Options"};
+    for (int i = 0; i < 2; ++i) {
+        auto* frame = new QFrame;
+        frame->setObjectName(QStringLiteral("fraTab"));
+        frame->setProperty("index", i);
+        fraTab.append(frame);
+        tabControls->addTab(frame, tr(captions[i]));
+    }
+    // Controls on a tab that is not shown must not take the focus.
+    connect(tabControls, &QTabWidget::currentChanged, this, [this](int current) {
+        for (int i = 0; i < fraTab.size(); ++i)
+            fraTab[i]->setEnabled(i == current);
+    });
+    fraTab[1]->setEnabled(false);
+
+    m_pageWidget = new PageWidget(&m_page, m_content);
+    m_pageWidget->setObjectName(QStringLiteral("picWorksheet"));
+    m_pageWidget->setFocusPolicy(Qt::ClickFocus);
+    m_pageWidget->installEventFilter(this);
+    picChange = new NumberEditor(m_pageWidget);
+    connect(picChange, &NumberEditor::numberChanged, this, [this] { numberEdited(); });
+
+    // The function keys act on this window wherever its focus is.
+    const std::pair<Qt::Key, std::function<void()>> keys[] = {
+        {Qt::Key_F5, [this] { setPageVisible(false); Generate(); setPageVisible(true); }},
+        {Qt::Key_F6, [this] { Answers(); }},
+        {Qt::Key_F7, [this] { ClearAnswers(); }},
+        {Qt::Key_F8, [this] { tbWorksheet_ButtonClick(QStringLiteral("Help")); }},
+    };
+    for (const auto& [key, action] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, action = action] {
+            ActiveWorksheetForm = this;
+            action();
+        });
+    }
+}
+
+void WorksheetForm::placeFrame()
+{
+    const double k = pixelsPerPoint();
+    const PaperSize paper = PaperForCode(WS.Page().intPaperSize);
+    const auto px = [k](double points) { return int(std::lround(points * k)); };
+    picControlPanel->setGeometry(px(PanelLeft), 0, px(PanelWidth), px(paper.height));
+    tbWorksheet->setGeometry(px(48), px(1.5), px(93.75), px(25.5));
+    tabControls->setGeometry(px(-0.75 - PanelLeft), px(TabsTop), px(TabsWidth), px(WS.Page().sngPaperHeight - TabsTop));
+    m_pageWidget->move(px(PageLeft), 0);
+    m_pageWidget->resize(m_pageWidget->sizeHint());
+    // The client area: panel and the paper's width of the page.
+    m_content->resize(px(PageLeft + paper.width + 4.5), std::max(px(paper.height), m_pageWidget->height()));
+    placeQuestionCountBox();
+}
+
+void WorksheetForm::SetupForm()
+{
+    Trace(QStringLiteral("SetupForm 1"));
+    SetupFormPage(m_page, WS, AppSettings.Printing, OpeningFromFile);
+    placeFrame();
+    // The window itself: its own size, and the top-left corner when new
+    // windows are not to be cascaded.
+    const QSize wanted = m_content->size() + QSize(2, 2);
+    resize(wanted);
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        QSize outer = window->sizeHint().expandedTo(wanted);
+        if (QWidget* area = window->parentWidget())
+            outer = outer.boundedTo(area->size());
+        window->resize(outer);
+        if (!AppSettings.Options.Cascade)
+            window->move(0, 0);
+    }
+    picChange->close();
+}
+
+void WorksheetForm::Load()
+{
+    IsLoading = true;
+    ActiveWorksheetForm = this;
+    WS.General().strWSName = typeKey();
+    if (OpeningFromFile)
+        LoadWorksheetFromFile();
+    else
+        LoadWorksheet();
+}
+
+void WorksheetForm::LoadWorksheet()
+{
+    WS.Font().sngSize = DisplaySizeToPageSize(QStringLiteral("16"));
+    SetupForm();
+    LoadControls();
+    QueryRegistryWorksheet(WS, WS.General().strWSName);
+    SetupHdrFtr(m_page, WS, ApplyingHeaderFooterEdit, QDate::currentDate());
+    PrepareWorksheet();
+    ApplyFontSettings();
+    ApplyLineSettings();
+    FirstWorksheet();
+    FinalLayout();
+}
+
+void WorksheetForm::ReloadWorksheet()
+{
+    setPageVisible(false);
+    SetupForm();
+    SetupHdrFtr(m_page, WS, false, QDate::currentDate());
+    FinalLayout();
+    setPageVisible(true);
+}
+
+void WorksheetForm::Answers()
+{
+    ShowAnswerKeyMarker(true, WS.HdrFtr().Picture().blnVisible, m_page, WS.Page().sngWrkSpcRight);
+}
+
+void WorksheetForm::ClearAnswers()
+{
+    ShowAnswerKeyMarker(false, WS.HdrFtr().Picture().blnVisible, m_page, WS.Page().sngWrkSpcRight);
+}
+
+void WorksheetForm::ApplyFontSettings()
+{
+    ::ApplyFontSettings(m_page, WS);
+}
+
+void WorksheetForm::ApplyFontColors()
+{
+    ::ApplyFontColors(m_page, WS);
+}
+
+void WorksheetForm::ApplyLineSettings()
+{
+    ::ApplyLineSettings(m_page, WS);
+}
+
+QWidget* WorksheetForm::picWorksheet()
+{
+    return m_pageWidget;
+}
+
+void WorksheetForm::setPageVisible(bool visible)
+{
+    m_page.SetSurfaceVisible(visible);
+}
+
+void WorksheetForm::tbWorksheet_ButtonClick(const QString& key)
+{
+    ActiveWorksheetForm = this;
+    if (key == QLatin1String("Generate")) {
+        QApplication::processEvents();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Generate();
+        QApplication::restoreOverrideCursor();
+    } else if (key == QLatin1String("Answers")) {
+        Answers();
+    } else if (key == QLatin1String("ClearAnswers")) {
+        ClearAnswers();
+    } else if (key == QLatin1String("Help")) {
+        ShowWindowHelp(helpTopic());
+    }
+}
+
+void WorksheetForm::Activated()
+{
+    ActiveWorksheetForm = this;
+    IsLoading = false;
+    if (!picControlPanel->isAncestorOf(focusWidget()))
+        picControlPanel->setFocus();
+}
+
+void WorksheetForm::numberLabelClicked(PageElement* label)
+{
+    picChange->BeginNumberEdit(label, 3);
+}
+
+bool WorksheetForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pageWidget && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF point = m_pageWidget->toPage(mouse->position());
+        for (const QString name : {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum")}) {
+            for (int index : m_page.Indexes(name)) {
+                PageElement* label = m_page.Find(name, index);
+                if (label && label->ShownOnPage() && label->Rect().contains(point)) {
+                    numberLabelClicked(label);
+                    return true;
+                }
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void WorksheetForm::closeEvent(QCloseEvent* event)
 {
     ActiveWorksheetForm = this;
+    // The branch keeps what the page showed, a drawn riddle or date included.
+    ShownHeaderFooter shown;
+    for (int i = 0; i <= 9; ++i) {
+        const PageElement& label = m_page.label(QStringLiteral("lblHdrFtr"), i);
+        shown[size_t(i)] = {label.Caption, float(label.Font.Size), label.Visible};
+    }
+    SaveWorksheetSettings(WS, WS.General().strWSName, shown);
     emit worksheetClosed(this);
     QWidget::closeEvent(event);
-}
-
-void WorksheetForm::focusInEvent(QFocusEvent* event)
-{
-    ActiveWorksheetForm = this;
-    QWidget::focusInEvent(event);
+    if (ActiveWorksheetForm == this)
+        ActiveWorksheetForm = nullptr;
 }

@@ -1,0 +1,206 @@
+#include "worksheets/ui/quickfactspanel.h"
+
+#include "worksheets/ui/numberbox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T>
+T* named(T* widget, const char* name, int index = -1)
+{
+    widget->setObjectName(QLatin1String(name));
+    if (index >= 0)
+        widget->setProperty("index", index);
+    return widget;
+}
+
+QPushButton* smallButton(const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setMinimumWidth(10);
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return button;
+}
+
+// One value frame: "1 - 10", "11 - 20" and the "0" box; four rows of five
+// boxes; "Clear" across the bottom.
+QGroupBox* valueFrame(const QString& title, const char* boxName, const char* low, const char* high,
+                      const char* clear, const QString& tip, const QString& clearTip, QList<QPushButton*>& boxes,
+                      QPushButton*& lowButton, QPushButton*& highButton, QPushButton*& clearButton)
+{
+    auto* frame = new QGroupBox(title);
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(3, 3, 3, 3);
+    grid->setHorizontalSpacing(1);
+    grid->setVerticalSpacing(1);
+    lowButton = named(smallButton(QStringLiteral("1 - 10"), frame), low);
+    highButton = named(smallButton(QStringLiteral("11 - 20"), frame), high);
+    clearButton = named(smallButton(QStringLiteral("Clear"), frame), clear);
+    lowButton->setToolTip(tip);
+    highButton->setToolTip(tip);
+    clearButton->setToolTip(clearTip);
+    grid->addWidget(lowButton, 0, 0, 1, 2);
+    grid->addWidget(highButton, 0, 2, 1, 2);
+    boxes.clear();
+    for (int value = 0; value <= 20; ++value) {
+        QPushButton* box = named(smallButton(QString::number(value), frame), boxName, value);
+        box->setCheckable(true);
+        box->setToolTip(tip);
+        boxes.append(box);
+        if (value == 0)
+            grid->addWidget(box, 0, 4);
+        else
+            grid->addWidget(box, 1 + (value - 1) / 5, (value - 1) % 5);
+    }
+    grid->addWidget(clearButton, 5, 0, 1, 5);
+    return frame;
+}
+
+QGroupBox* optionFrame(const QString& title, const char* name, const QStringList& captions,
+                       const QStringList& tips, QList<QRadioButton*>& options)
+{
+    auto* frame = new QGroupBox(title);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(6, 2, 6, 2);
+    column->setSpacing(0);
+    options.clear();
+    for (int i = 0; i < captions.size(); ++i) {
+        QRadioButton* option = named(new QRadioButton(captions[i], frame), name, i);
+        option->setToolTip(tips.value(i, tips.value(0)));
+        column->addWidget(option);
+        options.append(option);
+    }
+    return frame;
+}
+
+}  // namespace
+
+void LoadLimitSums(QComboBox* box)
+{
+    box->clear();
+    box->addItem(QStringLiteral("No Limit"));
+    for (int limit = 5; limit <= 20; ++limit)
+        box->addItem(QStringLiteral("Up to %1").arg(limit));
+    box->setCurrentIndex(0);
+}
+
+void QuickFactsControls::build(QWidget* panel, QFrame* settingsTab, QFrame* optionsTab)
+{
+    txtQuestions = named(new NumberBox(panel), "txtQuestions", 0);
+    txtQuestions->setText(QStringLiteral("20"));
+    txtQuestions->setMaxLength(3);
+    txtQuestions->setToolTip(QStringLiteral("Number of Questions"));
+    txtQuestions->setFocusSelection(3);
+    txtQuestions->setAlignment(Qt::AlignCenter);
+    txtQuestions->setChangeRule([](const QString& text) {
+        return NumberBox::ClampRule(text, 1, 100, QStringLiteral("1"));
+    });
+
+    auto* settings = new QVBoxLayout(settingsTab);
+    settings->setContentsMargins(4, 4, 4, 4);
+    settings->setSpacing(3);
+    auto* operations = new QHBoxLayout;
+    const QString signs[] = {QStringLiteral("+"), QStringLiteral("-"), QString(QChar(0xD7)), QString(QChar(0xF7))};
+    const char* tips[] = {"Addition", "Subtraction", "Multiplication", "Division"};
+    chkOperations.clear();
+    for (int i = 0; i < 4; ++i) {
+        QCheckBox* box = named(new QCheckBox(signs[i], settingsTab), "chkOperations", i);
+        box->setToolTip(QLatin1String(tips[i]));
+        if (i == 1 || i == 3) {
+            QFont bold = box->font();
+            bold.setBold(true);
+            box->setFont(bold);
+        }
+        box->setChecked(i == 0);
+        chkOperations.append(box);
+        operations->addWidget(box);
+    }
+    settings->addLayout(operations);
+
+    const QString firstTip = QStringLiteral("Sets the first value in each question.");
+    settings->addWidget(valueFrame(QStringLiteral("First Value"), "chkFirstNum", "cmdAllTopNum", "cmdAllTopNumC",
+                                   "cmdNoneTopNum", firstTip,
+                                   QStringLiteral("Clears all number selections for first value."), chkFirstNum,
+                                   cmdAllTopNum, cmdAllTopNumC, cmdNoneTopNum));
+    const QString secondTip = QStringLiteral("Sets the second value in each question.");
+    settings->addWidget(valueFrame(QStringLiteral("Second Value"), "chkSecondNum", "cmdAllBottomNum",
+                                   "cmdAllBottomNumC", "cmdNoneBottomNum", secondTip,
+                                   QStringLiteral("Clears all number selections for second value."), chkSecondNum,
+                                   cmdAllBottomNum, cmdAllBottomNumC, cmdNoneBottomNum));
+    for (int v = 1; v <= 10; ++v)
+        chkFirstNum[v]->setChecked(true);
+    for (int v = 1; v <= 5; ++v)
+        chkSecondNum[v]->setChecked(true);
+
+    auto* limitRow = new QHBoxLayout;
+    QLabel* limitLabel = named(new QLabel(QStringLiteral("Limit Sums:"), settingsTab), "lblLimitSums", 0);
+    cboLimitSums = named(new QComboBox(settingsTab), "cboLimitSums", 0);
+    cboLimitSums->setToolTip(QStringLiteral("Limit sums."));
+    limitRow->addWidget(limitLabel);
+    limitRow->addWidget(cboLimitSums, 1);
+    settings->addLayout(limitRow);
+    settings->addStretch();
+
+    auto* options = new QVBoxLayout(optionsTab);
+    options->setContentsMargins(4, 4, 4, 4);
+    options->setSpacing(4);
+    auto* perRow = new QHBoxLayout;
+    chkQuestionsPerRow = named(new QCheckBox(QStringLiteral("Questions Per Row:"), optionsTab), "chkQuestionsPerRow", 0);
+    chkQuestionsPerRow->setToolTip(QStringLiteral("Uses manual setting for number of questions per row."));
+    txtQuestionsPerRow = named(new NumberBox(optionsTab), "txtQuestionsPerRow", 0);
+    txtQuestionsPerRow->setText(QStringLiteral("2"));
+    txtQuestionsPerRow->setMaxLength(1);
+    txtQuestionsPerRow->setEnabled(false);
+    txtQuestionsPerRow->setMaximumWidth(28);
+    txtQuestionsPerRow->setToolTip(QStringLiteral("Manual setting for number of questions per row."));
+    perRow->addWidget(chkQuestionsPerRow);
+    perRow->addWidget(txtQuestionsPerRow);
+    perRow->addStretch();
+    options->addLayout(perRow);
+    chkAnswerLine = named(new QCheckBox(QStringLiteral("Answer Line"), optionsTab), "chkAnswerLine", 0);
+    chkAnswerLine->setToolTip(QStringLiteral("Draws an answer line for each question."));
+    chkAnswerLine->setChecked(true);
+    options->addWidget(chkAnswerLine);
+    options->addWidget(optionFrame(QStringLiteral("Numbering"), "optNumbering",
+                                   {QStringLiteral("No Numbering"), QStringLiteral("By Row"), QStringLiteral("By Column")},
+                                   {QStringLiteral("Question numbering format.")}, optNumbering));
+    optNumbering[1]->setChecked(true);
+    options->addWidget(optionFrame(QStringLiteral("Orientation"), "optOrientation",
+                                   {QStringLiteral("&Vertical"), QStringLiteral("Hori&zontal")},
+                                   {QStringLiteral("Vertical question format."), QStringLiteral("Horizontal question format.")},
+                                   optOrientation));
+    optOrientation[0]->setChecked(true);
+    options->addWidget(optionFrame(QStringLiteral("Distribution of Operations"), "optQuestionMix",
+                                   {QStringLiteral("Random"), QStringLiteral("By Row")},
+                                   {QStringLiteral("Random operation distribution."), QStringLiteral("Operations grouped by row.")},
+                                   optQuestionMix));
+    optQuestionMix[0]->setChecked(true);
+    options->addStretch();
+}
+
+QList<int> QuickFactsControls::ticked(const QList<QPushButton*>& set)
+{
+    QList<int> values;
+    for (int v = 0; v < set.size(); ++v)
+        if (set[v]->isChecked())
+            values.append(v);
+    return values;
+}
+
+int QuickFactsControls::sumLimit() const
+{
+    const QString entry = cboLimitSums->currentText();
+    if (!entry.startsWith(QLatin1String("Up to ")))
+        return 0;
+    return entry.mid(6).toInt();  // the number from the seventh character
+}

@@ -40,6 +40,17 @@ struct WorksheetPage {
     PageElement& image() { return page.image(QStringLiteral("imgPicture"), 0); }
 };
 
+// The application's paper from the current row of a paper table.
+void useFetchedPaper()
+{
+    QFETCH(int, code);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    AppSettings.Printing.PaperSize = int16_t(code);
+    AppSettings.Printing.PaperWidth = float(width);
+    AppSettings.Printing.PaperHeight = float(height);
+}
+
 }  // namespace
 
 class TestHeaderFooter : public QObject {
@@ -158,12 +169,9 @@ void TestHeaderFooter::paperSizes_data()
 
 void TestHeaderFooter::paperSizes()
 {
-    QFETCH(int, code);
     QFETCH(double, width);
     QFETCH(double, height);
-    AppSettings.Printing.PaperSize = int16_t(code);
-    AppSettings.Printing.PaperWidth = float(width);
-    AppSettings.Printing.PaperHeight = float(height);
+    useFetchedPaper();
     WorksheetPage w(true);
     QCOMPARE(w.page.SurfaceWidth(), 310.5);
     QCOMPARE(w.page.SurfaceHeight(), height);
@@ -323,12 +331,7 @@ void TestHeaderFooter::renderedTwiceAsLarge_data()
 
 void TestHeaderFooter::renderedTwiceAsLarge()
 {
-    QFETCH(int, code);
-    QFETCH(double, width);
-    QFETCH(double, height);
-    AppSettings.Printing.PaperSize = int16_t(code);
-    AppSettings.Printing.PaperWidth = float(width);
-    AppSettings.Printing.PaperHeight = float(height);
+    useFetchedPaper();
     WorksheetPage w(true);
     // The footer line is the only line across the whole work space.
     const auto footerRow = [](const QImage& image) {

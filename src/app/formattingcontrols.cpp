@@ -94,8 +94,8 @@ FormattingControls::FormattingControls(QToolBar* toolbar)
 
     connect(cboFonts, qOverload<int>(&QComboBox::activated), this, &FormattingControls::fontNameChosen);
     connect(cboFontSize, qOverload<int>(&QComboBox::activated), this, &FormattingControls::fontSizeChosen);
-    connect(fontColorButton, &QToolButton::clicked, this, &FormattingControls::fontColorClicked);
-    connect(lineColorButton, &QToolButton::clicked, this, &FormattingControls::lineColorClicked);
+    connect(fontColorButton, &QToolButton::clicked, this, [this] { colorClicked(false); });
+    connect(lineColorButton, &QToolButton::clicked, this, [this] { colorClicked(true); });
     connect(lineStyleButton, &QToolButton::clicked, this, &FormattingControls::lineStyleClicked);
 
     tmrHideToolbar.setObjectName(QStringLiteral("tmrHideToolbar"));
@@ -196,32 +196,23 @@ QColor FormattingControls::chooseColor()
     return m_dialogColor;
 }
 
-void FormattingControls::fontColorClicked()
+void FormattingControls::colorClicked(bool lines)
 {
     if (!IsWorksheetOpen() || !ActiveWorksheetForm)
         return;
-    ActiveWorksheetForm->WS.Font().lngColor = LongFromColor(chooseColor());
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        ActiveWorksheetForm->ApplyFontColors();
-        QApplication::restoreOverrideCursor();
+    WorksheetForm* form = ActiveWorksheetForm;
+    const int32_t color = LongFromColor(chooseColor());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (lines) {
+        form->WS.Lines().lngColor = color;
+        form->ApplyLineSettings();
+    } else {
+        form->WS.Font().lngColor = color;
+        form->ApplyFontColors();
     }
-    ActiveWorksheetForm->FinalLayout();
-    ActiveWorksheetForm->picWorksheet()->setFocus();
-}
-
-void FormattingControls::lineColorClicked()
-{
-    if (!IsWorksheetOpen() || !ActiveWorksheetForm)
-        return;
-    ActiveWorksheetForm->WS.Lines().lngColor = LongFromColor(chooseColor());
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        ActiveWorksheetForm->ApplyLineSettings();
-        QApplication::restoreOverrideCursor();
-    }
-    ActiveWorksheetForm->FinalLayout();
-    ActiveWorksheetForm->picWorksheet()->setFocus();
+    QApplication::restoreOverrideCursor();
+    form->FinalLayout();
+    form->picWorksheet()->setFocus();
 }
 
 void FormattingControls::lineStyleClicked()

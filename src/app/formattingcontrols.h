@@ -46,8 +46,8 @@ public:
     // without laying anything out.
     void showWorksheetFont(const QString& name, const QString& nominalSize);
 
-    void fontColorClicked();
-    void lineColorClicked();
+    // Font Color or Line Color: the shared colour dialog, then the page.
+    void colorClicked(bool lines);
     void lineStyleClicked();
     void lineStyleChosen(int printWidth);
 

@@ -8,3 +8,17 @@
 QIcon ThemedIcon(const QString& themeName, const QString& ownName);
 // Only our own drawing.
 QIcon OwnIcon(const QString& ownName);
+
+class QAction;
+class QToolBar;
+
+// A toolbar button from a table: its key, tooltip, theme icon and our own.
+struct ToolbarButtonSpec {
+    const char* key;
+    const char* tip;
+    const char* theme;
+    const char* own;
+};
+
+// Adds the button; its action is named objectPrefix + key.
+QAction* AddToolbarButton(QToolBar* toolbar, const QString& objectPrefix, const ToolbarButtonSpec& spec);

@@ -108,25 +108,15 @@ void MainWindow::createToolbar()
     Toolbar1->setMovable(false);
     Toolbar1->setIconSize(QSize(24, 24));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    struct Button {
-        const char* key;
-        const char* tip;
-        const char* theme;
-        const char* own;
-    };
-    const Button buttons[] = {
+    const ToolbarButtonSpec buttons[] = {
         {"Open", "Open", "document-open", "document-open"},
         {"Save", "Save", "document-save", "document-save"},
         {"Print", "Print", "document-print", "document-print"},
         {"Header", "Customize Header", "", "header"},
         {"Worksheets", "Worksheets", "", "worksheets"},
     };
-    for (const Button& b : buttons) {
-        QAction* button = Toolbar1->addAction(ThemedIcon(QLatin1String(b.theme), QLatin1String(b.own)),
-                                              QLatin1String(b.tip));
-        button->setObjectName(QStringLiteral("Toolbar1_") + QLatin1String(b.key));
-        button->setToolTip(QLatin1String(b.tip));
-    }
+    for (const ToolbarButtonSpec& button : buttons)
+        AddToolbarButton(Toolbar1, QStringLiteral("Toolbar1_"), button);
     connect(action(QStringLiteral("Toolbar1_Open")), &QAction::triggered, this, [] { OpenWorksheet(); });
     connect(action(QStringLiteral("Toolbar1_Save")), &QAction::triggered, this, [this] { saveCommand(false); });
     connect(action(QStringLiteral("Toolbar1_Print")), &QAction::triggered, this, &MainWindow::printCommand);

@@ -28,13 +28,7 @@
 
 namespace {
 
-struct ToolbarButton {
-    const char* key;
-    const char* tip;
-    const char* theme;
-    const char* own;
-};
-constexpr ToolbarButton ToolbarButtons[] = {
+constexpr ToolbarButtonSpec ToolbarButtons[] = {
     {"Generate", "Generate  F5", "view-refresh", "generate"},
     {"Answers", "Answers  F6", "", "answers"},
     {"ClearAnswers", "Clear Answers  F7", "", "clear-answers"},
@@ -87,12 +81,9 @@ void WorksheetForm::buildFrame()
     tbWorksheet = new QToolBar(picControlPanel);
     tbWorksheet->setObjectName(QStringLiteral("tbWorksheet"));
     tbWorksheet->setIconSize(QSize(18, 18));
-    for (const ToolbarButton& b : ToolbarButtons) {
-        const QString key = QLatin1String(b.key);
-        QAction* button = tbWorksheet->addAction(ThemedIcon(QLatin1String(b.theme), QLatin1String(b.own)),
-                                                 QLatin1String(b.tip));
-        button->setObjectName(QStringLiteral("tbWorksheet_") + key);
-        button->setToolTip(QLatin1String(b.tip));
+    for (const ToolbarButtonSpec& spec : ToolbarButtons) {
+        const QString key = QLatin1String(spec.key);
+        QAction* button = AddToolbarButton(tbWorksheet, QStringLiteral("tbWorksheet_"), spec);
         connect(button, &QAction::triggered, this, [this, key] { tbWorksheet_ButtonClick(key); });
     }
 

@@ -1,0 +1,233 @@
+#include "app/mainwindow.h"
+#include "app/worksheetregistry.h"
+#include "page/pagemodel.h"
+#include "page/ui/pagewidget.h"
+#include "settings/globals.h"
+#include "settings/registrysettings.h"
+#include "support/scripteddialogs.h"
+#include "support/tempstore.h"
+#include "support/testworksheet.h"
+#include "worksheets/ui/numberbox.h"
+#include "worksheets/ui/numbereditor.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+class TestWorksheetForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void numberBoxFiltersKeys_data();
+    void numberBoxFiltersKeys();
+    void questionCountRule_data();
+    void questionCountRule();
+
+    void functionKeysActOnTheActiveWindowOnly();
+    void toolbarButtonsAndTips();
+    void tabsEnableOnlyTheCurrentFrame();
+    void newWindowsGoTopLeftWithoutCascading();
+    void numberEditor_data();
+    void numberEditor();
+    void closingSavesAndHidesTheFormattingTools();
+
+private:
+    TestWorksheet* open();
+
+    std::unique_ptr<TempStore> m_store;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestWorksheetForm::init()
+{
+    m_store = std::make_unique<TempStore>();
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    WorksheetRegistry::Reset();
+    RegisterTestWorksheet(QStringLiteral("QuickFacts"));
+    m_window = std::make_unique<MainWindow>();
+    m_window->LoadRoutines();
+    m_window->resize(1400, 1000);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestWorksheetForm::cleanup()
+{
+    m_window->mdiArea()->closeAllSubWindows();
+    m_window.reset();
+    m_dialogs.reset();
+    m_store.reset();
+}
+
+TestWorksheet* TestWorksheetForm::open()
+{
+    LoadNewWorksheet(QStringLiteral("QuickFacts"));
+    auto* form = qobject_cast<TestWorksheet*>(m_window->mdiArea()->currentSubWindow()->widget());
+    form->calls.clear();
+    return form;
+}
+
+void TestWorksheetForm::numberBoxFiltersKeys_data()
+{
+    QTest::addColumn<bool>("allowMinus");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digits") << false << "12" << "12";
+    QTest::newRow("letters refused") << false << "1a2b" << "12";
+    QTest::newRow("minus refused") << false << "-5" << "5";
+    QTest::newRow("minus anywhere where allowed") << true << "5-3" << "5-3";
+    QTest::newRow("decimal point refused") << false << "1.5" << "15";
+}
+
+void TestWorksheetForm::numberBoxFiltersKeys()
+{
+    QFETCH(bool, allowMinus);
+    QFETCH(QString, typed);
+    NumberBox box;
+    box.setAllowMinus(allowMinus);
+    QTest::keyClicks(&box, typed);
+    QFETCH(QString, text);
+    QCOMPARE(box.text(), text);
+    QTest::keyClick(&box, Qt::Key_Backspace);  // backspace is always accepted
+    QCOMPARE(box.text(), text.chopped(1));
+}
+
+void TestWorksheetForm::questionCountRule_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("erased") << "" << "1";
+    QTest::newRow("zero") << "0" << "1";
+    QTest::newRow("250") << "250" << "100";
+    QTest::newRow("55") << "55" << "55";
+}
+
+void TestWorksheetForm::questionCountRule()
+{
+    QFETCH(QString, text);
+    NumberBox box;
+    box.setMaxLength(3);
+    box.setText(QStringLiteral("20"));
+    box.setChangeRule([](const QString& t) { return NumberBox::ClampRule(t, 1, 100, QStringLiteral("1")); });
+    box.setText(text);
+    QTEST(box.text(), "kept");
+}
+
+void TestWorksheetForm::functionKeysActOnTheActiveWindowOnly()
+{
+    TestWorksheet* first = open();
+    TestWorksheet* second = open();
+    QCOMPARE(m_window->mdiArea()->currentSubWindow()->widget(), second);
+    second->picControlPanel->setFocus();
+    QTest::keyClick(second->picControlPanel, Qt::Key_F5);
+    QCOMPARE(second->calls, QStringList{QStringLiteral("Generate")});
+    QVERIFY(first->calls.isEmpty());
+    QCOMPARE(ActiveWorksheetForm, second);
+
+    QTest::keyClick(second->picControlPanel, Qt::Key_F8);
+    QCOMPARE(HelpTopic, QStringLiteral("Quick Facts.htm"));
+}
+
+void TestWorksheetForm::toolbarButtonsAndTips()
+{
+    TestWorksheet* form = open();
+    const char* tips[][2] = {{"Generate", "Generate  F5"}, {"Answers", "Answers  F6"},
+                             {"ClearAnswers", "Clear Answers  F7"}, {"Help", "Help for this Worksheet  F8"}};
+    for (const auto& tip : tips) {
+        QAction* button = form->tbWorksheet->findChild<QAction*>(QStringLiteral("tbWorksheet_") + QLatin1String(tip[0]));
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), QLatin1String(tip[1]));
+    }
+    form->tbWorksheet->findChild<QAction*>(QStringLiteral("tbWorksheet_Generate"))->trigger();
+    QCOMPARE(form->calls, QStringList{QStringLiteral("Generate")});
+}
+
+void TestWorksheetForm::tabsEnableOnlyTheCurrentFrame()
+{
+    TestWorksheet* form = open();
+    QCOMPARE(form->tabControls->tabText(0), QStringLiteral("Settings"));
+    QCOMPARE(form->tabControls->tabText(1), QStringLiteral("Options"));
+    QVERIFY(form->fraTab[0]->isEnabled());
+    QVERIFY(!form->fraTab[1]->isEnabled());
+    form->tabControls->setCurrentIndex(1);
+    QVERIFY(!form->fraTab[0]->isEnabled());
+    QVERIFY(form->fraTab[1]->isEnabled());
+}
+
+void TestWorksheetForm::newWindowsGoTopLeftWithoutCascading()
+{
+    AppSettings.Options.Cascade = false;
+    open();
+    open();
+    for (QMdiSubWindow* window : m_window->mdiArea()->subWindowList())
+        QCOMPARE(window->pos(), QPoint(0, 0));
+    // The page of a Letter worksheet: 310.5 by 396 points.
+    TestWorksheet* form = qobject_cast<TestWorksheet*>(m_window->mdiArea()->currentSubWindow()->widget());
+    QCOMPARE(form->page().SurfaceHeight(), 396.0);
+    QCOMPARE(form->WS.Page().sngWrkSpcRight, 288.0f);
+}
+
+void TestWorksheetForm::numberEditor_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("12") << "12" << "12" << true;
+    QTest::newRow("abc dropped") << "abc" << "7" << false;
+    QTest::newRow("signed") << "-3" << "-3" << true;
+    QTest::newRow("decimal") << "2.5" << "2.5" << true;
+    QTest::newRow("empty dropped") << "" << "7" << false;
+}
+
+void TestWorksheetForm::numberEditor()
+{
+    QFETCH(QString, typed);
+    TestWorksheet* form = open();
+    PageElement* label = form->page().AddElement(ElementKind::Label, QStringLiteral("lblFirstNum"), 1);
+    label->SetAutoSize(true);
+    label->SetCaption(QStringLiteral("7"));
+    label->Move(100, 200);
+    label->Show();
+
+    QCOMPARE(NumberEditor::PlaceFor(*label),
+             QPointF(100 + label->Width / 2 - 22.5, 200 - 13.5 - 0.75));
+    auto* widget = form->findChild<PageWidget*>(QStringLiteral("picWorksheet"));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->toWidget(label->Rect().center()).toPoint());
+    NumberEditor* editor = form->picChange;
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->mlblSelected, label);
+    QCOMPARE(editor->txtChange->text(), QStringLiteral("7"));
+    QCOMPARE(editor->txtChange->maxLength(), 3);
+    editor->txtChange->setText(typed);
+    editor->cmdChange->click();
+    QVERIFY(!editor->isVisible());
+    QTEST(label->Caption, "caption");
+    QFETCH(bool, edited);
+    QCOMPARE(form->calls.contains(QStringLiteral("FinalLayout")), edited);
+}
+
+void TestWorksheetForm::closingSavesAndHidesTheFormattingTools()
+{
+    TestWorksheet* form = open();
+    form->WS.Font().strName = QStringLiteral("Times New Roman");
+    form->WS.Font().sngSize = 11.25f;
+    m_window->mdiArea()->currentSubWindow()->close();
+    QCOMPARE(m_store->storedText(QStringLiteral("Worksheets/QuickFacts/Font"), QStringLiteral("Size")),
+             QStringLiteral("22"));
+    QCOMPARE(m_store->storedText(QStringLiteral("Worksheets/QuickFacts/Font"), QStringLiteral("Name")),
+             QStringLiteral("Times New Roman"));
+    QCOMPARE(m_store->storedText(QStringLiteral("Worksheets/QuickFacts/HdrFtr/Labels"), QStringLiteral("Caption0")),
+             QStringLiteral("Name:"));
+}
+
+QTEST_MAIN(TestWorksheetForm)
+#include "tst_worksheetform.moc"

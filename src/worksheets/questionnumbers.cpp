@@ -32,9 +32,12 @@ void LayoutQuestionNumbers(PageModel& page, const QString& array, const NumberGr
         return;
     const double rowStep = grid.rows > 0 ? grid.height / grid.rows : 0;
     const bool shown = grid.numbering != 0;
+    // Array names compare without regard to case; a lower-case key spares
+    // a copy on each of the lookups below.
+    const QString key = array.toLower();
 
     for (int i = 1; i <= n; ++i) {
-        PageElement& label = page.label(array, i);
+        PageElement& label = page.label(key, i);
         if (label.Font.Size != NumberFontSize)
             label.SetFontSize(NumberFontSize);
         if (!label.Font.Bold)
@@ -49,19 +52,23 @@ void LayoutQuestionNumbers(PageModel& page, const QString& array, const NumberGr
         if (i == 1) {
             label.Move(grid.left + 3 - label.Width / 2, grid.top);
         } else if (i <= q) {
-            const PageElement& before = page.label(array, i - 1);
+            const PageElement& before = page.label(key, i - 1);
             label.Move(before.Left + grid.width / q - label.Width / 2 + 1.5, grid.top);
         } else {
-            const PageElement& above = page.label(array, i - q);
+            const PageElement& above = page.label(key, i - q);
             label.Move(above.Left + above.Width / 2 - label.Width / 2, above.Top + rowStep);
         }
 
         if (shown) {
             page.DrawCircle(label.Left + label.Width / 2, label.Top + label.Height / 2,
                             CircleRadius, grid.circleColor);
-            SetTagValue(label, QStringLiteral("Draw"), QStringLiteral("Circle"));
-            SetTagValue(label, QStringLiteral("Radius"), QString::number(CircleRadius));
-        } else if (!GetTagValue(label, QStringLiteral("Draw")).isEmpty()) {
+            // Already the last two items after an earlier layout.
+            if (!label.Tag.endsWith(QLatin1String("|DRAW=Circle|RADIUS=3"))) {
+                SetTagValue(label, QStringLiteral("Draw"), QStringLiteral("Circle"));
+                SetTagValue(label, QStringLiteral("Radius"), QStringLiteral("3"));
+            }
+        } else if (label.Tag.contains(QLatin1String("DRAW"), Qt::CaseInsensitive) &&
+                   !GetTagValue(label, QStringLiteral("Draw")).isEmpty()) {
             // Hidden numbers lose their circle on paper too.
             SetTagValue(label, QStringLiteral("Draw"), QString());
         }

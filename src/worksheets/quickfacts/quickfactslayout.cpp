@@ -18,6 +18,7 @@ namespace {
 
 const QString GraphicsPrintKey = QStringLiteral("GraphicsPrint");
 const QString DivisionCurveKey = QStringLiteral("DivisionCurve");
+const QString OperationKey = QStringLiteral("Operation");
 
 int QuestionCount(const clsWorkSheetSettings& ws)
 {
@@ -49,7 +50,8 @@ int16_t AutomaticPerRow(QuestionOrientation orientation, int n)
 // Removes a print mark left by an earlier layout of another kind.
 void ClearMark(PageElement& element, const QString& key)
 {
-    if (!GetTagValue(element, key).isEmpty())
+    // The substring test spares parsing the Tag in the common case.
+    if (element.Tag.contains(key, Qt::CaseInsensitive) && !GetTagValue(element, key).isEmpty())
         SetTagValue(element, key, QString());
 }
 
@@ -78,18 +80,18 @@ int16_t GetQuestionsPerRow(const QuickFactsOptions& options, int n)
     return AutomaticPerRow(options.Orientation, n);
 }
 
-bool IsDivisionQuestion(PageModel& page, int i)
+static bool IsDivision(const QuickFactElements& q)
 {
-    const QString operation = GetTagValue(page.label(QF::FirstNum, i), QStringLiteral("Operation"));
+    const QString operation = GetTagValue(q.first, OperationKey);
     if (!operation.isEmpty())
         return OperationFromName(operation) == QuickFactOperation::Division;
-    const QString sign = page.label(QF::Operand, i).Caption;
-    return !sign.isEmpty() && sign == DivisionSign;
+    return !q.operand.Caption.isEmpty() && q.operand.Caption == DivisionSign;
 }
 
-void LayoutVertical(PageModel& page, int i, double x, double top)
+bool IsDivisionQuestion(PageModel& page, int i) { return IsDivision(QuestionElements(page, i)); }
+
+static void LayoutVertical(QuickFactElements& q, double x, double top)
 {
-    QuickFactElements q = QuestionElements(page, i);
     PageElement& F = q.first;
     PageElement& S = q.operand;
     PageElement& R = q.last;
@@ -119,10 +121,9 @@ void LayoutVertical(PageModel& page, int i, double x, double top)
     Show({&F, &R, &S, &q.bar});
 }
 
-void LayoutHorizontal(PageModel& page, int i, double x, double top, int perRow,
+static void LayoutHorizontal(QuickFactElements& q, double x, double top, int perRow,
                       double workSpaceWidth)
 {
-    QuickFactElements q = QuestionElements(page, i);
     const double u = q.equal.Width / 2;
     q.first.Move(x, top);
     q.operand.Move(q.first.Left + q.first.Width + u, top);
@@ -139,9 +140,8 @@ void LayoutHorizontal(PageModel& page, int i, double x, double top, int perRow,
     Show({&q.first, &q.last, &q.operand, &q.equal});
 }
 
-void LayoutLongDivision(PageModel& page, int i, double x, double top)
+static void LayoutLongDivision(QuickFactElements& q, double x, double top)
 {
-    QuickFactElements q = QuestionElements(page, i);
     PageElement& D = q.first;
     PageElement& V = q.last;
     PageElement& A = q.answer;
@@ -162,9 +162,8 @@ void LayoutLongDivision(PageModel& page, int i, double x, double top)
     Show({&D, &V, &q.bar});
 }
 
-void LayoutDivisionBar(PageModel& page, int i, double x, double top)
+static void LayoutDivisionBar(QuickFactElements& q, double x, double top)
 {
-    QuickFactElements q = QuestionElements(page, i);
     PageElement& D = q.first;
     PageElement& V = q.last;
     PageElement& A = q.answer;
@@ -212,24 +211,24 @@ void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& o
 
     const bool vertical = options.Orientation == QuestionOrientation::Vertical;
     for (int i = 1; i <= n; ++i) {
-        const PageElement& number = page.label(QF::Number, i);
-        const double centred = number.Left + number.Width / 2 + 9;
-        const double top = number.Top;
-        PageElement& answerLine = page.line(QF::AnswerLine, i);
+        QuickFactElements q = QuestionElements(page, i);
+        const double centred = q.number.Left + q.number.Width / 2 + 9;
+        const double top = q.number.Top;
         if (!vertical) {
-            LayoutHorizontal(page, i, centred, top, perRow, sheet.sngWrkSpcWidth);
-            answerLine.SetVisible(options.AnswerLine);
-        } else if (!IsDivisionQuestion(page, i)) {
-            LayoutVertical(page, i, centred, top);
-            answerLine.SetVisible(options.AnswerLine);
+            LayoutHorizontal(q, centred, top, perRow, sheet.sngWrkSpcWidth);
+            q.answerLine.SetVisible(options.AnswerLine);
+        } else if (!IsDivision(q)) {
+            LayoutVertical(q, centred, top);
+            q.answerLine.SetVisible(options.AnswerLine);
         } else if (AppSettings.Options.VertDivisionStyle == 0) {
-            LayoutLongDivision(page, i, number.Left + number.Width + 1.5, top);
-            PageElement& bar = page.line(QF::Bar, i);
-            DrawDivisionCurve(page, bar, ws.Font().sngSize, 1, ws.Lines().lngColor, 0);
-            SetTagValue(bar, GraphicsPrintKey, QStringLiteral("True"));
-            SetTagValue(bar, DivisionCurveKey, QStringLiteral("True"));
+            LayoutLongDivision(q, q.number.Left + q.number.Width + 1.5, top);
+            DrawDivisionCurve(page, q.bar, ws.Font().sngSize, 1, ws.Lines().lngColor, 0);
+            if (!q.bar.Tag.endsWith(QLatin1String("|GRAPHICSPRINT=True|DIVISIONCURVE=True"))) {
+                SetTagValue(q.bar, GraphicsPrintKey, QStringLiteral("True"));
+                SetTagValue(q.bar, DivisionCurveKey, QStringLiteral("True"));
+            }
         } else {
-            LayoutDivisionBar(page, i, centred, top);
+            LayoutDivisionBar(q, centred, top);
         }
     }
     page.ShowSurface();
@@ -248,15 +247,15 @@ void ShowAnswerLines(PageModel& page, int n, const QuickFactsOptions& options)
 {
     const bool vertical = options.Orientation == QuestionOrientation::Vertical;
     for (int i = 1; i <= std::min(n, MaxQuickFacts); ++i) {
-        const bool shown = options.AnswerLine && !(vertical && IsDivisionQuestion(page, i));
-        page.line(QF::AnswerLine, i).SetVisible(shown);
+        QuickFactElements q = QuestionElements(page, i);
+        q.answerLine.SetVisible(options.AnswerLine && !(vertical && IsDivision(q)));
     }
 }
 
 void Answers(PageModel& page, const clsWorkSheetSettings& ws)
 {
     for (int i = 1; i <= QuestionCount(ws); ++i)
-        page.label(QF::Answer, i).Show();
+        QuestionElements(page, i).answer.Show();
 }
 
 void ClearAnswers(PageModel& page, const clsWorkSheetSettings& ws)
@@ -264,5 +263,30 @@ void ClearAnswers(PageModel& page, const clsWorkSheetSettings& ws)
     if (PageElement* editor = page.Find(QStringLiteral("picChange")))
         editor->Hide();
     for (int i = 1; i <= QuestionCount(ws); ++i)
-        page.label(QF::Answer, i).Hide();
+        QuestionElements(page, i).answer.Hide();
+}
+
+void LayoutVertical(PageModel& page, int i, double x, double top)
+{
+    QuickFactElements q = QuestionElements(page, i);
+    LayoutVertical(q, x, top);
+}
+
+void LayoutHorizontal(PageModel& page, int i, double x, double top, int perRow,
+                      double workSpaceWidth)
+{
+    QuickFactElements q = QuestionElements(page, i);
+    LayoutHorizontal(q, x, top, perRow, workSpaceWidth);
+}
+
+void LayoutLongDivision(PageModel& page, int i, double x, double top)
+{
+    QuickFactElements q = QuestionElements(page, i);
+    LayoutLongDivision(q, x, top);
+}
+
+void LayoutDivisionBar(PageModel& page, int i, double x, double top)
+{
+    QuickFactElements q = QuestionElements(page, i);
+    LayoutDivisionBar(q, x, top);
 }

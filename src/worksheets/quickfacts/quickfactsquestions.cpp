@@ -94,7 +94,8 @@ QuickFact DrawPair(QuickFactOperation operation, const OperandSets& sets)
     return fact;
 }
 
-QString PairKey(const QuickFact& fact) { return QStringLiteral("%1,%2").arg(fact.First).arg(fact.Second); }
+// The pair "first,second" as one number; operands are at most 20.
+int PairKey(const QuickFact& fact) { return fact.First * 1000 + fact.Second; }
 
 // Turns the drawn (divisor, quotient) of a division into the written
 // (dividend, divisor).
@@ -215,16 +216,16 @@ std::vector<QuickFact> DrawQuestions(const QuickFactsOptions& options, int n, in
     if (sets.second.isEmpty())
         sets.second << 0;
 
-    std::array<QSet<QString>, QuickFactOperationCount> used;
+    std::array<QSet<int>, QuickFactOperationCount> used;
     facts.reserve(operations.size());
     for (QuickFactOperation operation : operations) {
         const int attempts =
             operation == QuickFactOperation::Addition ? AdditionAttempts : OtherAttempts;
-        QSet<QString>& usedPairs = used[size_t(operation)];
+        QSet<int>& usedPairs = used[size_t(operation)];
         QuickFact fact;
         for (int attempt = 0; attempt < attempts; ++attempt) {
             fact = DrawPair(operation, sets);
-            const QString key = PairKey(fact);
+            const int key = PairKey(fact);
             if (!usedPairs.contains(key)) {
                 usedPairs.insert(key);
                 break;
@@ -237,10 +238,11 @@ std::vector<QuickFact> DrawQuestions(const QuickFactsOptions& options, int n, in
 
 void WriteQuestion(PageModel& page, int i, const QuickFact& fact)
 {
-    page.label(QF::Operand, i).SetCaption(OperationSign(fact.Operation));
-    page.label(QF::FirstNum, i).SetCaption(QString::number(fact.First));
-    page.label(QF::LastNum, i).SetCaption(QString::number(fact.Second));
-    SetTagValue(page.label(QF::FirstNum, i), OperationKey, OperationName(fact.Operation));
+    QuickFactElements q = QuestionElements(page, i);
+    q.operand.SetCaption(OperationSign(fact.Operation));
+    q.first.SetCaption(QString::number(fact.First));
+    q.last.SetCaption(QString::number(fact.Second));
+    SetTagValue(q.first, OperationKey, OperationName(fact.Operation));
 }
 
 void Questions(PageModel& page, clsWorkSheetSettings& ws, const QuickFactsOptions& options)
@@ -286,15 +288,14 @@ std::optional<QString> AnswerText(QuickFactOperation operation, const QString& f
 
 void RecomputeAnswer(PageModel& page, int i)
 {
-    PageElement& first = page.label(QF::FirstNum, i);
+    QuickFactElements q = QuestionElements(page, i);
     const std::optional<QuickFactOperation> operation =
-        OperationFromName(GetTagValue(first, OperationKey));
+        OperationFromName(GetTagValue(q.first, OperationKey));
     if (!operation)
         return;
     // A number that gives no answer leaves the key empty rather than wrong.
-    page.label(QF::Answer, i)
-        .SetCaption(AnswerText(*operation, first.Caption, page.label(QF::LastNum, i).Caption)
-                        .value_or(QString()));
+    q.answer.SetCaption(
+        AnswerText(*operation, q.first.Caption, q.last.Caption).value_or(QString()));
 }
 
 void ProcessAnswers(PageModel& page, int n)

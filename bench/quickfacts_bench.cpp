@@ -9,6 +9,7 @@
 #include "worksheets/quickfacts/quickfactslayout.h"
 #include "worksheets/quickfacts/quickfactspage.h"
 #include "worksheets/quickfacts/quickfactsquestions.h"
+#include "support/quickfactssheet.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -44,26 +45,13 @@ int main(int argc, char** argv)
     SetOperationSigns(0, 0);
     SeedRandom(7);
 
-    PageModel page;
-    LoadControls(page);
-    clsWorkSheetSettings ws;
-    ws.Font().strName = QStringLiteral("Arial");
-    ws.Font().sngSize = 8.25f;
-    clsPage& sheet = ws.Page();
-    sheet.sngWrkSpcLeft = 18;
-    sheet.sngWrkSpcTop = 94.5;
-    sheet.sngWrkSpcWidth = 270;
-    sheet.sngWrkSpcHeight = 250.5;
-    sheet.intNumbering = 1;
-    sheet.intQuestions = 100;
-    QuickFactsOptions options;
+    QuickFactsSheet sheet;
+    PageModel& page = sheet.page;
+    clsWorkSheetSettings& ws = sheet.ws;
+    QuickFactsOptions& options = sheet.options;
+    ws.Page().intQuestions = 100;
     options.Questions = 100;
     options.Operations = {true, true, true, true};
-    for (const QString& name : {QuickFactsElements::FirstNum, QuickFactsElements::Operand,
-                                QuickFactsElements::LastNum, QuickFactsElements::EqualSign,
-                                QuickFactsElements::Answer})
-        for (int i = 1; i <= MaxQuickFacts; ++i)
-            page.label(name, i).SetFontSize(8.25);
 
     const double generate = MedianMilliseconds(200, [&] {
         Questions(page, ws, options);

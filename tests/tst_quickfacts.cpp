@@ -10,6 +10,7 @@
 #include "worksheets/quickfacts/quickfactsoptions.h"
 #include "worksheets/quickfacts/quickfactspage.h"
 #include "worksheets/quickfacts/quickfactsquestions.h"
+#include "support/quickfactssheet.h"
 
 #include <QImage>
 #include <QSet>
@@ -26,41 +27,7 @@ Q_DECLARE_METATYPE(OperationBoxes)
 
 namespace {
 
-// A Quick Facts page as the window has it after its load: elements
-// created, worksheet font and lines applied, a Letter work space.
-struct Sheet {
-    PageModel page;
-    clsWorkSheetSettings ws;
-    QuickFactsOptions options;
-
-    Sheet()
-    {
-        LoadControls(page);
-        ws.Font().strName = QStringLiteral("Arial");
-        ws.Font().sngSize = 8.25f;
-        ws.Font().lngColor = 0;
-        ws.Lines().lngColor = 0;
-        clsPage& p = ws.Page();
-        p.sngWrkSpcLeft = 18;
-        p.sngWrkSpcTop = 94.5;
-        p.sngWrkSpcWidth = 270;
-        p.sngWrkSpcHeight = 250.5;
-        p.intNumbering = 1;
-        const QString labels[] = {QF::Number, QF::FirstNum, QF::Operand,
-                                  QF::LastNum, QF::EqualSign, QF::Answer};
-        for (const QString& name : labels)
-            for (int i = 1; i <= MaxQuickFacts; ++i) {
-                PageElement& label = page.label(name, i);
-                label.SetFontName(ws.Font().strName);
-                label.SetFontSize(ws.Font().sngSize);
-            }
-    }
-
-    void generate() { Generate(page, ws, options); }
-    void layout() { FinalLayout(page, ws, options); }
-    PageElement& label(const QString& name, int i) { return page.label(name, i); }
-    PageElement& line(const QString& name, int i) { return page.line(name, i); }
-};
+using Sheet = QuickFactsSheet;
 
 QSet<int> Ticked(const NumberSet& set)
 {

@@ -1,5 +1,6 @@
 #include "worksheets/quickfacts/quickfactslayout.h"
 
+#include "diagnostics/trace.h"
 #include "page/divisioncurve.h"
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
@@ -187,6 +188,7 @@ static void LayoutDivisionBar(QuickFactElements& q, double x, double top)
 
 void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& options)
 {
+    Trace(QStringLiteral("FinalLayout 1"));
     clsPage& sheet = ws.Page();
     const int n = QuestionCount(ws);
     page.HideSurface();
@@ -194,6 +196,7 @@ void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& o
     const int16_t perRow = GetQuestionsPerRow(options, n);
     sheet.intQuestionsPerRow = perRow;
     sheet.intRowsPerPage = RowsNeeded(n, perRow);
+    Trace(QStringLiteral("FinalLayout 2"));
     page.ClearDrawings();
 
     NumberGrid grid;
@@ -206,8 +209,11 @@ void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& o
     grid.height = sheet.sngWrkSpcHeight;
     grid.rows = sheet.intRowsPerPage;
     grid.circleColor = ws.Font().lngColor;
+    Trace(QStringLiteral("FinalLayout 3"));
     LayoutQuestionNumbers(page, QF::Number, grid);
     options.Numbering = sheet.intNumbering;
+
+    Trace(QStringLiteral("FinalLayout 4"));
 
     const bool vertical = options.Orientation == QuestionOrientation::Vertical;
     for (int i = 1; i <= n; ++i) {
@@ -231,6 +237,7 @@ void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& o
             LayoutDivisionBar(q, centred, top);
         }
     }
+    Trace(QStringLiteral("FinalLayout 5"));
     page.ShowSurface();
 }
 

@@ -1,5 +1,6 @@
 #include "worksheets/quickfacts/quickfactspage.h"
 
+#include "diagnostics/trace.h"
 #include "page/colors.h"
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
@@ -51,6 +52,7 @@ const QString* const AllArrays[] = {&QF::Number, &QF::FirstNum,   &QF::Operand,
 
 void LoadControls(PageModel& page)
 {
+    Trace(QStringLiteral("Load Controls 1"));
     DesignLabel(page, QF::Number, 9, AlignLeft, ColorBlack);
     DesignLabel(page, QF::FirstNum, 9, AlignLeft, ColorBlack);
     DesignLabel(page, QF::LastNum, 9, AlignLeft, ColorBlack);

@@ -1,5 +1,6 @@
 #include "worksheets/quickfacts/quickfactsquestions.h"
 
+#include "diagnostics/trace.h"
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
 #include "settings/globals.h"
@@ -247,6 +248,7 @@ void WriteQuestion(PageModel& page, int i, const QuickFact& fact)
 
 void Questions(PageModel& page, clsWorkSheetSettings& ws, const QuickFactsOptions& options)
 {
+    Trace(QStringLiteral("Questions 1"));
     page.HideSurface();
     ClearAnswers(page, ws);
     const int n = std::clamp<int>(ws.Page().intQuestions, 0, MaxQuickFacts);
@@ -255,9 +257,12 @@ void Questions(PageModel& page, clsWorkSheetSettings& ws, const QuickFactsOption
     // the coming layout will use.
     if (perRow <= 0)
         perRow = GetQuestionsPerRow(options, n);
+    Trace(QStringLiteral("Questions 2"));
     const std::vector<QuickFact> facts = DrawQuestions(options, n, perRow);
+    Trace(QStringLiteral("Questions 3"));
     for (int i = 1; i <= int(facts.size()); ++i)
         WriteQuestion(page, i, facts[size_t(i - 1)]);
+    Trace(QStringLiteral("Questions 4"));
     ProcessAnswers(page, n);
 }
 
@@ -300,6 +305,7 @@ void RecomputeAnswer(PageModel& page, int i)
 
 void ProcessAnswers(PageModel& page, int n)
 {
+    Trace(QStringLiteral("ProcessAnswers 1"));
     for (int i = 1; i <= std::min(n, MaxQuickFacts); ++i)
         RecomputeAnswer(page, i);
 }

@@ -19,7 +19,6 @@ namespace {
 
 const QString GraphicsPrintKey = QStringLiteral("GraphicsPrint");
 const QString DivisionCurveKey = QStringLiteral("DivisionCurve");
-const QString OperationKey = QStringLiteral("Operation");
 
 int QuestionCount(const clsWorkSheetSettings& ws)
 {
@@ -83,9 +82,8 @@ int16_t GetQuestionsPerRow(const QuickFactsOptions& options, int n)
 
 static bool IsDivision(const QuickFactElements& q)
 {
-    const QString operation = GetTagValue(q.first, OperationKey);
-    if (!operation.isEmpty())
-        return OperationFromName(operation) == QuickFactOperation::Division;
+    if (const std::optional<QuickFactOperation> operation = QuestionOperation(q.first))
+        return operation == QuickFactOperation::Division;
     return !q.operand.Caption.isEmpty() && q.operand.Caption == DivisionSign;
 }
 

@@ -146,6 +146,11 @@ std::optional<QuickFactOperation> OperationFromName(const QString& name)
     return std::nullopt;
 }
 
+std::optional<QuickFactOperation> QuestionOperation(const PageElement& firstNumber)
+{
+    return OperationFromName(GetTagValue(firstNumber, OperationKey));
+}
+
 QString OperationSign(QuickFactOperation operation)
 {
     switch (operation) {
@@ -294,8 +299,7 @@ std::optional<QString> AnswerText(QuickFactOperation operation, const QString& f
 void RecomputeAnswer(PageModel& page, int i)
 {
     QuickFactElements q = QuestionElements(page, i);
-    const std::optional<QuickFactOperation> operation =
-        OperationFromName(GetTagValue(q.first, OperationKey));
+    const std::optional<QuickFactOperation> operation = QuestionOperation(q.first);
     if (!operation)
         return;
     // A number that gives no answer leaves the key empty rather than wrong.

@@ -10,6 +10,7 @@
 
 class PageModel;
 class clsWorkSheetSettings;
+struct PageElement;
 
 // One question as written on the page: for a division the first number is
 // the dividend (divisor times quotient) and the second the divisor.
@@ -23,6 +24,8 @@ struct QuickFact {
 // Tag value of lblFirstNum(i).
 QString OperationName(QuickFactOperation operation);
 std::optional<QuickFactOperation> OperationFromName(const QString& name);
+// The operation in the Operation Tag of a question's lblFirstNum.
+std::optional<QuickFactOperation> QuestionOperation(const PageElement& firstNumber);
 // "+", or MinusSign, TimesSign, DivisionSign as chosen by the preferences.
 QString OperationSign(QuickFactOperation operation);
 

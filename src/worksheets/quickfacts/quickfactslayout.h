@@ -43,7 +43,8 @@ bool IsDivisionQuestion(PageModel& page, int i);
 void ShowAnswerLines(PageModel& page, int n, const QuickFactsOptions& options);
 
 // The answer key: shows or hides lblAnswer(1..n). ClearAnswers also hides
-// the number editor box picChange when the page has one. The window shows
-// or hides the answer-key marker afterwards.
+// a number editor box picChange kept on the page; an editor widget, the
+// number editor's closing and the answer-key marker are the window's steps
+// after these.
 void Answers(PageModel& page, const clsWorkSheetSettings& ws);
 void ClearAnswers(PageModel& page, const clsWorkSheetSettings& ws);

@@ -1,9 +1,12 @@
 #include "page/textmetrics.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -19,9 +22,42 @@ const QImage& MeasuringDevice()
     return device;
 }
 
-QFontMetricsF Metrics(const PageFont& font)
+struct CachedMetrics {
+    PageFont font;
+    QFontMetricsF metrics;
+    QHash<QString, qreal> widths;   // one line of text -> its advance
+};
+
+// Making a font and its metrics costs more than the measuring, and shaping
+// a caption costs more than remembering it: a layout measures hundreds of
+// short captions in a handful of fonts. Left alive at exit, as the metrics
+// must not outlive the font system.
+CachedMetrics& Cached(const PageFont& font)
 {
-    return QFontMetricsF(MakeQFont(font, font.Size), &MeasuringDevice());
+    static auto* cache = new std::vector<std::unique_ptr<CachedMetrics>>;
+    for (const auto& cached : *cache)
+        if (cached->font == font)
+            return *cached;
+    if (cache->size() >= 16)
+        cache->erase(cache->begin());
+    cache->push_back(std::make_unique<CachedMetrics>(
+        CachedMetrics{font, QFontMetricsF(MakeQFont(font, font.Size), &MeasuringDevice()), {}}));
+    return *cache->back();
+}
+
+QFontMetricsF Metrics(const PageFont& font) { return Cached(font).metrics; }
+
+qreal LineWidth(CachedMetrics& cached, const QString& line)
+{
+    constexpr int MaxRemembered = 4096;
+    const auto found = cached.widths.constFind(line);
+    if (found != cached.widths.constEnd())
+        return found.value();
+    if (cached.widths.size() >= MaxRemembered)
+        cached.widths.clear();
+    const qreal width = cached.metrics.horizontalAdvance(line);
+    cached.widths.insert(line, width);
+    return width;
 }
 
 QString WithoutTrailingBlanks(QString line)
@@ -47,7 +83,7 @@ QFont MakeQFont(const PageFont& font, double pointSize)
 
 double TextWidth(const PageFont& font, const QString& line)
 {
-    return Metrics(font).horizontalAdvance(line);
+    return LineWidth(Cached(font), line);
 }
 
 double LineHeight(const PageFont& font) { return Metrics(font).height(); }
@@ -56,6 +92,8 @@ double LineAscent(const PageFont& font) { return Metrics(font).ascent(); }
 
 QStringList HardLines(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return {text};
     static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
     return text.split(breaks);
 }
@@ -85,9 +123,9 @@ QStringList WrapText(const PageFont& font, const QString& text, double width)
 
 QSizeF MeasureLines(const PageFont& font, const QStringList& lines)
 {
-    const QFontMetricsF metrics = Metrics(font);
+    CachedMetrics& cached = Cached(font);
     double width = 0;
     for (const QString& line : lines)
-        width = std::max(width, metrics.horizontalAdvance(line));
-    return QSizeF(width, metrics.height() * std::max<qsizetype>(1, lines.size()));
+        width = std::max(width, LineWidth(cached, line));
+    return QSizeF(width, cached.metrics.height() * std::max<qsizetype>(1, lines.size()));
 }

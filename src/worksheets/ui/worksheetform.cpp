@@ -109,7 +109,7 @@ void WorksheetForm::buildFrame()
     m_pageWidget->setFocusPolicy(Qt::ClickFocus);
     m_pageWidget->installEventFilter(this);
     picChange = new NumberEditor(m_pageWidget);
-    connect(picChange, &NumberEditor::numberChanged, this, [this] { numberEdited(); });
+    connect(picChange, &NumberEditor::numberChanged, this, [this](PageElement* label) { numberEdited(label); });
 
     // The function keys act on this window wherever its focus is.
     const std::pair<Qt::Key, std::function<void()>> keys[] = {

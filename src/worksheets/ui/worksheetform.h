@@ -93,7 +93,11 @@ protected:
     // A first or second number label on the page was clicked.
     virtual void numberLabelClicked(PageElement* label);
     // The number editor changed a number: recompute and lay out again.
-    virtual void numberEdited() { FinalLayout(); }
+    virtual void numberEdited(PageElement* label)
+    {
+        Q_UNUSED(label);
+        FinalLayout();
+    }
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

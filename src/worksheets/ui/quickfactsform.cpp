@@ -1,0 +1,206 @@
+#include "worksheets/ui/quickfactsform.h"
+
+#include "app/worksheetregistry.h"
+#include "page/worksheetsetup.h"
+#include "settings/globals.h"
+#include "worksheets/quickfacts/quickfactslayout.h"
+#include "worksheets/quickfacts/quickfactspage.h"
+#include "worksheets/quickfacts/quickfactsquestions.h"
+#include "worksheets/ui/numberbox.h"
+#include "worksheets/ui/numbereditor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+QuickFactsForm::QuickFactsForm(QWidget* parent)
+    : WorksheetForm(parent)
+{
+    setObjectName(QStringLiteral("frmQuickFacts"));
+    controls.build(picControlPanel, fraTab[0], fraTab[1]);
+    connectHandlers();
+}
+
+void QuickFactsForm::Register()
+{
+    WorksheetRegistry::RegisterFactory(QString::fromLatin1(TypeKey), [](int16_t) { return new QuickFactsForm; });
+}
+
+QuickFactsOptions QuickFactsForm::options() const
+{
+    QuickFactsOptions o;
+    o.Questions = int16_t(controls.txtQuestions->text().toInt());
+    for (int i = 0; i < QuickFactOperationCount; ++i)
+        o.Operations[size_t(i)] = controls.chkOperations[i]->isChecked();
+    for (int v = 0; v <= 20; ++v) {
+        o.FirstNum[size_t(v)] = controls.chkFirstNum[v]->isChecked();
+        o.SecondNum[size_t(v)] = controls.chkSecondNum[v]->isChecked();
+    }
+    o.LimitSums = controls.cboLimitSums->currentText();
+    o.QuestionsPerRowManual = controls.chkQuestionsPerRow->isChecked();
+    o.QuestionsPerRow = controls.txtQuestionsPerRow->text();
+    o.AnswerLine = controls.chkAnswerLine->isChecked();
+    for (int i = 0; i < controls.optNumbering.size(); ++i)
+        if (controls.optNumbering[i]->isChecked())
+            o.Numbering = int16_t(i);
+    o.Orientation = controls.optOrientation[1]->isChecked() ? QuestionOrientation::Horizontal
+                                                            : QuestionOrientation::Vertical;
+    o.Mix = controls.optQuestionMix[1]->isChecked() ? QuestionMix::ByRow : QuestionMix::Random;
+    return o;
+}
+
+void QuickFactsForm::showOptions(const QuickFactsOptions& o)
+{
+    IsUpdatingControls = true;
+    if (o.Numbering >= 0 && o.Numbering < controls.optNumbering.size())
+        controls.optNumbering[o.Numbering]->setChecked(true);
+    IsUpdatingControls = false;
+}
+
+void QuickFactsForm::connectHandlers()
+{
+    QuickFactsControls& c = controls;
+    for (int i = 0; i < c.chkOperations.size(); ++i) {
+        connect(c.chkOperations[i], &QCheckBox::clicked, this, [this, i] {
+            if (IsLoading)
+                return;
+            bool any = false;
+            for (QCheckBox* box : controls.chkOperations)
+                any = any || box->isChecked();
+            if (!any)
+                controls.chkOperations[i]->setChecked(true);
+            Generate();
+        });
+    }
+    for (QList<QPushButton*>* set : {&c.chkFirstNum, &c.chkSecondNum})
+        for (int v = 0; v < set->size(); ++v)
+            connect((*set)[v], &QPushButton::clicked, this, [this, set, v] { valueClicked(*set, v); });
+    connect(c.cmdAllTopNum, &QPushButton::clicked, this, [this] { setRange(controls.chkFirstNum, 1, 10, false); });
+    connect(c.cmdAllTopNumC, &QPushButton::clicked, this, [this] { setRange(controls.chkFirstNum, 11, 20, false); });
+    connect(c.cmdNoneTopNum, &QPushButton::clicked, this, [this] { setRange(controls.chkFirstNum, 1, 20, true); });
+    connect(c.cmdAllBottomNum, &QPushButton::clicked, this, [this] { setRange(controls.chkSecondNum, 1, 10, false); });
+    connect(c.cmdAllBottomNumC, &QPushButton::clicked, this, [this] { setRange(controls.chkSecondNum, 11, 20, false); });
+    connect(c.cmdNoneBottomNum, &QPushButton::clicked, this, [this] { setRange(controls.chkSecondNum, 1, 20, true); });
+
+    const auto regenerate = [this] {
+        if (!IsLoading)
+            Generate();
+    };
+    connect(c.cboLimitSums, qOverload<int>(&QComboBox::activated), this, regenerate);
+    for (QRadioButton* option : c.optQuestionMix)
+        connect(option, &QRadioButton::clicked, this, regenerate);
+    for (QRadioButton* option : c.optOrientation)
+        connect(option, &QRadioButton::clicked, this, regenerate);
+    connect(c.chkQuestionsPerRow, &QCheckBox::clicked, this, [this, regenerate](bool ticked) {
+        controls.txtQuestionsPerRow->setEnabled(ticked);
+        regenerate();
+    });
+    connect(c.chkAnswerLine, &QCheckBox::clicked, this, [this] {
+        if (IsLoading)
+            return;
+        m_options = options();
+        ShowAnswerLines(page(), WS.Page().intQuestions, m_options);
+    });
+    for (int i = 0; i < c.optNumbering.size(); ++i) {
+        connect(c.optNumbering[i], &QRadioButton::clicked, this, [this, i] {
+            if (IsLoading || IsUpdatingControls)
+                return;
+            WS.Page().intNumbering = int16_t(i);
+            FinalLayout();
+        });
+    }
+}
+
+void QuickFactsForm::valueClicked(QList<QPushButton*>& set, int index)
+{
+    if (IsLoading || mblnSettingNumbers)
+        return;
+    bool any = false;
+    for (QPushButton* box : set)
+        any = any || box->isChecked();
+    if (!any)
+        set[index]->setChecked(true);
+    Generate();
+}
+
+void QuickFactsForm::setRange(QList<QPushButton*>& set, int first, int last, bool clear)
+{
+    // These buttons act also while the window loads.
+    mblnSettingNumbers = true;
+    for (int v = first; v <= last; ++v)
+        set[v]->setChecked(!clear);
+    if (clear) {
+        bool any = false;
+        for (QPushButton* box : set)
+            any = any || box->isChecked();
+        if (!any)
+            set[0]->setChecked(true);
+        Generate();
+        mblnSettingNumbers = false;
+        return;
+    }
+    mblnSettingNumbers = false;
+    Generate();
+}
+
+void QuickFactsForm::LoadControls()
+{
+    ::LoadControls(page());
+}
+
+void QuickFactsForm::PrepareWorksheet()
+{
+    LoadLimitSums(controls.cboLimitSums);
+    WS.Page().intQuestions = int16_t(controls.txtQuestions->text().toInt());
+}
+
+void QuickFactsForm::placeQuestionCountBox()
+{
+    const double k = pixelsPerPoint();
+    controls.txtQuestions->setGeometry(int(14.25 * k), int(5.25 * k), int(20.25 * k), int(14.25 * k) + 4);
+    QFont regular = controls.txtQuestions->font();
+    regular.setBold(false);
+    controls.txtQuestions->setFont(regular);
+    controls.txtQuestions->setToolTip(QStringLiteral("Number of Questions"));
+}
+
+void QuickFactsForm::Generate()
+{
+    ActiveWorksheetForm = this;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_options = options();
+    ClearAnswers();
+    ::Generate(page(), WS, m_options);
+    showOptions(m_options);
+    page().ShowSurface();
+    QApplication::restoreOverrideCursor();
+}
+
+void QuickFactsForm::FinalLayout()
+{
+    m_options = options();
+    ::FinalLayout(page(), WS, m_options);
+    showOptions(m_options);
+    page().ShowSurface();
+}
+
+void QuickFactsForm::Answers()
+{
+    ::Answers(page(), WS);
+    WorksheetForm::Answers();
+}
+
+void QuickFactsForm::ClearAnswers()
+{
+    picChange->close();
+    ::ClearAnswers(page(), WS);
+    WorksheetForm::ClearAnswers();
+}
+
+void QuickFactsForm::numberEdited(PageElement* label)
+{
+    RecomputeAnswer(page(), label->Index);
+    FinalLayout();
+}

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -99,6 +100,7 @@ private slots:
     void copiesBoxesTakeDigitsAndArrowsKeepTheirOwnValue();
     void blackAndWhiteIsWrittenAtOnce();
     void printsThroughACupsQueue();
+    void exportWritesTheJobAsPdf();
 
     void pageSetupStartsFromTheStoredSetup();
     void pageSetupPreviewFollowsThePaper();
@@ -272,6 +274,39 @@ void TestPrintDialogs::printsThroughACupsQueue()
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(text));
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts"))), qPrintable(text));
+}
+
+void TestPrintDialogs::exportWritesTheJobAsPdf()
+{
+    QTemporaryDir dir;
+    // Cancelled: nothing is written and the page is left alone.
+    QCOMPARE(ExportWorksheetPdf(mSheet.source(), QStringLiteral("1"), QStringLiteral("1")), 0);
+    QCOMPARE(mDialogs->fileRequests.size(), 1);
+    QCOMPARE(mDialogs->fileRequests[0].filter, QStringLiteral("PDF Document (*.pdf)"));
+
+    // A name without an extension gets ".pdf".
+    mDialogs->fileAnswers.enqueue(dir.filePath(QStringLiteral("sheet")));
+    QCOMPARE(ExportWorksheetPdf(mSheet.source(), QStringLiteral("2"), QStringLiteral("1")), 3);
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(QFileInfo::exists(path));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    if (!info.waitForFinished(10000) || info.exitCode() != 0)
+        QSKIP("pdfinfo is not available");
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts"))), qPrintable(text));
+
+    // No copies: no file.
+    mDialogs->fileAnswers.enqueue(dir.filePath(QStringLiteral("empty.pdf")));
+    QCOMPARE(ExportWorksheetPdf(mSheet.source(), QStringLiteral("0"), QStringLiteral("0")), 0);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("empty.pdf"))));
+
+    // A folder that cannot be written is reported, not passed over.
+    mDialogs->fileAnswers.enqueue(QStringLiteral("/nonexistent-folder/sheet.pdf"));
+    QCOMPARE(ExportWorksheetPdf(mSheet.source(), QStringLiteral("1"), QStringLiteral("0")), 0);
+    QCOMPARE(mDialogs->messages.size(), 1);
+    QVERIFY(mDialogs->lastText().startsWith(QLatin1String("The PDF file could not be written")));
 }
 
 void TestPrintDialogs::pageSetupStartsFromTheStoredSetup()

@@ -4,6 +4,7 @@
 #include "settings/globals.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
@@ -89,12 +90,25 @@ int ExportWorksheetPdf(const PrintSource& source, const QString& worksheetCopies
         return 0;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
+    // A printer error is never shown, but a file the user asked for and
+    // did not get must be: try the file first.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ShowMessage(QStringLiteral("The PDF file could not be written:\n%1\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()),
+                    MsgIcon::Warning);
+        return 0;
+    }
+    file.close();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     PrepareJob(printer);
     PrinterPrintDevice device(&printer);
-    return PrintData(source, device, worksheetCopies, answerKeyCopies);
+    const int pages = PrintData(source, device, worksheetCopies, answerKeyCopies);
+    if (pages == 0)
+        file.remove();   // no pages: leave no empty file behind
+    return pages;
 }
 
 void PreviewWorksheet(const PrintSource& source, const QString& worksheetCopies,

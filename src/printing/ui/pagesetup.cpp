@@ -101,7 +101,7 @@ frmPageSetup::frmPageSetup(const clsPage* activePage, std::function<void()> relo
     : QDialog(parent), mHasWorksheet(activePage != nullptr), mReloadWorksheet(std::move(reloadWorksheet))
 {
     SetFixedDialogFrame(this, QStringLiteral("frmPageSetup"), QStringLiteral("Page Setup"));
-    setFixedSize(Px(268), Px(150));
+    setFixedSize(Px(268), Px(176));
 
     shpPaperSize = FilledBox(this, QColor(128, 128, 128), QStringLiteral("shpPaperSize"));
     picPaperSize = FilledBox(this, Qt::white, QStringLiteral("picPaperSize"));
@@ -109,31 +109,32 @@ frmPageSetup::frmPageSetup(const clsPage* activePage, std::function<void()> relo
     shpMargins->setObjectName(QStringLiteral("shpMargins"));
 
     auto* paper = new QGroupBox(QStringLiteral("Paper"), this);
-    paper->setGeometry(PxRect(6, 6, 110, 42));
+    // Below the preview, wide enough for the whole paper names.
+    paper->setGeometry(PxRect(6, 128, 190, 42));
     auto* sizeLabel = new QLabel(QStringLiteral("Size:"), paper);
-    sizeLabel->move(Px(6), Px(20));
+    sizeLabel->move(Px(8), Px(20));
     cboSize = new QComboBox(paper);
     cboSize->setObjectName(QStringLiteral("cboSize"));
     cboSize->setToolTip(QStringLiteral("Paper size."));
     cboSize->setEditable(true);
     cboSize->setInsertPolicy(QComboBox::NoInsert);
-    cboSize->setGeometry(Px(27), Px(16), Px(79), cboSize->sizeHint().height());
+    cboSize->setGeometry(Px(48), Px(16), Px(134), cboSize->sizeHint().height());
     for (const PaperChoice& choice : PaperChoices)
         cboSize->addItem(QString::fromLatin1(choice.text));
 
     auto* margins = new QGroupBox(QStringLiteral("Margins (inches)"), this);
-    margins->setGeometry(PxRect(6, 54, 110, 90));
+    margins->setGeometry(PxRect(6, 6, 80, 90));
     const std::array<const char*, 4> captions = {"Left:", "Top:", "Right:", "Bottom:"};
     const std::array<const char*, 4> tips = {"Left margin width.", "Top margin height.",
                                              "Right margin width.", "Bottom margin height."};
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(QString::fromLatin1(captions[i]), margins);
-        label->move(Px(8), Px(19 + 17 * i));
+        label->move(Px(6), Px(19 + 17 * i));
         QLineEdit* box = new QLineEdit(QStringLiteral("0.75"), margins);
         box->setObjectName(QStringLiteral("txtMargins"));
         box->setProperty("index", i);
         box->setToolTip(QString::fromLatin1(tips[i]));
-        box->setGeometry(PxRect(48, 16 + 17 * i, 52, 14.25));
+        box->setGeometry(PxRect(43, 16 + 17 * i, 32, 14.25));
         new CharacterFilter(QStringLiteral("0123456789."), box);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, &frmPageSetup::DrawMarginPreview);

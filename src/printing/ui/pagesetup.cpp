@@ -2,8 +2,7 @@
 
 #include "app/dialogframe.h"
 #include "diagnostics/dialogs.h"
-#include "diagnostics/ui/helpcommands.h"
-#include "printing/ui/dialogunits.h"
+#include "printing/ui/dialoglayout.h"
 #include "printing/ui/keyfilter.h"
 #include "settings/globals.h"
 #include "settings/store.h"
@@ -141,19 +140,14 @@ frmPageSetup::frmPageSetup(const clsPage* activePage, std::function<void()> relo
         txtMargins[size_t(i)] = box;
     }
 
-    cmdOK = NewCommandButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"),
-                             QStringLiteral("Saves changes and closes window."), this);
-    cmdCancel = NewCommandButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"),
-                                 QStringLiteral("Cancels changes and closes window."), this);
-    cmdHelp = NewCommandButton(QStringLiteral("&Help"), QStringLiteral("cmdHelp"),
-                               QStringLiteral("Shows help for this menu."), this);
-    cmdOK->setGeometry(PxRect(205, 6, 56.25, 17.25));
-    cmdCancel->setGeometry(PxRect(205, 27, 56.25, 17.25));
-    cmdHelp->setGeometry(PxRect(205, 48, 56.25, 17.25));
-    cmdOK->setDefault(true);
+    const CommandButtons buttons = AddCommandButtons(
+        this, {"&OK", "cmdOK", "Saves changes and closes window."},
+        {"&Cancel", "cmdCancel", "Cancels changes and closes window."}, QStringLiteral("Page Setup.htm"),
+        {QRectF(205, 6, 56.25, 17.25), QRectF(205, 27, 56.25, 17.25), QRectF(205, 48, 56.25, 17.25)});
+    cmdOK = buttons.accept;
+    cmdCancel = buttons.cancel;
+    cmdHelp = buttons.help;
     connect(cmdOK, &QPushButton::clicked, this, &frmPageSetup::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [] { ShowWindowHelp(QStringLiteral("Page Setup.htm")); });
 
     // The initial page: the active worksheet's, else the program's.
     int16_t code = AppSettings.Printing.PaperSize;

@@ -2,8 +2,7 @@
 
 #include "app/dialogframe.h"
 #include "diagnostics/dialogs.h"
-#include "diagnostics/ui/helpcommands.h"
-#include "printing/ui/dialogunits.h"
+#include "printing/ui/dialoglayout.h"
 #include "printing/ui/keyfilter.h"
 #include "printing/ui/printerdevice.h"
 #include "printing/ui/spinarrows.h"
@@ -97,20 +96,16 @@ frmPrintMenu::frmPrintMenu(const PrintSource& source, QWidget* parent)
     chkSaveSettings->move(Px(28.5), Px(65.25));
     chkSaveSettings->adjustSize();
 
-    cmdPrint = NewCommandButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"),
-                                QStringLiteral("Prints the current worksheet."), this);
-    cmdCancel = NewCommandButton(QStringLiteral("&Close"), QStringLiteral("cmdCancel"),
-                                 QStringLiteral("Closes this window."), this);
-    cmdHelp = NewCommandButton(QStringLiteral("&Help"), QStringLiteral("cmdHelp"),
-                               QStringLiteral("Shows help for this menu."), this);
-    cmdPrint->setGeometry(PxRect(128.25, 157.5, 56.25, 17.25));
-    cmdCancel->setGeometry(PxRect(191.25, 157.5, 56.25, 17.25));
-    cmdHelp->setGeometry(PxRect(254.25, 157.5, 56.25, 17.25));
-    cmdPrint->setDefault(true);
+    const CommandButtons buttons = AddCommandButtons(
+        this, {"&Print", "cmdPrint", "Prints the current worksheet."},
+        {"&Close", "cmdCancel", "Closes this window."},
+        QStringLiteral("Print Worksheets and Answer Key.htm"),
+        {QRectF(128.25, 157.5, 56.25, 17.25), QRectF(191.25, 157.5, 56.25, 17.25),
+         QRectF(254.25, 157.5, 56.25, 17.25)});
+    cmdPrint = buttons.accept;
+    cmdCancel = buttons.cancel;
+    cmdHelp = buttons.help;
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrintMenu::cmdPrint_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this,
-            [] { ShowWindowHelp(QStringLiteral("Print Worksheets and Answer Key.htm")); });
 
     IsLoading = true;
     LoadSettings();

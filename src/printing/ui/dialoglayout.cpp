@@ -1,0 +1,25 @@
+#include "printing/ui/dialoglayout.h"
+
+#include "app/dialogframe.h"
+#include "diagnostics/ui/helpcommands.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+CommandButtons AddCommandButtons(QDialog* dialog, const ButtonText& accept, const ButtonText& cancel,
+                                 const QString& helpPage, const std::array<QRectF, 3>& places)
+{
+    const auto make = [dialog](const ButtonText& text) {
+        return NewCommandButton(QString::fromLatin1(text.caption), QString::fromLatin1(text.name),
+                                QString::fromLatin1(text.tip), dialog);
+    };
+    CommandButtons buttons{make(accept), make(cancel),
+                           make({"&Help", "cmdHelp", "Shows help for this menu."})};
+    const std::array<QPushButton*, 3> all = {buttons.accept, buttons.cancel, buttons.help};
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i]->setGeometry(PxRect(places[i].x(), places[i].y(), places[i].width(), places[i].height()));
+    buttons.accept->setDefault(true);
+    QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(buttons.help, &QPushButton::clicked, dialog, [helpPage] { ShowWindowHelp(helpPage); });
+    return buttons;
+}

@@ -1,0 +1,270 @@
+#include "printing/ui/pagesetup.h"
+
+#include "app/dialogframe.h"
+#include "diagnostics/dialogs.h"
+#include "printing/ui/dialoglayout.h"
+#include "printing/ui/keyfilter.h"
+#include "settings/globals.h"
+#include "settings/store.h"
+#include "settings/worksheetsettings.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <optional>
+
+const std::array<PaperChoice, 3> PaperChoices = {{
+    {"A4 210 x 297 mm", 9, 291.6f, 421.2f, 61, 86.25},
+    {"Legal 8 1/2 x 14 in", 5, 306, 504, 63.75, 105},
+    {"Letter 8 1/2 x 11 in", 1, 306, 396, 63.75, 82.5},
+}};
+
+namespace {
+
+constexpr double PreviewPointsPerInch = 7.5;
+const char* const NotANumber = "Margin is not a valid number.";
+const char* const TooSmall = "Margins cannot be less than 0.25 inches.";
+const char* const TooLarge = "Margins cannot be greater than 2.0 inches.";
+const char* const Overlap =
+    "The margins overlap or they are off the paper. Please enter a different margin size.";
+
+std::optional<float> MarginValue(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return float(value);
+}
+
+// The message a margin text deserves, or none.
+const char* MarginProblem(const QString& text)
+{
+    const std::optional<float> value = MarginValue(text);
+    if (!value)
+        return NotANumber;
+    if (*value < 0.25f)
+        return TooSmall;
+    if (*value > 2.0f)
+        return TooLarge;
+    return nullptr;
+}
+
+void Warn(const char* text) { ShowMessage(QString::fromLatin1(text), MsgIcon::Warning); }
+
+// The dotted rectangle of the printable area.
+class MarginShape : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+QWidget* FilledBox(QWidget* parent, const QColor& color, const QString& name)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(name);
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, color);
+    box->setPalette(palette);
+    return box;
+}
+
+}  // namespace
+
+QString ShortestSingleText(float value)
+{
+    for (int digits = 1; digits <= 9; ++digits) {
+        const QString text = QString::number(double(value), 'g', digits);
+        if (float(text.toDouble()) == value)
+            return text;
+    }
+    return QString::number(double(value), 'g', 9);
+}
+
+frmPageSetup::frmPageSetup(const clsPage* activePage, std::function<void()> reloadWorksheet,
+                           QWidget* parent)
+    : QDialog(parent), mHasWorksheet(activePage != nullptr), mReloadWorksheet(std::move(reloadWorksheet))
+{
+    SetFixedDialogFrame(this, QStringLiteral("frmPageSetup"), QStringLiteral("Page Setup"));
+    setFixedSize(Px(268), Px(176));
+
+    shpPaperSize = FilledBox(this, QColor(128, 128, 128), QStringLiteral("shpPaperSize"));
+    picPaperSize = FilledBox(this, Qt::white, QStringLiteral("picPaperSize"));
+    shpMargins = new MarginShape(picPaperSize);
+    shpMargins->setObjectName(QStringLiteral("shpMargins"));
+
+    auto* paper = new QGroupBox(QStringLiteral("Paper"), this);
+    // Below the preview, wide enough for the whole paper names.
+    paper->setGeometry(PxRect(6, 128, 190, 42));
+    auto* sizeLabel = new QLabel(QStringLiteral("Size:"), paper);
+    sizeLabel->move(Px(8), Px(20));
+    cboSize = new QComboBox(paper);
+    cboSize->setObjectName(QStringLiteral("cboSize"));
+    cboSize->setToolTip(QStringLiteral("Paper size."));
+    cboSize->setEditable(true);
+    cboSize->setInsertPolicy(QComboBox::NoInsert);
+    cboSize->setGeometry(Px(48), Px(16), Px(134), cboSize->sizeHint().height());
+    for (const PaperChoice& choice : PaperChoices)
+        cboSize->addItem(QString::fromLatin1(choice.text));
+
+    auto* margins = new QGroupBox(QStringLiteral("Margins (inches)"), this);
+    margins->setGeometry(PxRect(6, 6, 80, 90));
+    const std::array<const char*, 4> captions = {"Left:", "Top:", "Right:", "Bottom:"};
+    const std::array<const char*, 4> tips = {"Left margin width.", "Top margin height.",
+                                             "Right margin width.", "Bottom margin height."};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(captions[i]), margins);
+        label->move(Px(6), Px(19 + 17 * i));
+        QLineEdit* box = new QLineEdit(QStringLiteral("0.75"), margins);
+        box->setObjectName(QStringLiteral("txtMargins"));
+        box->setProperty("index", i);
+        box->setToolTip(QString::fromLatin1(tips[i]));
+        box->setGeometry(PxRect(43, 16 + 17 * i, 32, 14.25));
+        new CharacterFilter(QStringLiteral("0123456789."), box);
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, &frmPageSetup::DrawMarginPreview);
+        txtMargins[size_t(i)] = box;
+    }
+
+    const CommandButtons buttons = AddCommandButtons(
+        this, {"&OK", "cmdOK", "Saves changes and closes window."},
+        {"&Cancel", "cmdCancel", "Cancels changes and closes window."}, QStringLiteral("Page Setup.htm"),
+        {QRectF(205, 6, 56.25, 17.25), QRectF(205, 27, 56.25, 17.25), QRectF(205, 48, 56.25, 17.25)});
+    cmdOK = buttons.accept;
+    cmdCancel = buttons.cancel;
+    cmdHelp = buttons.help;
+    connect(cmdOK, &QPushButton::clicked, this, &frmPageSetup::cmdOK_Click);
+
+    // The initial page: the active worksheet's, else the program's.
+    int16_t code = AppSettings.Printing.PaperSize;
+    std::array<float, 4> inUnits = {AppSettings.Printing.LMargin, AppSettings.Printing.TMargin,
+                                    AppSettings.Printing.RMargin, AppSettings.Printing.BMargin};
+    if (activePage) {
+        code = activePage->intPaperSize;
+        inUnits = {activePage->sngLMargin, activePage->sngTMargin, activePage->sngRMargin,
+                   activePage->sngBMargin};
+    }
+    cboSize->setCurrentIndex(code == 9 ? 0 : code == 5 ? 1 : 2);
+    for (size_t i = 0; i < 4; ++i)
+        txtMargins[i]->setText(ShortestSingleText(inUnits[i] / 36));
+    DrawPaperPreview();
+    connect(cboSize, qOverload<int>(&QComboBox::currentIndexChanged), this, &frmPageSetup::DrawPaperPreview);
+    connect(cboSize, &QComboBox::currentTextChanged, this, &frmPageSetup::DrawPaperPreview);
+}
+
+void frmPageSetup::DrawPaperPreview()
+{
+    const int index = cboSize->findText(cboSize->currentText(), Qt::MatchExactly);
+    if (index >= 0) {
+        const PaperChoice& choice = PaperChoices[size_t(index)];
+        mPaperPreview = QSizeF(choice.previewWidth, choice.previewHeight);
+        const QPoint origin(PxFromTwips(1815), PxFromTwips(90));
+        const QSize size(Px(choice.previewWidth), Px(choice.previewHeight));
+        picPaperSize->setGeometry(QRect(origin, size));
+        shpPaperSize->setGeometry(QRect(origin + QPoint(PxFromTwips(150), PxFromTwips(150)), size));
+    }
+    DrawMarginPreview();
+}
+
+void frmPageSetup::DrawMarginPreview()
+{
+    // A box that holds no number leaves its side as it was.
+    const auto inches = [this](int i) { return MarginValue(txtMargins[size_t(i)]->text()); };
+    QRectF r = mMarginPreview;
+    if (const auto left = inches(0))
+        r.moveLeft(*left * PreviewPointsPerInch);
+    if (const auto top = inches(1))
+        r.moveTop(*top * PreviewPointsPerInch);
+    if (const auto right = inches(2))
+        r.setWidth(mPaperPreview.width() - r.left() - *right * PreviewPointsPerInch - 1.5);
+    if (const auto bottom = inches(3))
+        r.setHeight(mPaperPreview.height() - r.top() - *bottom * PreviewPointsPerInch - 1.5);
+    mMarginPreview = r;
+    shpMargins->setGeometry(PxRect(r.left(), r.top(), qMax(0.0, r.width()), qMax(0.0, r.height())));
+}
+
+bool frmPageSetup::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::FocusIn) {
+        // After the click that gave the focus has placed the cursor.
+        QTimer::singleShot(0, box, [box] { box->setSelection(0, qMin(12, int(box->text().size()))); });
+    } else if (box && event->type() == QEvent::FocusOut) {
+        CheckMargin(box);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPageSetup::CheckMargin(QLineEdit* box)
+{
+    if (const char* problem = MarginProblem(box->text())) {
+        Warn(problem);
+        return;
+    }
+    box->setText(ShortestSingleText(*MarginValue(box->text())));
+}
+
+void frmPageSetup::cmdOK_Click()
+{
+    for (const char* problem : {NotANumber, TooSmall, TooLarge}) {
+        for (QLineEdit* box : txtMargins) {
+            if (MarginProblem(box->text()) == problem) {
+                Warn(problem);
+                return;
+            }
+        }
+    }
+    const float L = *MarginValue(txtMargins[0]->text()) * 36;
+    const float T = *MarginValue(txtMargins[1]->text()) * 36;
+    const float R = *MarginValue(txtMargins[2]->text()) * 36;
+    const float B = *MarginValue(txtMargins[3]->text()) * 36;
+    const int index = cboSize->findText(cboSize->currentText(), Qt::MatchExactly);
+    int16_t code = 0;
+    float W = 0;
+    float H = 0;
+    if (index >= 0) {
+        code = PaperChoices[size_t(index)].code;
+        W = PaperChoices[size_t(index)].width;
+        H = PaperChoices[size_t(index)].height;
+    }
+    if (L > W - R || R > W - L || T > H - B || B > H - T || W <= L + R || H <= T + B) {
+        Warn(Overlap);
+        return;
+    }
+    AppPrinting& printing = AppSettings.Printing;
+    printing.PaperSize = code;
+    printing.PaperWidth = W;
+    printing.PaperHeight = H;
+    printing.LMargin = L;
+    printing.RMargin = R;
+    printing.TMargin = T;
+    printing.BMargin = B;
+    const QString key = RegistryRoot + QStringLiteral("\\Printing");
+    CreateKey(key);
+    SetValue(key, QStringLiteral("PaperSize"), code);
+    SetValue(key, QStringLiteral("PaperWidth"), W);
+    SetValue(key, QStringLiteral("PaperHeight"), H);
+    SetValue(key, QStringLiteral("LMargin"), L);
+    SetValue(key, QStringLiteral("RMargin"), R);
+    SetValue(key, QStringLiteral("TMargin"), T);
+    SetValue(key, QStringLiteral("BMargin"), B);
+    if (mHasWorksheet && mReloadWorksheet) {
+        hide();
+        mReloadWorksheet();
+    }
+    accept();
+}

@@ -1,0 +1,128 @@
+#include "printing/ui/printerdevice.h"
+
+#include "diagnostics/dialogs.h"
+#include "settings/globals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+QString& ChosenPrinter()
+{
+    static QString name;
+    return name;
+}
+
+void PrepareJob(QPrinter& printer)
+{
+    printer.setDocName(QStringLiteral("Tallymoor worksheet"));
+    printer.setCreator(QString::fromLatin1(AppTitle));
+}
+
+}  // namespace
+
+PrinterPrintDevice::PrinterPrintDevice(QPrinter* printer)
+    : PagedPrintDevice(printer), mPrinter(printer)
+{
+}
+
+bool PrinterPrintDevice::SetPaper(int16_t paperSizeCode)
+{
+    // Full page: painter coordinates start at the paper's corner, and the
+    // printable area comes from the printer's own margins instead.
+    mPrinter->setFullPage(true);
+    const bool paper = mPrinter->setPageSize(PaperForCode(paperSizeCode));
+    const bool portrait = mPrinter->setPageOrientation(QPageLayout::Portrait);
+    mPrinter->setPageMargins(QMarginsF(), QPageLayout::Point);
+    return paper && portrait;
+}
+
+void PrinterPrintDevice::SetMonochrome(bool monochrome)
+{
+    PagedPrintDevice::SetMonochrome(monochrome);
+    mPrinter->setColorMode(monochrome ? QPrinter::GrayScale : QPrinter::Color);
+}
+
+QMarginsF PrinterPrintDevice::Unprintable() const
+{
+    QPageLayout layout = mPrinter->pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    return layout.minimumMargins();
+}
+
+QString CurrentPrinterName()
+{
+    if (ChosenPrinter().isEmpty()) {
+        ChosenPrinter() = QPrinterInfo::defaultPrinterName();
+        if (ChosenPrinter().isEmpty() && !QPrinterInfo::availablePrinterNames().isEmpty())
+            ChosenPrinter() = QPrinterInfo::availablePrinterNames().first();
+    }
+    return ChosenPrinter();
+}
+
+void SetCurrentPrinterName(const QString& name) { ChosenPrinter() = name; }
+
+int PrintToCurrentPrinter(const PrintSource& source, const QString& worksheetCopies,
+                          const QString& answerKeyCopies)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(CurrentPrinterName());
+    PrepareJob(printer);
+    PrinterPrintDevice device(&printer);
+    return PrintData(source, device, worksheetCopies, answerKeyCopies);
+}
+
+int ExportWorksheetPdf(const PrintSource& source, const QString& worksheetCopies,
+                       const QString& answerKeyCopies)
+{
+    FileDialogRequest request;
+    request.caption = QStringLiteral("Export as PDF");
+    request.directory = QDir(AppSettings.Folders.MyDocs).filePath(QStringLiteral("Worksheet.pdf"));
+    request.filter = QStringLiteral("PDF Document (*.pdf)");
+    QString path = Dialogs().saveFileName(request);
+    if (path.isEmpty())
+        return 0;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    // A printer error is never shown, but a file the user asked for and
+    // did not get must be: try the file first.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ShowMessage(QStringLiteral("The PDF file could not be written:\n%1\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()),
+                    MsgIcon::Warning);
+        return 0;
+    }
+    file.close();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    PrepareJob(printer);
+    PrinterPrintDevice device(&printer);
+    const int pages = PrintData(source, device, worksheetCopies, answerKeyCopies);
+    if (pages == 0)
+        file.remove();   // no pages: leave no empty file behind
+    return pages;
+}
+
+void PreviewWorksheet(const PrintSource& source, const QString& worksheetCopies,
+                      const QString& answerKeyCopies, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(CurrentPrinterName());
+    PrepareJob(printer);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(QStringLiteral("Print Preview"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter* target) {
+                         PrinterPrintDevice device(target);
+                         PrintData(source, device, worksheetCopies, answerKeyCopies);
+                     });
+    preview.exec();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// The print engine on a real printer, on a PDF file and in a preview, and
+// the printer the program prints to for the rest of its run.
+
+#include "printing/printengine.h"
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+// A QPrinter as the engine's device: full-page painting, the printer's
+// own unprintable margins, grey-scale output in black and white.
+class PrinterPrintDevice : public PagedPrintDevice {
+public:
+    explicit PrinterPrintDevice(QPrinter* printer);
+    bool SetPaper(int16_t paperSizeCode) override;
+    void SetMonochrome(bool monochrome) override;
+
+protected:
+    QMarginsF Unprintable() const override;
+
+private:
+    QPrinter* mPrinter;
+};
+
+// The installed printer jobs go to; the system's default until one is
+// chosen. Empty when no printer is installed.
+QString CurrentPrinterName();
+void SetCurrentPrinterName(const QString& name);
+
+// One job of the copies on the current printer; returns the pages printed.
+int PrintToCurrentPrinter(const PrintSource& source, const QString& worksheetCopies,
+                          const QString& answerKeyCopies);
+
+// Asks for a file name and writes the copies there as a PDF, exactly as
+// they would print. Returns the pages written (0 when cancelled).
+int ExportWorksheetPdf(const PrintSource& source, const QString& worksheetCopies,
+                       const QString& answerKeyCopies);
+
+// Shows the job as it will print on the current printer, with the
+// preview's own Print button.
+void PreviewWorksheet(const PrintSource& source, const QString& worksheetCopies,
+                      const QString& answerKeyCopies, QWidget* parent = nullptr);

@@ -1,0 +1,55 @@
+#pragma once
+
+// The Print dialog: printer, black and white or colour, and the number of
+// worksheet and answer-key copies, printed in one job by the engine.
+
+#include "printing/printengine.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class SpinArrows;
+
+class frmPrintMenu : public QDialog {
+    Q_OBJECT
+public:
+    // Prints the copies and returns the pages printed.
+    using PrintJob = std::function<int(const PrintSource&, const QString&, const QString&)>;
+
+    // source is the active worksheet; an empty one means none is open.
+    explicit frmPrintMenu(const PrintSource& source, QWidget* parent = nullptr);
+
+    // Where the Print button sends the job (the current printer unless set).
+    void setPrintJob(PrintJob job) { mPrintJob = std::move(job); }
+
+    QComboBox* cboPrinters;
+    std::array<QRadioButton*, 2> optBWPrinting{};   // 0 black and white, 1 colour
+    QLineEdit* txtPrintWSCopies;
+    QLineEdit* txtPrintAKCopies;
+    SpinArrows* vsbPrintWSCopies;
+    SpinArrows* vsbPrintAKCopies;
+    QCheckBox* chkSaveSettings;
+    QPushButton* cmdPrint;
+    QPushButton* cmdCancel;
+    QPushButton* cmdHelp;
+
+    void done(int result) override;
+
+private:
+    void LoadSettings();
+    void FillPrinters();
+    void cboPrinters_Click();
+    void optBWPrinting_Click();
+    void cmdPrint_Click();
+    void SaveSettings();
+
+    PrintSource mSource;
+    PrintJob mPrintJob;
+    bool mSaved = false;
+};

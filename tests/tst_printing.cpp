@@ -1,0 +1,530 @@
+// The print engine on PDF output, read back with poppler's tools.
+
+#include "page/pagemodel.h"
+#include "page/pagetag.h"
+#include "printing/printengine.h"
+#include "settings/globals.h"
+#include "settings/worksheetsettings.h"
+#include "support/scripteddialogs.h"
+#include "support/tempstore.h"
+
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+struct Word {
+    int page = 0;
+    QString text;
+    QRectF box;   // points from the paper's top-left corner
+};
+
+struct PdfText {
+    QList<QSizeF> pages;
+    QList<Word> words;
+    QList<Word> find(const QString& text) const
+    {
+        QList<Word> found;
+        for (const Word& w : words)
+            if (w.text == text)
+                found << w;
+        return found;
+    }
+};
+
+bool HaveTool(const QString& name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+
+PdfText ReadPdf(const QString& path)
+{
+    PdfText result;
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression tag(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" "
+                       "yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            result.pages << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+            continue;
+        }
+        Word word;
+        word.page = int(result.pages.size());
+        word.text = m.captured(7);
+        word.box = QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                          QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()));
+        result.words << word;
+    }
+    return result;
+}
+
+// One page drawn by poppler without smoothing, so pixels can be counted.
+QImage RenderPdf(const QString& path, int dpi, int page = 1)
+{
+    const QString base = path + QStringLiteral("-render");
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                       QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+                       QStringLiteral("no"), QStringLiteral("-f"), QString::number(page),
+                       QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
+                       path, base});
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// A worksheet page built by hand, with an answer that Answers shows and
+// ClearAnswers hides.
+struct Sheet {
+    PageModel page;
+    clsWorkSheetSettings WS;
+    PageElement* answer = nullptr;
+    QStringList calls;
+
+    explicit Sheet(int16_t paper = 1)
+    {
+        WS.Page().intPaperSize = paper;
+        WS.Font().sngSize = 8.25f;
+        page.SetSurfaceSize(310.5, paper == 5 ? 504 : paper == 9 ? 421.2 : 396);
+        answer = label(QStringLiteral("lblAnswer"), QStringLiteral("ANSWER"), 40, 100);
+        answer->Hide();
+    }
+
+    PageElement* label(const QString& name, const QString& caption, double left, double top,
+                       double size = 8.25)
+    {
+        PageElement* l = page.AddElement(ElementKind::Label, name, int(page.Elements().size()));
+        PageFont font;
+        font.Size = size;
+        l->SetAutoSize(true);
+        l->SetFont(font);
+        l->SetCaption(caption);
+        l->Move(left, top);
+        return l;
+    }
+
+    PageElement* line(double x1, double y1, double x2, double y2, const QString& tag = QString())
+    {
+        PageElement* l = page.AddElement(ElementKind::Line, QStringLiteral("linLine"),
+                                         int(page.Elements().size()));
+        l->SetLine(x1, y1, x2, y2);
+        l->Tag = tag;
+        return l;
+    }
+
+    PrintSource source()
+    {
+        PrintSource s;
+        s.Page = &page;
+        s.WS = &WS;
+        s.Answers = [this] { calls << QStringLiteral("Answers"); answer->Show(); };
+        s.ClearAnswers = [this] { calls << QStringLiteral("ClearAnswers"); answer->Hide(); };
+        return s;
+    }
+};
+
+}  // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir mDir;
+    std::unique_ptr<TempStore> mStore;
+    std::unique_ptr<ScriptedDialogs> mDialogs;
+    int mFiles = 0;
+
+    // Prints the sheet to a new PDF; the printer may have unprintable margins.
+    QString PrintToPdf(Sheet& sheet, const QString& worksheets, const QString& answerKeys,
+                       const QMarginsF& unprintable = QMarginsF(), int* pages = nullptr)
+    {
+        const QString path = mDir.filePath(QStringLiteral("job%1.pdf").arg(++mFiles));
+        QPdfWriter writer(path);
+        PagedPrintDevice device(&writer, unprintable);
+        const int printed = PrintData(sheet.source(), device, worksheets, answerKeys);
+        if (pages)
+            *pages = printed;
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!HaveTool(QStringLiteral("pdftotext")) || !HaveTool(QStringLiteral("pdftoppm")))
+            QSKIP("poppler-utils (pdftotext, pdftoppm) are not installed");
+    }
+    void init()
+    {
+        mStore = std::make_unique<TempStore>();
+        mDialogs = std::make_unique<ScriptedDialogs>();
+    }
+    void cleanup()
+    {
+        mDialogs.reset();
+        mStore.reset();
+    }
+
+    void copiesMakeOneJob_data();
+    void copiesMakeOneJob();
+    void paperFollowsThePaperCode_data();
+    void paperFollowsThePaperCode();
+    void printedFontSizes_data();
+    void printedFontSizes();
+    void penWidthFromPrintWidth_data();
+    void penWidthFromPrintWidth();
+    void headerPictureLandsAtTwiceItsPlace_data();
+    void headerPictureLandsAtTwiceItsPlace();
+    void wrappedQuotationKeepsTheScreenLines();
+    void textBelowThePrintableHeightIsLeftOut_data();
+    void textBelowThePrintableHeightIsLeftOut();
+    void circledNumberAndDivisionBracket();
+    void hiddenAndScreenOnlyElementsAreNotPrinted();
+    void blackAndWhitePrintsRedAsGray();
+    void hugeCopyCountIsReportedAndCountsNothing();
+};
+
+void TestPrinting::copiesMakeOneJob_data()
+{
+    QTest::addColumn<QString>("worksheets");
+    QTest::addColumn<QString>("answerKeys");
+    QTest::addColumn<QList<int>>("answerPages");   // 1-based
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("calls");
+
+    const QString clear = QStringLiteral("ClearAnswers");
+    const QString show = QStringLiteral("Answers");
+    QTest::newRow("2 worksheets, 1 key") << "2" << "1" << QList<int>{3} << 3
+                                          << QStringList{clear, show, clear};
+    QTest::newRow("no worksheets, 2 keys") << "0" << "2" << QList<int>{1, 2} << 2
+                                            << QStringList{show, clear};
+    QTest::newRow("letters count 0") << "abc" << "1" << QList<int>{1} << 1
+                                      << QStringList{show, clear};
+    QTest::newRow("blanks around a number") << " 2 " << "" << QList<int>{} << 2
+                                             << QStringList{clear, clear};
+    QTest::newRow("negative counts nothing") << "-1" << "1" << QList<int>{1} << 1
+                                              << QStringList{show, clear};
+    QTest::newRow("00 and 0: empty job") << "00" << "0" << QList<int>{} << 0
+                                          << QStringList{clear};
+}
+
+void TestPrinting::copiesMakeOneJob()
+{
+    QFETCH(QString, worksheets);
+    QFETCH(QString, answerKeys);
+    QFETCH(QList<int>, answerPages);
+    QFETCH(int, pages);
+    QFETCH(QStringList, calls);
+
+    Sheet sheet;
+    sheet.label(QStringLiteral("lblTitle"), QStringLiteral("Title"), 18, 20);
+    sheet.answer->Show();   // whatever the window showed before
+    int printed = -1;
+    const QString pdf = PrintToPdf(sheet, worksheets, answerKeys, QMarginsF(), &printed);
+
+    QCOMPARE(printed, pages);
+    QCOMPARE(sheet.calls, calls);
+    QVERIFY2(!sheet.answer->Visible, "the page must end with its answers hidden");
+    const PdfText text = ReadPdf(pdf);
+    if (pages == 0) {
+        // Nothing was sent: no page, not even a blank one.
+        QVERIFY(text.pages.isEmpty());
+        return;
+    }
+    QCOMPARE(text.pages.size(), pages);
+    QCOMPARE(text.find(QStringLiteral("Title")).size(), pages);
+    QList<int> shown;
+    for (const Word& w : text.find(QStringLiteral("ANSWER")))
+        shown << w.page;
+    QCOMPARE(shown, answerPages);
+}
+
+void TestPrinting::paperFollowsThePaperCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QSizeF>("points");
+    QTest::newRow("Letter") << 1 << QSizeF(612, 792);
+    QTest::newRow("Legal") << 5 << QSizeF(612, 1008);
+    QTest::newRow("A4") << 9 << QSizeF(595, 842);
+}
+
+void TestPrinting::paperFollowsThePaperCode()
+{
+    QFETCH(int, code);
+    QFETCH(QSizeF, points);
+    Sheet sheet{int16_t(code)};
+    sheet.label(QStringLiteral("lblTitle"), QStringLiteral("Title"), 18, 20);
+    const PdfText text = ReadPdf(PrintToPdf(sheet, QStringLiteral("1"), QStringLiteral("0")));
+    QCOMPARE(text.pages.size(), 1);
+    QVERIFY2(qAbs(text.pages[0].width() - points.width()) < 1 &&
+                 qAbs(text.pages[0].height() - points.height()) < 1,
+             qPrintable(QStringLiteral("paper %1 x %2").arg(text.pages[0].width()).arg(text.pages[0].height())));
+}
+
+void TestPrinting::printedFontSizes_data()
+{
+    QTest::addColumn<double>("pageSize");
+    QTest::addColumn<bool>("circled");
+    QTest::addColumn<double>("printedSize");
+    QTest::newRow("6 prints at 11.25") << 6.0 << false << 11.25;
+    QTest::newRow("8.25 doubles") << 8.25 << false << 16.5;
+    QTest::newRow("12.75 doubles") << 12.75 << false << 25.5;
+    QTest::newRow("circled 6 doubles") << 6.0 << true << 12.0;
+}
+
+void TestPrinting::printedFontSizes()
+{
+    QFETCH(double, pageSize);
+    QFETCH(bool, circled);
+    QFETCH(double, printedSize);
+
+    // A reference label at 9 (printed at 18) measures the font's own
+    // ascent and descent; word heights scale with the size.
+    Sheet sheet;
+    sheet.label(QStringLiteral("lblRef"), QStringLiteral("Reference"), 18, 20, 9);
+    PageElement* probe = sheet.label(QStringLiteral("lblProbe"), QStringLiteral("Probe"), 30, 60, pageSize);
+    if (circled) {
+        SetTagValue(*probe, QStringLiteral("Draw"), QStringLiteral("Circle"));
+        SetTagValue(*probe, QStringLiteral("Radius"), QStringLiteral("3"));
+    }
+    const PdfText text = ReadPdf(PrintToPdf(sheet, QStringLiteral("1"), QStringLiteral("0")));
+    const QList<Word> ref = text.find(QStringLiteral("Reference"));
+    const QList<Word> words = text.find(QStringLiteral("Probe"));
+    QCOMPARE(ref.size(), 1);
+    QCOMPARE(words.size(), 1);
+    const double size = 18.0 * words[0].box.height() / ref[0].box.height();
+    QVERIFY2(qAbs(size - printedSize) < 0.05, qPrintable(QString::number(size)));
+    // And the reference itself is 18 points, not scaled twice.
+    QVERIFY2(ref[0].box.height() > 18 && ref[0].box.height() < 18 * 1.3,
+             qPrintable(QString::number(ref[0].box.height())));
+    // The text starts at twice the label's place.
+    QVERIFY2(qAbs(words[0].box.left() - 60) < 1.5, qPrintable(QString::number(words[0].box.left())));
+}
+
+void TestPrinting::penWidthFromPrintWidth_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("pixels");   // at 300 dpi
+    QTest::newRow("no PrintWidth: 5") << "1" << 5;
+    QTest::newRow("PrintWidth 16") << "1|PRINTWIDTH=16" << 16;
+    QTest::newRow("PrintWidth 2") << "|GROUP=HdrFtr|PRINTWIDTH=2" << 2;
+}
+
+void TestPrinting::penWidthFromPrintWidth()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, pixels);
+    Sheet sheet;
+    sheet.line(50, 100, 250, 100, tag);
+    const QString pdf = PrintToPdf(sheet, QStringLiteral("1"), QStringLiteral("0"));
+    const QImage image = RenderPdf(pdf, 300);
+    QVERIFY(!image.isNull());
+    // Line at page y 100: 200 points, 833 pixels down; count its dark rows.
+    const int x = 300 * 300 / 72;
+    int dark = 0;
+    for (int y = 780; y < 890; ++y)
+        dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    QVERIFY2(qAbs(dark - pixels) <= 1, qPrintable(QStringLiteral("%1 rows").arg(dark)));
+}
+
+void TestPrinting::headerPictureLandsAtTwiceItsPlace_data()
+{
+    QTest::addColumn<double>("unprintable");
+    QTest::newRow("PDF file, no margins") << 0.0;
+    QTest::newRow("printer with 18 pt margins") << 18.0;
+}
+
+void TestPrinting::headerPictureLandsAtTwiceItsPlace()
+{
+    QFETCH(double, unprintable);
+    Sheet sheet;
+    // The header picture box at the right of a Letter page, default margins.
+    PageElement* box = sheet.page.AddElement(ElementKind::PictureBox, QStringLiteral("picImageContainer"), 0);
+    box->Move(192.75, 18, 95.25, 64.5);
+    PageElement* picture = sheet.page.AddElement(ElementKind::Image, QStringLiteral("imgPicture"), 0, box);
+    QImage blue(127, 86, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    picture->SetStretch(true);
+    picture->SetPicture(std::make_shared<ImagePagePicture>(blue));
+    picture->Move(0, 0, 95.25, 64.5);
+    PageElement* mark = sheet.page.AddElement(ElementKind::Image, QStringLiteral("imgAnswerKey2"), NoIndex, box);
+    QImage red(36, 36, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    mark->SetStretch(true);
+    mark->SetPicture(std::make_shared<ImagePagePicture>(red));
+    mark->Move(60, 30, 27, 27);
+    mark->Hide();
+    PrintSource source = sheet.source();
+    source.Answers = [mark] { mark->Show(); };
+    source.ClearAnswers = [mark] { mark->Hide(); };
+
+    const QString path = mDir.filePath(QStringLiteral("picture%1.pdf").arg(++mFiles));
+    {
+        QPdfWriter writer(path);
+        PagedPrintDevice device(&writer, QMarginsF(unprintable, unprintable, unprintable, unprintable));
+        QCOMPARE(PrintData(source, device, QStringLiteral("1"), QStringLiteral("1")), 2);
+    }
+    const auto bounds = [](const QImage& image, auto wanted) {
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (wanted(QColor(image.pixel(x, y))))
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    const auto isBlue = [](QColor c) { return c.blue() > 200 && c.red() < 60; };
+    const auto isRed = [](QColor c) { return c.red() > 200 && c.blue() < 60 && c.green() < 60; };
+    // At 144 dpi one pixel is half a point: 385.5 points is pixel 771.
+    const QImage worksheet = RenderPdf(path, 144, 1);
+    const QRect pictureBox = bounds(worksheet, isBlue);
+    QVERIFY2(qAbs(pictureBox.left() - 771) <= 1, qPrintable(QString::number(pictureBox.left())));
+    QVERIFY2(qAbs(pictureBox.right() + 1 - 1152) <= 1, qPrintable(QString::number(pictureBox.right())));
+    QVERIFY2(qAbs(pictureBox.top() - (72 + 2 * unprintable)) <= 1, qPrintable(QString::number(pictureBox.top())));
+    QVERIFY2(bounds(worksheet, isRed).isEmpty(), "the mark belongs to the answer key only");
+    const QRect markBox = bounds(RenderPdf(path, 144, 2), isRed);
+    QVERIFY2(qAbs(markBox.left() - 2 * (385.5 + 120)) <= 1, qPrintable(QString::number(markBox.left())));
+    QVERIFY2(qAbs(markBox.width() - 108) <= 2, qPrintable(QString::number(markBox.width())));
+}
+
+void TestPrinting::wrappedQuotationKeepsTheScreenLines()
+{
+    Sheet sheet;
+    PageElement* quote = sheet.label(QStringLiteral("lblHdrFtr"), QString(), 24, 60);
+    quote->SetWordWrap(true);
+    quote->SetWidth(150);
+    quote->SetCaption(QStringLiteral(
+        "Quincy asked why the seven walruses wore mittens; nobody knew, so everybody "
+        "counted mittens instead of sleeping through arithmetic."));
+    SetTagValue(*quote, QStringLiteral("WrapText"), QStringLiteral("True"));
+    const QStringList screenLines = quote->CaptionLines();
+    QVERIFY(screenLines.size() >= 3);
+
+    const QString pdf = PrintToPdf(sheet, QStringLiteral("1"), QStringLiteral("0"),
+                                   QMarginsF(12, 12, 12, 12));
+    // Words grouped by their printed line, top to bottom.
+    QMap<int, QList<Word>> rows;
+    for (const Word& w : ReadPdf(pdf).words)
+        rows[qRound(w.box.top())] << w;
+    QStringList printedLines;
+    for (const QList<Word>& row : rows) {
+        QStringList words;
+        for (const Word& w : row)
+            words << w.text;
+        printedLines << words.join(QLatin1Char(' '));
+        // Every line starts at the label's left: 48 points from the paper.
+        QVERIFY2(qAbs(row.first().box.left() - 48) < 1.5, qPrintable(QString::number(row.first().box.left())));
+    }
+    QStringList expected;
+    for (const QString& line : screenLines)
+        expected << line.simplified();
+    QCOMPARE(printedLines, expected);
+}
+
+void TestPrinting::textBelowThePrintableHeightIsLeftOut_data()
+{
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("unprintable");
+    QTest::addColumn<bool>("printed");
+    // Letter paper is 792 points high; the caption is about 18.4 high.
+    QTest::newRow("fits") << 380.0 << 0.0 << true;
+    QTest::newRow("would start on the last line") << 388.0 << 0.0 << false;
+    QTest::newRow("off a printer with margins") << 380.0 << 12.0 << false;
+}
+
+void TestPrinting::textBelowThePrintableHeightIsLeftOut()
+{
+    QFETCH(double, top);
+    QFETCH(double, unprintable);
+    QFETCH(bool, printed);
+    Sheet sheet;
+    sheet.label(QStringLiteral("lblHdrFtr"), QStringLiteral("Footer"), 18, top);
+    PageElement* wrapped = sheet.label(QStringLiteral("lblWrapped"), QStringLiteral("Wrapped"), 150, top);
+    SetTagValue(*wrapped, QStringLiteral("WrapText"), QStringLiteral("True"));
+    const PdfText text = ReadPdf(PrintToPdf(sheet, QStringLiteral("1"), QStringLiteral("0"),
+                                            QMarginsF(unprintable, unprintable, unprintable, unprintable)));
+    QCOMPARE(text.find(QStringLiteral("Footer")).size(), printed ? 1 : 0);
+    QCOMPARE(text.find(QStringLiteral("Wrapped")).size(), printed ? 1 : 0);
+    QCOMPARE(mDialogs->messages.size(), 0);
+}
+
+void TestPrinting::circledNumberAndDivisionBracket()
+{
+    Sheet sheet;
+    sheet.WS.Font().lngColor = 0xFF0000;   // blue circles
+    sheet.WS.Lines().lngColor = 0x00FF00;  // green curve
+    PageElement* number = sheet.label(QStringLiteral("lblNumber"), QStringLiteral("7"), 100, 100);
+    SetTagValue(*number, QStringLiteral("Draw"), QStringLiteral("Circle"));
+    SetTagValue(*number, QStringLiteral("Radius"), QStringLiteral("8"));
+    // A bracket with its curve, and one marked without a curve.
+    sheet.line(150, 150, 200, 150, QStringLiteral("1|GRAPHICSPRINT=True|DIVISIONCURVE=True|PRINTWIDTH=4"));
+    sheet.line(150, 250, 200, 250, QStringLiteral("1|GRAPHICSPRINT=True"));
+    const QString pdf = PrintToPdf(sheet, QStringLiteral("1"), QStringLiteral("0"));
+    const QImage image = RenderPdf(pdf, 72);
+    int blue = 0, green = 0, black = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c(image.pixel(x, y));
+            blue += c.blue() > 200 && c.red() < 60 && c.green() < 60;
+            green += c.green() > 200 && c.red() < 60 && c.blue() < 60;
+            black += (y > 480 && y < 520 && c.lightness() < 100);
+        }
+    QVERIFY2(blue > 40, "the circle around the number");
+    QVERIFY2(green > 5, "the division curve");
+    QCOMPARE(black, 0);   // the bracket without its curve stays off paper
+    QCOMPARE(ReadPdf(pdf).find(QStringLiteral("7")).size(), 1);
+}
+
+void TestPrinting::hiddenAndScreenOnlyElementsAreNotPrinted()
+{
+    Sheet sheet;
+    sheet.label(QStringLiteral("lblHidden"), QStringLiteral("Hidden"), 18, 30)->Hide();
+    sheet.label(QStringLiteral("lblBlank"), QStringLiteral("   "), 18, 50);
+    PageElement* editor = sheet.page.AddElement(ElementKind::PictureBox, QStringLiteral("picChange"));
+    editor->Move(100, 100, 80, 40);
+    PageElement* inside = sheet.page.AddElement(ElementKind::Label, QStringLiteral("lblInside"), NoIndex, editor);
+    inside->SetAutoSize(true);
+    inside->SetCaption(QStringLiteral("Inside"));
+    sheet.page.AddElement(ElementKind::Shape, QStringLiteral("Shape1"), 1)->Move(10, 10, 100, 100);
+    sheet.label(QStringLiteral("lblShown"), QStringLiteral("Shown"), 18, 70);
+    const PdfText text = ReadPdf(PrintToPdf(sheet, QStringLiteral("1"), QStringLiteral("0")));
+    QCOMPARE(text.words.size(), 1);
+    QCOMPARE(text.words[0].text, QStringLiteral("Shown"));
+}
+
+void TestPrinting::blackAndWhitePrintsRedAsGray()
+{
+    Sheet sheet;
+    PageElement* answer = sheet.label(QStringLiteral("lblRed"), QStringLiteral("█████"), 40, 40, 12.75);
+    answer->SetForeColor(255);
+    AppSettings.Printing.BWPrinting = true;
+    const QImage image = RenderPdf(PrintToPdf(sheet, QStringLiteral("1"), QStringLiteral("0")), 72);
+    AppSettings.Printing.BWPrinting = false;
+    int inked = 0, coloured = 0;
+    for (int y = 60; y < 140; ++y)
+        for (int x = 60; x < 260; ++x) {
+            const QColor c(image.pixel(x, y));
+            if (c.lightness() < 250) {
+                ++inked;
+                coloured += qAbs(c.red() - c.green()) > 10;
+            }
+        }
+    QVERIFY(inked > 100);
+    QCOMPARE(coloured, 0);
+}
+
+void TestPrinting::hugeCopyCountIsReportedAndCountsNothing()
+{
+    Sheet sheet;
+    sheet.label(QStringLiteral("lblTitle"), QStringLiteral("Title"), 18, 20);
+    int pages = -1;
+    PrintToPdf(sheet, QStringLiteral("40000"), QStringLiteral("1"), QMarginsF(), &pages);
+    QCOMPARE(pages, 1);
+    QCOMPARE(mDialogs->messages.size(), 1);
+    QVERIFY(mDialogs->lastText().contains(QLatin1String("PrintData")));
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"

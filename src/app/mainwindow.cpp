@@ -17,6 +17,9 @@
 #include "files/ui/openworksheet.h"
 #include "headerfooter/riddles.h"
 #include "page/fontsizes.h"
+#include "printing/ui/pagesetup.h"
+#include "printing/ui/printerdevice.h"
+#include "printing/ui/printmenu.h"
 #include "settings/globals.h"
 #include "settings/optionswriter.h"
 #include "settings/registrysettings.h"
@@ -30,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMdiArea>
+#include <QPointer>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -159,8 +163,14 @@ void MainWindow::createMenus()
     QAction* print = addItem(file, "mnuFilePrint", tr("&Print..."), QKeySequence(QStringLiteral("Ctrl+P")));
     print->setIcon(ThemedIcon(QStringLiteral("document-print"), QStringLiteral("document-print")));
     connect(print, &QAction::triggered, this, &MainWindow::printCommand);
+    QAction* preview = addItem(file, "mnuFilePrintPreview", tr("Print Preview"));
+    preview->setIcon(QIcon::fromTheme(QStringLiteral("document-print-preview")));
+    connect(preview, &QAction::triggered, this, [this] { exportCommand(false); });
+    QAction* exportPdf = addItem(file, "mnuFileExportPdf", tr("Export as PDF..."));
+    exportPdf->setIcon(QIcon::fromTheme(QStringLiteral("document-export")));
+    connect(exportPdf, &QAction::triggered, this, [this] { exportCommand(true); });
     connect(addItem(file, "mnuFile_PageSetup", tr("Page Set&up...")), &QAction::triggered, this,
-            [] { ShowNotYetAvailable(tr("Page Setup")); });
+            &MainWindow::pageSetupCommand);
     file->addSeparator();
     // Ends at once: no window closes, nothing is written.
     connect(addItem(file, "mnuFileExit", tr("E&xit Program")), &QAction::triggered, this, [] { EndProcessNow(); });
@@ -357,13 +367,59 @@ void MainWindow::saveCommand(bool saveAs)
     ShowNotYetAvailable(saveAs ? tr("Save As") : tr("Save"));
 }
 
+namespace {
+
+// The active worksheet as the print engine sees it.
+PrintSource ActiveWorksheetSource()
+{
+    PrintSource source;
+    WorksheetForm* form = ActiveWorksheetForm;
+    if (!form || !IsWorksheetOpen())
+        return source;
+    source.Page = &form->page();
+    source.WS = &form->WS;
+    source.Answers = [form] { form->Answers(); };
+    source.ClearAnswers = [form] { form->ClearAnswers(); };
+    return source;
+}
+
+}  // namespace
+
 void MainWindow::printCommand()
 {
     if (!IsWorksheetOpen()) {
         ShowMessage(QString::fromLatin1(MainMessages::NothingToPrint));
         return;
     }
-    ShowNotYetAvailable(tr("Printing"));
+    frmPrintMenu dialog(ActiveWorksheetSource(), this);
+    dialog.exec();
+}
+
+void MainWindow::exportCommand(bool toPdf)
+{
+    if (!IsWorksheetOpen()) {
+        ShowMessage(QString::fromLatin1(MainMessages::NothingToPrint));
+        return;
+    }
+    const auto [worksheets, answerKeys] = SavedCopyCounts();
+    if (toPdf)
+        ExportWorksheetPdf(ActiveWorksheetSource(), worksheets, answerKeys);
+    else
+        PreviewWorksheet(ActiveWorksheetSource(), worksheets, answerKeys, this);
+}
+
+void MainWindow::pageSetupCommand()
+{
+    // No guard: the paper can be chosen before any worksheet is open.
+    WorksheetForm* form = IsWorksheetOpen() ? ActiveWorksheetForm : nullptr;
+    QPointer<WorksheetForm> guarded(form);
+    frmPageSetup dialog(form ? &form->WS.Page() : nullptr,
+                        [guarded] {
+                            if (guarded)
+                                guarded->ReloadWorksheet();
+                        },
+                        this);
+    dialog.exec();
 }
 
 void MainWindow::headerCommand()

@@ -60,6 +60,9 @@ private:
     // The commands that check for an open worksheet first.
     void saveCommand(bool saveAs);
     void printCommand();
+    // Print Preview, or Export as PDF, of the active worksheet.
+    void exportCommand(bool toPdf);
+    void pageSetupCommand();
     void headerCommand();
 
     QMdiArea* m_mdiArea = nullptr;

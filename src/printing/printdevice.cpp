@@ -1,5 +1,7 @@
 #include "printing/printdevice.h"
 
+#include "page/worksheetsetup.h"
+
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 
@@ -8,12 +10,12 @@ double PrinterMarginOffset(const PrintableArea& area)
     return (area.PaperWidth - area.Width) / 2;
 }
 
-QPageSize PaperForCode(int16_t paperSizeCode)
+QPageSize PageSizeForPaperCode(int16_t paperSizeCode)
 {
-    switch (paperSizeCode) {
-    case 5:
+    switch (PaperForCode(paperSizeCode).code) {
+    case PaperLegal:
         return QPageSize(QPageSize::Legal);
-    case 9:
+    case PaperA4:
         return QPageSize(QPageSize::A4);
     default:
         return QPageSize(QPageSize::Letter);
@@ -28,7 +30,7 @@ PagedPrintDevice::PagedPrintDevice(QPagedPaintDevice* device, QMarginsF unprinta
 bool PagedPrintDevice::SetPaper(int16_t paperSizeCode)
 {
     // Full-page layout: painter coordinates start at the paper's corner.
-    const QPageLayout layout(PaperForCode(paperSizeCode), QPageLayout::Portrait, QMarginsF(),
+    const QPageLayout layout(PageSizeForPaperCode(paperSizeCode), QPageLayout::Portrait, QMarginsF(),
                              QPageLayout::Point, QMarginsF());
     return mDevice && mDevice->setPageLayout(layout);
 }

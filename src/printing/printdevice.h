@@ -24,7 +24,7 @@ struct PrintableArea {
 double PrinterMarginOffset(const PrintableArea& area);
 
 // The paper of a paper size code: 5 Legal, 9 A4, anything else Letter.
-QPageSize PaperForCode(int16_t paperSizeCode);
+QPageSize PageSizeForPaperCode(int16_t paperSizeCode);
 
 class PrintDevice {
 public:

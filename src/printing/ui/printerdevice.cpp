@@ -37,7 +37,7 @@ bool PrinterPrintDevice::SetPaper(int16_t paperSizeCode)
     // Full page: painter coordinates start at the paper's corner, and the
     // printable area comes from the printer's own margins instead.
     mPrinter->setFullPage(true);
-    const bool paper = mPrinter->setPageSize(PaperForCode(paperSizeCode));
+    const bool paper = mPrinter->setPageSize(PageSizeForPaperCode(paperSizeCode));
     const bool portrait = mPrinter->setPageOrientation(QPageLayout::Portrait);
     mPrinter->setPageMargins(QMarginsF(), QPageLayout::Point);
     return paper && portrait;

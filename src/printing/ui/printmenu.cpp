@@ -114,16 +114,32 @@ frmPrintMenu::frmPrintMenu(const PrintSource& source, QWidget* parent)
     connect(cboPrinters, qOverload<int>(&QComboBox::activated), this, &frmPrintMenu::cboPrinters_Click);
 }
 
-void frmPrintMenu::LoadSettings()
+namespace {
+bool copySettingsSaved()
 {
     QueryValue(PrintingKey(), QStringLiteral("SavePrintSettings"));
-    if (!LastRegistryValue.isNull())
-        chkSaveSettings->setChecked(StoreTextToBool(LastRegistryValue).value_or(false));
+    return !LastRegistryValue.isNull() && StoreTextToBool(LastRegistryValue).value_or(false);
+}
+QString savedCopies(const QString& name)
+{
+    QueryValue(PrintingKey(), name);
+    return LastRegistryValue.isNull() ? QStringLiteral("1") : LastRegistryValue.toString();
+}
+}  // namespace
+
+std::pair<QString, QString> SavedCopyCounts()
+{
+    if (!copySettingsSaved())
+        return {QStringLiteral("1"), QStringLiteral("1")};
+    return {savedCopies(QStringLiteral("PrintWSCopies")), savedCopies(QStringLiteral("PrintAKCopies"))};
+}
+
+void frmPrintMenu::LoadSettings()
+{
+    chkSaveSettings->setChecked(copySettingsSaved());
     if (chkSaveSettings->isChecked()) {
         const auto restore = [](const QString& name, QLineEdit* box, SpinArrows* arrows) {
-            QueryValue(PrintingKey(), name);
-            const QString text = LastRegistryValue.isNull() ? QStringLiteral("1")
-                                                            : LastRegistryValue.toString();
+            const QString text = savedCopies(name);
             box->setText(text);
             const QSignalBlocker quiet(arrows);
             arrows->setValue(text.trimmed().toInt());

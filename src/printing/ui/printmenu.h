@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -15,6 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class SpinArrows;
+
+// The copy counts the Print dialog would start with: the saved ones when
+// "Save Copy Settings" is on, otherwise one worksheet and one answer key.
+std::pair<QString, QString> SavedCopyCounts();
 
 class frmPrintMenu : public QDialog {
     Q_OBJECT

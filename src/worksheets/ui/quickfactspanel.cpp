@@ -39,6 +39,10 @@ QGroupBox* valueFrame(const QString& title, const char* boxName, const char* low
                       QPushButton*& lowButton, QPushButton*& highButton, QPushButton*& clearButton)
 {
     auto* frame = new QGroupBox(title);
+    // A ticked number must stand out at a glance.
+    frame->setStyleSheet(QStringLiteral(
+        "QPushButton:checked { background-color: #2f6f9f; color: white; border: 1px solid #1d4566;"
+        " border-radius: 2px; padding: 2px; }"));
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(3, 3, 3, 3);
     grid->setHorizontalSpacing(1);

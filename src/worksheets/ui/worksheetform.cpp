@@ -152,7 +152,9 @@ void WorksheetForm::SetupForm()
     const QSize wanted = m_content->size() + QSize(2, 2);
     resize(wanted);
     if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        QSize outer = window->sizeHint().expandedTo(wanted);
+        // The title bar and frame of the child window come on top.
+        const QMargins frame = window->contentsMargins();
+        QSize outer = wanted + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
         if (QWidget* area = window->parentWidget())
             outer = outer.boundedTo(area->size());
         window->resize(outer);

@@ -66,6 +66,8 @@ void BuildPage(PageModel& page)
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QString keep;
     for (int i = 1; i + 1 < argc; ++i)

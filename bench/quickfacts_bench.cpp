@@ -10,6 +10,7 @@
 #include "worksheets/quickfacts/quickfactspage.h"
 #include "worksheets/quickfacts/quickfactsquestions.h"
 #include "support/quickfactssheet.h"
+#include "benchtiming.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,23 +20,7 @@
 #include <functional>
 #include <vector>
 
-namespace {
 
-double MedianMilliseconds(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    times.reserve(size_t(runs));
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

@@ -8,30 +8,39 @@ namespace {
 
 const QChar Separator = QLatin1Char('|');
 
-// Index of the last item that begins with key (case-insensitive), or -1.
-int LastMatch(const QStringList& items, const QString& key)
+struct ItemSpan {
+    qsizetype start = -1;
+    qsizetype length = 0;
+};
+
+// The last item of the tag that begins with key, case aside. Tags are read
+// for every element of every layout, so this scans without splitting.
+ItemSpan LastMatch(QStringView tag, QStringView key)
 {
-    const QString upperKey = key.toUpper();
-    int match = -1;
-    for (int i = 0; i < items.size(); ++i)
-        if (items[i].left(upperKey.size()).toUpper() == upperKey)
-            match = i;
-    return match;
+    ItemSpan found;
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype end = tag.indexOf(Separator, start);
+        if (end < 0)
+            end = tag.size();
+        const QStringView item = tag.mid(start, end - start);
+        if (item.size() >= key.size() && item.left(key.size()).compare(key, Qt::CaseInsensitive) == 0)
+            found = {start, end - start};
+        if (end == tag.size())
+            return found;
+        start = end + 1;
+    }
 }
 
 } // namespace
 
 QString TagWithValue(const QString& tag, const QString& key, const QString& value)
 {
-    const QString upperKey = key.toUpper();
-    const QString item = upperKey + QLatin1Char('=') + value;
+    const QString item = key.toUpper() + QLatin1Char('=') + value;
     if (!tag.isEmpty()) {
-        QStringList items = tag.split(Separator);
-        const int match = LastMatch(items, upperKey);
-        if (match >= 0) {
-            items[match] = item;
-            return items.join(Separator);
-        }
+        const ItemSpan match = LastMatch(tag, key);
+        if (match.start >= 0)
+            return tag.left(match.start) + item + tag.mid(match.start + match.length);
     }
     return tag + Separator + item;
 }
@@ -40,13 +49,12 @@ QString TagValue(const QString& tag, const QString& key)
 {
     if (tag.isEmpty())
         return QString();
-    const QStringList items = tag.split(Separator);
-    const int match = LastMatch(items, key);
-    if (match < 0)
+    const ItemSpan match = LastMatch(tag, key);
+    if (match.start < 0)
         return QString();
-    const QString& item = items[match];
-    const int equals = item.indexOf(QLatin1Char('='));
-    return equals < 0 ? item : item.mid(equals + 1);
+    const QStringView item = QStringView(tag).mid(match.start, match.length);
+    const qsizetype equals = item.indexOf(QLatin1Char('='));
+    return (equals < 0 ? item : item.mid(equals + 1)).toString();
 }
 
 QString SetTagValue(PageElement& element, const QString& key, const QString& value)

@@ -23,6 +23,17 @@ T* named(T* widget, const char* name, int index = -1)
     return widget;
 }
 
+// A ticked number must stand out at a glance: blue with white digits.
+void markTicked(QPushButton* box, bool ticked)
+{
+    QPalette pal = box->parentWidget() ? box->parentWidget()->palette() : box->palette();
+    if (ticked) {
+        pal.setColor(QPalette::Button, QColor(0x2f, 0x6f, 0x9f));
+        pal.setColor(QPalette::ButtonText, Qt::white);
+    }
+    box->setPalette(pal);
+}
+
 QPushButton* smallButton(const QString& caption, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
@@ -39,10 +50,6 @@ QGroupBox* valueFrame(const QString& title, const char* boxName, const char* low
                       QPushButton*& lowButton, QPushButton*& highButton, QPushButton*& clearButton)
 {
     auto* frame = new QGroupBox(title);
-    // A ticked number must stand out at a glance.
-    frame->setStyleSheet(QStringLiteral(
-        "QPushButton:checked { background-color: #2f6f9f; color: white; border: 1px solid #1d4566;"
-        " border-radius: 2px; padding: 2px; }"));
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(3, 3, 3, 3);
     grid->setHorizontalSpacing(1);
@@ -60,6 +67,8 @@ QGroupBox* valueFrame(const QString& title, const char* boxName, const char* low
         QPushButton* box = named(smallButton(QString::number(value), frame), boxName, value);
         box->setCheckable(true);
         box->setToolTip(tip);
+        markTicked(box, false);
+        QObject::connect(box, &QPushButton::toggled, box, [box](bool on) { markTicked(box, on); });
         boxes.append(box);
         if (value == 0)
             grid->addWidget(box, 0, 4);

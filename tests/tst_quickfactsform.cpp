@@ -1,0 +1,211 @@
+#include "app/formattingcontrols.h"
+#include "app/mainwindow.h"
+#include "app/worksheetregistry.h"
+#include "page/pagetag.h"
+#include "page/ui/pagewidget.h"
+#include "settings/globals.h"
+#include "settings/random.h"
+#include "support/scripteddialogs.h"
+#include "support/tempstore.h"
+#include "worksheets/ui/numberbox.h"
+#include "worksheets/ui/numbereditor.h"
+#include "worksheets/ui/quickfactsform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+class TestQuickFactsForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newWindowShowsDefaultQuestions();
+    void everyAnswerOnAFullPageIsRight();
+    void valueSetsStayNonEmpty();
+    void numberEditorRecomputesTheAnswer();
+    void lookIsRememberedForTheNextWindow();
+
+private:
+    QuickFactsForm* open();
+    static void checkAnswers(QuickFactsForm* form);
+
+    std::unique_ptr<TempStore> m_store;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestQuickFactsForm::init()
+{
+    m_store = std::make_unique<TempStore>();
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    SeedRandom(11);
+    WorksheetRegistry::Reset();
+    QuickFactsForm::Register();
+    m_window = std::make_unique<MainWindow>();
+    m_window->LoadRoutines();
+    m_window->resize(1400, 1000);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestQuickFactsForm::cleanup()
+{
+    m_window->mdiArea()->closeAllSubWindows();
+    m_window.reset();
+    m_dialogs.reset();
+    m_store.reset();
+}
+
+QuickFactsForm* TestQuickFactsForm::open()
+{
+    LoadNewWorksheet(QStringLiteral("QuickFacts"));
+    return qobject_cast<QuickFactsForm*>(m_window->mdiArea()->currentSubWindow()->widget());
+}
+
+// Every shown question's answer label holds the true result.
+void TestQuickFactsForm::checkAnswers(QuickFactsForm* form)
+{
+    PageModel& page = form->page();
+    for (int i = 1; i <= form->WS.Page().intQuestions; ++i) {
+        const PageElement& first = page.label(QStringLiteral("lblFirstNum"), i);
+        const long long a = first.Caption.toLongLong();
+        const long long b = page.label(QStringLiteral("lblLastNum"), i).Caption.toLongLong();
+        const QString operation = GetTagValue(first, QStringLiteral("Operation"));
+        long long expected = 0;
+        if (operation == QLatin1String("Addition"))
+            expected = a + b;
+        else if (operation == QLatin1String("Subtraction"))
+            expected = a - b;
+        else if (operation == QLatin1String("Multiplication"))
+            expected = a * b;
+        else {
+            QCOMPARE(operation, QStringLiteral("Division"));
+            QCOMPARE(a % b, 0LL);
+            expected = a / b;
+        }
+        const PageElement& answer = page.label(QStringLiteral("lblAnswer"), i);
+        QCOMPARE(answer.Caption.toLongLong(), expected);
+        QVERIFY(answer.Visible);
+    }
+}
+
+void TestQuickFactsForm::newWindowShowsDefaultQuestions()
+{
+    QuickFactsForm* form = open();
+    QCOMPARE(m_window->mdiArea()->currentSubWindow()->windowTitle(), QStringLiteral("Quick Facts 1"));
+    QCOMPARE(form->WS.Page().intQuestions, int16_t(20));
+    QCOMPARE(form->controls.txtQuestions->text(), QStringLiteral("20"));
+    QCOMPARE(form->controls.cboLimitSums->count(), 17);
+    QCOMPARE(form->controls.cboLimitSums->currentText(), QStringLiteral("No Limit"));
+    QVERIFY(form->controls.optNumbering[1]->isChecked());
+    PageModel& page = form->page();
+    QVERIFY(page.label(QStringLiteral("lblFirstNum"), 20).Visible);
+    QVERIFY(!page.label(QStringLiteral("lblFirstNum"), 21).Visible);
+    QVERIFY(!page.label(QStringLiteral("lblAnswer"), 1).Visible);
+    QVERIFY(!IsLoading);
+    QVERIFY(m_window->formatting()->controlsVisible());
+}
+
+void TestQuickFactsForm::everyAnswerOnAFullPageIsRight()
+{
+    QuickFactsForm* form = open();
+    for (QCheckBox* operation : form->controls.chkOperations)
+        operation->setChecked(true);
+    form->controls.txtQuestions->setText(QStringLiteral("100"));
+    form->tabControls->setCurrentIndex(1);
+    QTest::mouseClick(form->controls.optOrientation[1], Qt::LeftButton);  // regenerates
+    QCOMPARE(form->WS.Page().intQuestions, int16_t(100));
+    QCOMPARE(form->WS.Page().intQuestionsPerRow, int16_t(4));
+    form->picControlPanel->setFocus();
+    QTest::keyClick(form->picControlPanel, Qt::Key_F6);
+    checkAnswers(form);
+    QVERIFY(form->page().image(QStringLiteral("imgAnswerKey2")).Visible);
+    QTest::keyClick(form->picControlPanel, Qt::Key_F7);
+    QVERIFY(!form->page().label(QStringLiteral("lblAnswer"), 1).Visible);
+}
+
+void TestQuickFactsForm::valueSetsStayNonEmpty()
+{
+    QuickFactsForm* form = open();
+    QuickFactsControls& c = form->controls;
+    QTest::mouseClick(c.cmdNoneTopNum, Qt::LeftButton);
+    QCOMPARE(QuickFactsControls::ticked(c.chkFirstNum), QList<int>{0});
+    QTest::mouseClick(c.chkFirstNum[0], Qt::LeftButton);  // the last ticked box stays ticked
+    QCOMPARE(QuickFactsControls::ticked(c.chkFirstNum), QList<int>{0});
+    QTest::mouseClick(c.cmdAllTopNumC, Qt::LeftButton);
+    QCOMPARE(QuickFactsControls::ticked(c.chkFirstNum).size(), 11);
+    QTest::mouseClick(c.chkOperations[0], Qt::LeftButton);  // the only operation stays
+    QVERIFY(c.chkOperations[0]->isChecked());
+    for (int i = 1; i <= 20; ++i) {
+        const int first = form->page().label(QStringLiteral("lblFirstNum"), i).Caption.toInt();
+        QVERIFY(first == 0 || first >= 11);
+    }
+}
+
+void TestQuickFactsForm::numberEditorRecomputesTheAnswer()
+{
+    QuickFactsForm* form = open();
+    PageModel& page = form->page();
+    PageElement& first = page.label(QStringLiteral("lblFirstNum"), 1);
+    auto* widget = form->findChild<PageWidget*>(QStringLiteral("picWorksheet"));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->toWidget(first.Rect().center()).toPoint());
+    NumberEditor* editor = form->picChange;
+    QVERIFY(editor->isVisible());
+    editor->txtChange->setText(QStringLiteral("999"));
+    QTest::keyClick(editor->txtChange, Qt::Key_Return);
+    QCOMPARE(first.Caption, QStringLiteral("999"));
+    const int second = page.label(QStringLiteral("lblLastNum"), 1).Caption.toInt();
+    QCOMPARE(page.label(QStringLiteral("lblAnswer"), 1).Caption, QString::number(999 + second));
+
+    // 999 x 999 is beyond 16 bits and still right.
+    SetTagValue(first, QStringLiteral("Operation"), QStringLiteral("Multiplication"));
+    PageElement& last = page.label(QStringLiteral("lblLastNum"), 1);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->toWidget(last.Rect().center()).toPoint());
+    editor->txtChange->setText(QStringLiteral("999"));
+    editor->cmdChange->click();
+    QCOMPARE(page.label(QStringLiteral("lblAnswer"), 1).Caption, QStringLiteral("998001"));
+
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->toWidget(first.Rect().center()).toPoint());
+    editor->txtChange->setText(QStringLiteral("abc"));
+    editor->cmdChange->click();
+    QCOMPARE(first.Caption, QStringLiteral("999"));
+    QVERIFY(!editor->isVisible());
+}
+
+void TestQuickFactsForm::lookIsRememberedForTheNextWindow()
+{
+    QuickFactsForm* form = open();
+    FormattingControls* f = m_window->formatting();
+    const int times = f->cboFonts->findText(QStringLiteral("Times New Roman"));
+    f->cboFonts->setCurrentIndex(times);
+    emit f->cboFonts->activated(times);
+    const int size22 = f->cboFontSize->findText(QStringLiteral("22"));
+    f->cboFontSize->setCurrentIndex(size22);
+    emit f->cboFontSize->activated(size22);
+    form->tabControls->setCurrentIndex(1);
+    QTest::mouseClick(form->controls.optNumbering[2], Qt::LeftButton);
+    QCOMPARE(form->page().label(QStringLiteral("lblFirstNum"), 1).Font.Name, QStringLiteral("Times New Roman"));
+    QCOMPARE(form->page().label(QStringLiteral("lblFirstNum"), 1).Font.Size, 11.25);
+    m_window->mdiArea()->currentSubWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QuickFactsForm* next = open();
+    QCOMPARE(next->WS.Font().strName, QStringLiteral("Times New Roman"));
+    QCOMPARE(next->WS.Font().sngSize, 11.25f);
+    QCOMPARE(next->WS.Page().intNumbering, int16_t(2));
+    QVERIFY(next->controls.optNumbering[2]->isChecked());
+    QCOMPARE(f->cboFontSize->currentText(), QStringLiteral("22"));
+    QCOMPARE(next->page().label(QStringLiteral("lblHdrFtr"), 7).Caption, AppSettings.Options.CR);
+}
+
+QTEST_MAIN(TestQuickFactsForm)
+#include "tst_quickfactsform.moc"

@@ -156,6 +156,13 @@ void QuickFactsForm::PrepareWorksheet()
     WS.Page().intQuestions = int16_t(controls.txtQuestions->text().toInt());
 }
 
+void QuickFactsForm::FirstWorksheet()
+{
+    // The load lays the questions out itself right after.
+    m_options = options();
+    Questions(page(), WS, m_options);
+}
+
 void QuickFactsForm::placeQuestionCountBox()
 {
     const double k = pixelsPerPoint();

@@ -30,6 +30,7 @@ public:
 protected:
     void LoadControls() override;
     void PrepareWorksheet() override;
+    void FirstWorksheet() override;
     void placeQuestionCountBox() override;
     void numberEdited(PageElement* label) override;
 

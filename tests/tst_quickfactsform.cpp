@@ -1,5 +1,8 @@
 #include "app/formattingcontrols.h"
 #include "app/mainwindow.h"
+#include "app/worksheetexplorer.h"
+#include "diagnostics/trace.h"
+#include "settings/registrysettings.h"
 #include "app/worksheetregistry.h"
 #include "page/pagetag.h"
 #include "page/ui/pagewidget.h"
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 class TestQuickFactsForm : public QObject {
@@ -33,6 +37,7 @@ private slots:
     void valueSetsStayNonEmpty();
     void numberEditorRecomputesTheAnswer();
     void lookIsRememberedForTheNextWindow();
+    void traceLinesWhenTracingIsOn();
 
 private:
     QuickFactsForm* open();
@@ -205,6 +210,24 @@ void TestQuickFactsForm::lookIsRememberedForTheNextWindow()
     QVERIFY(next->controls.optNumbering[2]->isChecked());
     QCOMPARE(f->cboFontSize->currentText(), QStringLiteral("22"));
     QCOMPARE(next->page().label(QStringLiteral("lblHdrFtr"), 7).Caption, AppSettings.Options.CR);
+}
+
+void TestQuickFactsForm::traceLinesWhenTracingIsOn()
+{
+    GetFolders();
+    TraceOn = true;
+    QTreeWidget* tree = m_window->explorer()->tree();
+    m_window->explorer()->node(QStringLiteral("NumberOperations"))->setExpanded(true);
+    QTreeWidgetItem* leaf = m_window->explorer()->node(QStringLiteral("QuickFacts"));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(leaf).center());
+    TraceOn = false;
+    QFile log(TraceLogPath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLocal8Bit(log.readAll()).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.mid(0, 4), (QStringList{"Procedure: LoadWorksheetSelection", "Procedure: LoadNewWorksheet 1",
+                                           "Procedure: LoadNewWorksheet 2", "Procedure: FormLoad 1"}));
+    QVERIFY(lines.contains(QStringLiteral("Procedure: LoadWorksheet 11")));
+    QVERIFY(lines.contains(QStringLiteral("Procedure: FormActivate 3")));
 }
 
 QTEST_MAIN(TestQuickFactsForm)

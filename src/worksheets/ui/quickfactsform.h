@@ -14,6 +14,7 @@ public:
 
     QString typeKey() const override { return QString::fromLatin1(TypeKey); }
     QString helpTopic() const override { return QStringLiteral("Quick Facts.htm"); }
+    bool writesTrace() const override { return true; }
 
     void Generate() override;
     void Answers() override;

@@ -26,6 +26,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 constexpr ToolbarButtonSpec ToolbarButtons[] = {
@@ -164,29 +166,46 @@ void WorksheetForm::SetupForm()
     picChange->close();
 }
 
+void WorksheetForm::traceStep(const char* procedure, int step) const
+{
+    if (writesTrace())
+        Trace(QStringLiteral("%1 %2").arg(QLatin1String(procedure)).arg(step));
+}
+
 void WorksheetForm::Load()
 {
+    traceStep("FormLoad", 1);
     IsLoading = true;
     ActiveWorksheetForm = this;
     WS.General().strWSName = typeKey();
-    if (OpeningFromFile)
+    if (OpeningFromFile) {
         LoadWorksheetFromFile();
-    else
+    } else {
+        traceStep("FormLoad", 2);
         LoadWorksheet();
+    }
 }
 
 void WorksheetForm::LoadWorksheet()
 {
-    WS.Font().sngSize = DisplaySizeToPageSize(QStringLiteral("16"));
-    SetupForm();
-    LoadControls();
-    QueryRegistryWorksheet(WS, WS.General().strWSName);
-    SetupHdrFtr(m_page, WS, ApplyingHeaderFooterEdit, QDate::currentDate());
-    PrepareWorksheet();
-    ApplyFontSettings();
-    ApplyLineSettings();
-    FirstWorksheet();
-    FinalLayout();
+    const std::function<void()> steps[] = {
+        [this] { WS.Font().sngSize = DisplaySizeToPageSize(QStringLiteral("16")); },
+        [this] { SetupForm(); },
+        [this] { LoadControls(); },
+        [this] { QueryRegistryWorksheet(WS, WS.General().strWSName); },
+        [this] { SetupHdrFtr(m_page, WS, ApplyingHeaderFooterEdit, QDate::currentDate()); },
+        [this] { PrepareWorksheet(); },
+        [this] { ApplyFontSettings(); },
+        [this] { ApplyLineSettings(); },
+        [this] { FirstWorksheet(); },
+        [this] { FinalLayout(); },
+    };
+    int step = 0;
+    for (const auto& run : steps) {
+        traceStep("LoadWorksheet", ++step);
+        run();
+    }
+    traceStep("LoadWorksheet", ++step);
 }
 
 void WorksheetForm::ReloadWorksheet()
@@ -252,10 +271,13 @@ void WorksheetForm::tbWorksheet_ButtonClick(const QString& key)
 
 void WorksheetForm::Activated()
 {
+    traceStep("FormActivate", 1);
     ActiveWorksheetForm = this;
+    traceStep("FormActivate", 2);
     IsLoading = false;
     if (!picControlPanel->isAncestorOf(focusWidget()))
         picControlPanel->setFocus();
+    traceStep("FormActivate", 3);
 }
 
 void WorksheetForm::numberLabelClicked(PageElement* label)

@@ -38,6 +38,8 @@ public:
 
     // The window load: a new worksheet, or one restored from a file.
     void Load();
+    // Only the Quick Facts window writes numbered trace lines.
+    virtual bool writesTrace() const { return false; }
 
     virtual void Generate() {}
     virtual void Answers();
@@ -103,6 +105,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     PageWidget* m_pageWidget = nullptr;
+
+    // A numbered trace line of this window, such as "FormLoad 1".
+    void traceStep(const char* procedure, int step) const;
 
 private:
     void buildFrame();

@@ -5,8 +5,7 @@
 #include "app/worksheetregistry.h"
 #include "page/colors.h"
 #include "settings/globals.h"
-#include "support/scripteddialogs.h"
-#include "support/tempstore.h"
+#include "support/mainwindowfixture.h"
 #include "support/testworksheet.h"
 
 #include <QAction>
@@ -50,37 +49,26 @@ private:
     QStringList captions() const;
     TestWorksheet* activeTestWorksheet() const;
 
-    std::unique_ptr<TempStore> m_store;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<MainWindowFixture> m_app;
 };
 
 void TestMainWindow::init()
 {
-    m_store = std::make_unique<TempStore>();
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    WorksheetRegistry::Reset();
+    m_app = std::make_unique<MainWindowFixture>();
     RegisterTestWorksheet(QStringLiteral("QuickFacts"));
     RegisterTestWorksheet(QStringLiteral("HundredTable"));
-    m_window = std::make_unique<MainWindow>();
-    m_window->LoadRoutines();
-    m_window->resize(1200, 900);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_app->start(QSize(1200, 900)));
 }
 
 void TestMainWindow::cleanup()
 {
-    m_window->mdiArea()->closeAllSubWindows();
-    m_window.reset();
-    m_dialogs.reset();
-    m_store.reset();
+    m_app.reset();
 }
 
 void TestMainWindow::clickNode(const QString& key)
 {
-    QTreeWidget* tree = m_window->explorer()->tree();
-    QTreeWidgetItem* item = m_window->explorer()->node(key);
+    QTreeWidget* tree = m_app->window->explorer()->tree();
+    QTreeWidgetItem* item = m_app->window->explorer()->node(key);
     QVERIFY(item);
     const QRect rect = tree->visualItemRect(item);
     QVERIFY2(rect.isValid(), "node is not visible");
@@ -90,26 +78,25 @@ void TestMainWindow::clickNode(const QString& key)
 QStringList TestMainWindow::captions() const
 {
     QStringList list;
-    for (QMdiSubWindow* w : m_window->mdiArea()->subWindowList(QMdiArea::CreationOrder))
+    for (QMdiSubWindow* w : m_app->window->mdiArea()->subWindowList(QMdiArea::CreationOrder))
         list << w->windowTitle();
     return list;
 }
 
 TestWorksheet* TestMainWindow::activeTestWorksheet() const
 {
-    QMdiSubWindow* current = m_window->mdiArea()->currentSubWindow();
-    return current ? qobject_cast<TestWorksheet*>(current->widget()) : nullptr;
+    return qobject_cast<TestWorksheet*>(m_app->currentWorksheet());
 }
 
 void TestMainWindow::windowsAreNumberedPerType()
 {
-    m_window->explorer()->node(QStringLiteral("NumberOperations"))->setExpanded(true);
-    m_window->explorer()->node(QStringLiteral("TablesDrills"))->setExpanded(true);
+    m_app->window->explorer()->node(QStringLiteral("NumberOperations"))->setExpanded(true);
+    m_app->window->explorer()->node(QStringLiteral("TablesDrills"))->setExpanded(true);
     for (int i = 0; i < 3; ++i)
         clickNode(QStringLiteral("QuickFacts"));
     QCOMPARE(captions(), (QStringList{"Quick Facts 1", "Quick Facts 2", "Quick Facts 3"}));
 
-    m_window->mdiArea()->subWindowList(QMdiArea::CreationOrder).at(1)->close();
+    m_app->window->mdiArea()->subWindowList(QMdiArea::CreationOrder).at(1)->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     clickNode(QStringLiteral("QuickFacts"));
     clickNode(QStringLiteral("HundredTable"));
@@ -135,12 +122,12 @@ void TestMainWindow::keysThatOpenNothing()
 {
     QFETCH(QString, key);
     LoadNewWorksheet(key);
-    QTEST(int(m_window->mdiArea()->subWindowList().size()), "windows");
+    QTEST(int(m_app->window->mdiArea()->subWindowList().size()), "windows");
 }
 
 void TestMainWindow::headingClicksToggleAndOpenNothing()
 {
-    QTreeWidgetItem* tables = m_window->explorer()->node(QStringLiteral("TablesDrills"));
+    QTreeWidgetItem* tables = m_app->window->explorer()->node(QStringLiteral("TablesDrills"));
     QVERIFY(!tables->isExpanded());
     clickNode(QStringLiteral("TablesDrills"));
     QVERIFY(tables->isExpanded());
@@ -148,30 +135,30 @@ void TestMainWindow::headingClicksToggleAndOpenNothing()
     clickNode(QStringLiteral("TablesDrills"));
     QVERIFY(!tables->isExpanded());
     QCOMPARE(tables->data(0, Qt::UserRole + 1).toString(), QStringLiteral("Closed"));
-    QVERIFY(m_window->mdiArea()->subWindowList().isEmpty());
+    QVERIFY(m_app->window->mdiArea()->subWindowList().isEmpty());
 }
 
 void TestMainWindow::enterOpensTypingDoesNothing()
 {
-    QTreeWidget* tree = m_window->explorer()->tree();
-    m_window->explorer()->node(QStringLiteral("NumberOperations"))->setExpanded(true);
-    tree->setCurrentItem(m_window->explorer()->node(QStringLiteral("QuickFacts")));
+    QTreeWidget* tree = m_app->window->explorer()->tree();
+    m_app->window->explorer()->node(QStringLiteral("NumberOperations"))->setExpanded(true);
+    tree->setCurrentItem(m_app->window->explorer()->node(QStringLiteral("QuickFacts")));
     tree->setFocus();
     QTest::keyClicks(tree, QStringLiteral("bhm"));
-    QCOMPARE(tree->currentItem(), m_window->explorer()->node(QStringLiteral("QuickFacts")));
-    QVERIFY(m_window->mdiArea()->subWindowList().isEmpty());
+    QCOMPARE(tree->currentItem(), m_app->window->explorer()->node(QStringLiteral("QuickFacts")));
+    QVERIFY(m_app->window->mdiArea()->subWindowList().isEmpty());
     QTest::keyClick(tree, Qt::Key_Return);
     QCOMPARE(captions(), QStringList{QStringLiteral("Quick Facts 1")});
 }
 
 void TestMainWindow::expandedHeadingsRoundTrip()
 {
-    m_window.reset();
-    m_store->store(QStringLiteral("Options/Panel"), QStringLiteral("ExpandedNode1"), QStringLiteral("-1"));
-    m_window = std::make_unique<MainWindow>();
-    m_window->LoadRoutines();
-    QTreeWidgetItem* numbers = m_window->explorer()->node(QStringLiteral("NumberOperations"));
-    QTreeWidgetItem* tables = m_window->explorer()->node(QStringLiteral("TablesDrills"));
+    m_app->window.reset();
+    m_app->store->store(QStringLiteral("Options/Panel"), QStringLiteral("ExpandedNode1"), QStringLiteral("-1"));
+    m_app->window = std::make_unique<MainWindow>();
+    m_app->window->LoadRoutines();
+    QTreeWidgetItem* numbers = m_app->window->explorer()->node(QStringLiteral("NumberOperations"));
+    QTreeWidgetItem* tables = m_app->window->explorer()->node(QStringLiteral("TablesDrills"));
     QVERIFY(numbers->isExpanded());
     QCOMPARE(numbers->data(0, Qt::UserRole + 1).toString(), QStringLiteral("Open"));
     QVERIFY(!tables->isExpanded());
@@ -179,10 +166,10 @@ void TestMainWindow::expandedHeadingsRoundTrip()
 
     numbers->setExpanded(false);
     tables->setExpanded(true);
-    m_window->show();
-    m_window->close();
-    QCOMPARE(m_store->storedText(QStringLiteral("Options/Panel"), QStringLiteral("ExpandedNode1")), QStringLiteral("0"));
-    QCOMPARE(m_store->storedText(QStringLiteral("Options/Panel"), QStringLiteral("ExpandedNode2")), QStringLiteral("-1"));
+    m_app->window->show();
+    m_app->window->close();
+    QCOMPARE(m_app->store->storedText(QStringLiteral("Options/Panel"), QStringLiteral("ExpandedNode1")), QStringLiteral("0"));
+    QCOMPARE(m_app->store->storedText(QStringLiteral("Options/Panel"), QStringLiteral("ExpandedNode2")), QStringLiteral("-1"));
 }
 
 void TestMainWindow::guardMessagesWithoutWorksheet_data()
@@ -203,14 +190,14 @@ void TestMainWindow::guardMessagesWithoutWorksheet()
 {
     QFETCH(QString, action);
     QFETCH(QString, message);
-    QAction* command = m_window->action(action);
+    QAction* command = m_app->window->action(action);
     QVERIFY(command);
     command->trigger();
-    QCOMPARE(m_dialogs->messages.size(), 1);
-    QCOMPARE(m_dialogs->lastText(), message);
-    QCOMPARE(m_dialogs->messages[0].icon, MsgIcon::Information);
-    QCOMPARE(m_dialogs->messages[0].buttons, MsgButtons::Ok);
-    QCOMPARE(m_dialogs->messages[0].title,
+    QCOMPARE(m_app->dialogs->messages.size(), 1);
+    QCOMPARE(m_app->dialogs->lastText(), message);
+    QCOMPARE(m_app->dialogs->messages[0].icon, MsgIcon::Information);
+    QCOMPARE(m_app->dialogs->messages[0].buttons, MsgButtons::Ok);
+    QCOMPARE(m_app->dialogs->messages[0].title,
              action == QLatin1String("mnuClose") ? QStringLiteral("Information") : QStringLiteral("Tallymoor"));
 }
 
@@ -218,14 +205,14 @@ void TestMainWindow::closeClosesTheActiveWorksheet()
 {
     LoadNewWorksheet(QStringLiteral("QuickFacts"));
     LoadNewWorksheet(QStringLiteral("QuickFacts"));
-    m_window->action(QStringLiteral("mnuClose"))->trigger();
+    m_app->window->action(QStringLiteral("mnuClose"))->trigger();
     QCOMPARE(captions(), QStringList{QStringLiteral("Quick Facts 1")});
-    QVERIFY(m_dialogs->messages.isEmpty());
+    QVERIFY(m_app->dialogs->messages.isEmpty());
 }
 
 void TestMainWindow::fontsAreLoaded()
 {
-    FormattingControls* f = m_window->formatting();
+    FormattingControls* f = m_app->window->formatting();
     QCOMPARE(DefaultFontName, QStringLiteral("Arial"));
     QCOMPARE(f->cboFonts->currentText(), QStringLiteral("Arial"));
     QCOMPARE(f->cboFontSize->currentText(), QStringLiteral("14"));
@@ -243,7 +230,7 @@ void TestMainWindow::fontBoxesChangeTheActiveWorksheet()
     LoadNewWorksheet(QStringLiteral("QuickFacts"));
     TestWorksheet* form = activeTestWorksheet();
     form->calls.clear();
-    FormattingControls* f = m_window->formatting();
+    FormattingControls* f = m_app->window->formatting();
     QCOMPARE(f->cboFontSize->currentText(), QStringLiteral("16"));  // the window's own size
 
     const int times = f->cboFonts->findText(QStringLiteral("Times New Roman"));
@@ -282,7 +269,7 @@ void TestMainWindow::lineStyleWidths()
 {
     QFETCH(int, item);
     LoadNewWorksheet(QStringLiteral("QuickFacts"));
-    QMenu* menu = m_window->formatting()->lineStyleMenu;
+    QMenu* menu = m_app->window->formatting()->lineStyleMenu;
     activeTestWorksheet()->calls.clear();
     QAction* chosen = menu->actions().at(item);
     QCOMPARE(chosen->text(), QStringLiteral("%1 Pt").arg(chosen->data().toInt()));
@@ -298,20 +285,20 @@ void TestMainWindow::colourDialogRemembersItsColour()
     LoadNewWorksheet(QStringLiteral("QuickFacts"));
     TestWorksheet* form = activeTestWorksheet();
     form->WS.Font().lngColor = 12345;
-    FormattingControls* f = m_window->formatting();
+    FormattingControls* f = m_app->window->formatting();
 
     // Cancelled before any choice: black.
     f->fontColorButton->click();
     QCOMPARE(form->WS.Font().lngColor, ColorBlack);
-    QCOMPARE(m_dialogs->colorRequests.last(), QColor(Qt::black));
+    QCOMPARE(m_app->dialogs->colorRequests.last(), QColor(Qt::black));
 
-    m_dialogs->colorAnswers.enqueue(QColor(255, 0, 0));
+    m_app->dialogs->colorAnswers.enqueue(QColor(255, 0, 0));
     f->fontColorButton->click();
     QCOMPARE(form->WS.Font().lngColor, ColorRed);
 
     // The line colour dialog starts at red; cancelling keeps red.
     f->lineColorButton->click();
-    QCOMPARE(m_dialogs->colorRequests.last(), QColor(255, 0, 0));
+    QCOMPARE(m_app->dialogs->colorRequests.last(), QColor(255, 0, 0));
     QCOMPARE(form->WS.Lines().lngColor, ColorRed);
     QVERIFY(form->calls.contains(QStringLiteral("ApplyFontColors")));
     QVERIFY(form->calls.contains(QStringLiteral("ApplyLineSettings")));
@@ -319,18 +306,18 @@ void TestMainWindow::colourDialogRemembersItsColour()
 
 void TestMainWindow::formattingControlsFollowTheWindows()
 {
-    FormattingControls* f = m_window->formatting();
+    FormattingControls* f = m_app->window->formatting();
     QVERIFY(!f->controlsVisible());
     LoadNewWorksheet(QStringLiteral("QuickFacts"));
     LoadNewWorksheet(QStringLiteral("QuickFacts"));
     QVERIFY(f->controlsVisible());
 
-    m_window->action(QStringLiteral("mnuClose"))->trigger();
+    m_app->window->action(QStringLiteral("mnuClose"))->trigger();
     f->tmrHideToolbar.start();
     QTest::qWait(200);
     QVERIFY(f->controlsVisible());  // one window left
 
-    m_window->action(QStringLiteral("mnuClose"))->trigger();
+    m_app->window->action(QStringLiteral("mnuClose"))->trigger();
     f->tmrHideToolbar.start();
     QTRY_VERIFY(!f->controlsVisible());
 }
@@ -362,7 +349,7 @@ void TestMainWindow::everyMenuItemIsThere()
         {"mnuAbout", "&About Tallymoor", ""},
     };
     for (const Item& item : items) {
-        QAction* action = m_window->action(QLatin1String(item.name));
+        QAction* action = m_app->window->action(QLatin1String(item.name));
         QVERIFY2(action, item.name);
         QCOMPARE(action->text(), QLatin1String(item.caption));
         QCOMPARE(action->shortcut(), QKeySequence(QLatin1String(item.shortcut)));
@@ -370,15 +357,15 @@ void TestMainWindow::everyMenuItemIsThere()
     const char* tips[][2] = {{"Toolbar1_Open", "Open"}, {"Toolbar1_Save", "Save"}, {"Toolbar1_Print", "Print"},
                              {"Toolbar1_Header", "Customize Header"}, {"Toolbar1_Worksheets", "Worksheets"}};
     for (const auto& tip : tips)
-        QCOMPARE(m_window->action(QLatin1String(tip[0]))->toolTip(), QLatin1String(tip[1]));
+        QCOMPARE(m_app->window->action(QLatin1String(tip[0]))->toolTip(), QLatin1String(tip[1]));
 
     // Hide and show the Explorer: exactly one of panel and strip shows.
-    m_window->action(QStringLiteral("mnuTools_HideWorksheetExplorer"))->trigger();
-    QVERIFY(m_window->explorer()->isHidden());
-    QVERIFY(!m_window->explorer()->strip()->isHidden());
-    m_window->action(QStringLiteral("Toolbar1_Worksheets"))->trigger();
-    QVERIFY(!m_window->explorer()->isHidden());
-    QVERIFY(m_window->explorer()->strip()->isHidden());
+    m_app->window->action(QStringLiteral("mnuTools_HideWorksheetExplorer"))->trigger();
+    QVERIFY(m_app->window->explorer()->isHidden());
+    QVERIFY(!m_app->window->explorer()->strip()->isHidden());
+    m_app->window->action(QStringLiteral("Toolbar1_Worksheets"))->trigger();
+    QVERIFY(!m_app->window->explorer()->isHidden());
+    QVERIFY(m_app->window->explorer()->strip()->isHidden());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -8,8 +8,7 @@
 #include "page/ui/pagewidget.h"
 #include "settings/globals.h"
 #include "settings/random.h"
-#include "support/scripteddialogs.h"
-#include "support/tempstore.h"
+#include "support/mainwindowfixture.h"
 #include "worksheets/ui/numberbox.h"
 #include "worksheets/ui/numbereditor.h"
 #include "worksheets/ui/quickfactsform.h"
@@ -43,37 +42,26 @@ private:
     QuickFactsForm* open();
     static void checkAnswers(QuickFactsForm* form);
 
-    std::unique_ptr<TempStore> m_store;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<MainWindowFixture> m_app;
 };
 
 void TestQuickFactsForm::init()
 {
-    m_store = std::make_unique<TempStore>();
-    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_app = std::make_unique<MainWindowFixture>();
     SeedRandom(11);
-    WorksheetRegistry::Reset();
     QuickFactsForm::Register();
-    m_window = std::make_unique<MainWindow>();
-    m_window->LoadRoutines();
-    m_window->resize(1400, 1000);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_app->start());
 }
 
 void TestQuickFactsForm::cleanup()
 {
-    m_window->mdiArea()->closeAllSubWindows();
-    m_window.reset();
-    m_dialogs.reset();
-    m_store.reset();
+    m_app.reset();
 }
 
 QuickFactsForm* TestQuickFactsForm::open()
 {
     LoadNewWorksheet(QStringLiteral("QuickFacts"));
-    return qobject_cast<QuickFactsForm*>(m_window->mdiArea()->currentSubWindow()->widget());
+    return qobject_cast<QuickFactsForm*>(m_app->currentWorksheet());
 }
 
 // Every shown question's answer label holds the true result.
@@ -106,7 +94,7 @@ void TestQuickFactsForm::checkAnswers(QuickFactsForm* form)
 void TestQuickFactsForm::newWindowShowsDefaultQuestions()
 {
     QuickFactsForm* form = open();
-    QCOMPARE(m_window->mdiArea()->currentSubWindow()->windowTitle(), QStringLiteral("Quick Facts 1"));
+    QCOMPARE(m_app->window->mdiArea()->currentSubWindow()->windowTitle(), QStringLiteral("Quick Facts 1"));
     QCOMPARE(form->WS.Page().intQuestions, int16_t(20));
     QCOMPARE(form->controls.txtQuestions->text(), QStringLiteral("20"));
     QCOMPARE(form->controls.cboLimitSums->count(), 17);
@@ -117,7 +105,7 @@ void TestQuickFactsForm::newWindowShowsDefaultQuestions()
     QVERIFY(!page.label(QStringLiteral("lblFirstNum"), 21).Visible);
     QVERIFY(!page.label(QStringLiteral("lblAnswer"), 1).Visible);
     QVERIFY(!IsLoading);
-    QVERIFY(m_window->formatting()->controlsVisible());
+    QVERIFY(m_app->window->formatting()->controlsVisible());
 }
 
 void TestQuickFactsForm::everyAnswerOnAFullPageIsRight()
@@ -189,7 +177,7 @@ void TestQuickFactsForm::numberEditorRecomputesTheAnswer()
 void TestQuickFactsForm::lookIsRememberedForTheNextWindow()
 {
     QuickFactsForm* form = open();
-    FormattingControls* f = m_window->formatting();
+    FormattingControls* f = m_app->window->formatting();
     const int times = f->cboFonts->findText(QStringLiteral("Times New Roman"));
     f->cboFonts->setCurrentIndex(times);
     emit f->cboFonts->activated(times);
@@ -200,7 +188,7 @@ void TestQuickFactsForm::lookIsRememberedForTheNextWindow()
     QTest::mouseClick(form->controls.optNumbering[2], Qt::LeftButton);
     QCOMPARE(form->page().label(QStringLiteral("lblFirstNum"), 1).Font.Name, QStringLiteral("Times New Roman"));
     QCOMPARE(form->page().label(QStringLiteral("lblFirstNum"), 1).Font.Size, 11.25);
-    m_window->mdiArea()->currentSubWindow()->close();
+    m_app->window->mdiArea()->currentSubWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QuickFactsForm* next = open();
@@ -216,9 +204,9 @@ void TestQuickFactsForm::traceLinesWhenTracingIsOn()
 {
     GetFolders();
     TraceOn = true;
-    QTreeWidget* tree = m_window->explorer()->tree();
-    m_window->explorer()->node(QStringLiteral("NumberOperations"))->setExpanded(true);
-    QTreeWidgetItem* leaf = m_window->explorer()->node(QStringLiteral("QuickFacts"));
+    QTreeWidget* tree = m_app->window->explorer()->tree();
+    m_app->window->explorer()->node(QStringLiteral("NumberOperations"))->setExpanded(true);
+    QTreeWidgetItem* leaf = m_app->window->explorer()->node(QStringLiteral("QuickFacts"));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(leaf).center());
     TraceOn = false;
     QFile log(TraceLogPath());

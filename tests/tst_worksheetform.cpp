@@ -4,8 +4,7 @@
 #include "page/ui/pagewidget.h"
 #include "settings/globals.h"
 #include "settings/registrysettings.h"
-#include "support/scripteddialogs.h"
-#include "support/tempstore.h"
+#include "support/mainwindowfixture.h"
 #include "support/testworksheet.h"
 #include "worksheets/ui/numberbox.h"
 #include "worksheets/ui/numbereditor.h"
@@ -42,36 +41,25 @@ private slots:
 private:
     TestWorksheet* open();
 
-    std::unique_ptr<TempStore> m_store;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<MainWindowFixture> m_app;
 };
 
 void TestWorksheetForm::init()
 {
-    m_store = std::make_unique<TempStore>();
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    WorksheetRegistry::Reset();
+    m_app = std::make_unique<MainWindowFixture>();
     RegisterTestWorksheet(QStringLiteral("QuickFacts"));
-    m_window = std::make_unique<MainWindow>();
-    m_window->LoadRoutines();
-    m_window->resize(1400, 1000);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_app->start());
 }
 
 void TestWorksheetForm::cleanup()
 {
-    m_window->mdiArea()->closeAllSubWindows();
-    m_window.reset();
-    m_dialogs.reset();
-    m_store.reset();
+    m_app.reset();
 }
 
 TestWorksheet* TestWorksheetForm::open()
 {
     LoadNewWorksheet(QStringLiteral("QuickFacts"));
-    auto* form = qobject_cast<TestWorksheet*>(m_window->mdiArea()->currentSubWindow()->widget());
+    auto* form = qobject_cast<TestWorksheet*>(m_app->currentWorksheet());
     form->calls.clear();
     return form;
 }
@@ -126,7 +114,7 @@ void TestWorksheetForm::functionKeysActOnTheActiveWindowOnly()
 {
     TestWorksheet* first = open();
     TestWorksheet* second = open();
-    QCOMPARE(m_window->mdiArea()->currentSubWindow()->widget(), second);
+    QCOMPARE(m_app->window->mdiArea()->currentSubWindow()->widget(), second);
     second->picControlPanel->setFocus();
     QTest::keyClick(second->picControlPanel, Qt::Key_F5);
     QCOMPARE(second->calls, QStringList{QStringLiteral("Generate")});
@@ -168,10 +156,10 @@ void TestWorksheetForm::newWindowsGoTopLeftWithoutCascading()
     AppSettings.Options.Cascade = false;
     open();
     open();
-    for (QMdiSubWindow* window : m_window->mdiArea()->subWindowList())
+    for (QMdiSubWindow* window : m_app->window->mdiArea()->subWindowList())
         QCOMPARE(window->pos(), QPoint(0, 0));
     // The page of a Letter worksheet: 310.5 by 396 points.
-    TestWorksheet* form = qobject_cast<TestWorksheet*>(m_window->mdiArea()->currentSubWindow()->widget());
+    TestWorksheet* form = qobject_cast<TestWorksheet*>(m_app->window->mdiArea()->currentSubWindow()->widget());
     QCOMPARE(form->page().SurfaceHeight(), 396.0);
     QCOMPARE(form->WS.Page().sngWrkSpcRight, 288.0f);
 }
@@ -220,12 +208,12 @@ void TestWorksheetForm::closingSavesAndHidesTheFormattingTools()
     TestWorksheet* form = open();
     form->WS.Font().strName = QStringLiteral("Times New Roman");
     form->WS.Font().sngSize = 11.25f;
-    m_window->mdiArea()->currentSubWindow()->close();
-    QCOMPARE(m_store->storedText(QStringLiteral("Worksheets/QuickFacts/Font"), QStringLiteral("Size")),
+    m_app->window->mdiArea()->currentSubWindow()->close();
+    QCOMPARE(m_app->store->storedText(QStringLiteral("Worksheets/QuickFacts/Font"), QStringLiteral("Size")),
              QStringLiteral("22"));
-    QCOMPARE(m_store->storedText(QStringLiteral("Worksheets/QuickFacts/Font"), QStringLiteral("Name")),
+    QCOMPARE(m_app->store->storedText(QStringLiteral("Worksheets/QuickFacts/Font"), QStringLiteral("Name")),
              QStringLiteral("Times New Roman"));
-    QCOMPARE(m_store->storedText(QStringLiteral("Worksheets/QuickFacts/HdrFtr/Labels"), QStringLiteral("Caption0")),
+    QCOMPARE(m_app->store->storedText(QStringLiteral("Worksheets/QuickFacts/HdrFtr/Labels"), QStringLiteral("Caption0")),
              QStringLiteral("Name:"));
 }
 

@@ -15,11 +15,11 @@ QIcon ThemedIcon(const QString& themeName, const QString& ownName)
     return OwnIcon(ownName);
 }
 
-QAction* AddToolbarButton(QToolBar* toolbar, const QString& objectPrefix, const ToolbarButtonSpec& spec)
+QAction* AddToolbarButton(QToolBar* toolbar, const QString& objectPrefix, const ToolbarButtonEntry& entry)
 {
-    QAction* button = toolbar->addAction(ThemedIcon(QLatin1String(spec.theme), QLatin1String(spec.own)),
-                                         QLatin1String(spec.tip));
-    button->setObjectName(objectPrefix + QLatin1String(spec.key));
-    button->setToolTip(QLatin1String(spec.tip));
+    QAction* button = toolbar->addAction(ThemedIcon(QLatin1String(entry.theme), QLatin1String(entry.own)),
+                                         QLatin1String(entry.tip));
+    button->setObjectName(objectPrefix + QLatin1String(entry.key));
+    button->setToolTip(QLatin1String(entry.tip));
     return button;
 }

@@ -13,7 +13,7 @@ class QAction;
 class QToolBar;
 
 // A toolbar button from a table: its key, tooltip, theme icon and our own.
-struct ToolbarButtonSpec {
+struct ToolbarButtonEntry {
     const char* key;
     const char* tip;
     const char* theme;
@@ -21,4 +21,4 @@ struct ToolbarButtonSpec {
 };
 
 // Adds the button; its action is named objectPrefix + key.
-QAction* AddToolbarButton(QToolBar* toolbar, const QString& objectPrefix, const ToolbarButtonSpec& spec);
+QAction* AddToolbarButton(QToolBar* toolbar, const QString& objectPrefix, const ToolbarButtonEntry& entry);

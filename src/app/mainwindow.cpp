@@ -112,14 +112,14 @@ void MainWindow::createToolbar()
     Toolbar1->setMovable(false);
     Toolbar1->setIconSize(QSize(24, 24));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const ToolbarButtonSpec buttons[] = {
+    const ToolbarButtonEntry buttons[] = {
         {"Open", "Open", "document-open", "document-open"},
         {"Save", "Save", "document-save", "document-save"},
         {"Print", "Print", "document-print", "document-print"},
         {"Header", "Customize Header", "", "header"},
         {"Worksheets", "Worksheets", "", "worksheets"},
     };
-    for (const ToolbarButtonSpec& button : buttons)
+    for (const ToolbarButtonEntry& button : buttons)
         AddToolbarButton(Toolbar1, QStringLiteral("Toolbar1_"), button);
     connect(action(QStringLiteral("Toolbar1_Open")), &QAction::triggered, this, [] { OpenWorksheet(); });
     connect(action(QStringLiteral("Toolbar1_Save")), &QAction::triggered, this, [this] { saveCommand(false); });

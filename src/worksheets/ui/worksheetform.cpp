@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr ToolbarButtonSpec ToolbarButtons[] = {
+constexpr ToolbarButtonEntry ToolbarButtons[] = {
     {"Generate", "Generate  F5", "view-refresh", "generate"},
     {"Answers", "Answers  F6", "", "answers"},
     {"ClearAnswers", "Clear Answers  F7", "", "clear-answers"},
@@ -83,9 +83,9 @@ void WorksheetForm::buildFrame()
     tbWorksheet = new QToolBar(picControlPanel);
     tbWorksheet->setObjectName(QStringLiteral("tbWorksheet"));
     tbWorksheet->setIconSize(QSize(18, 18));
-    for (const ToolbarButtonSpec& spec : ToolbarButtons) {
-        const QString key = QLatin1String(spec.key);
-        QAction* button = AddToolbarButton(tbWorksheet, QStringLiteral("tbWorksheet_"), spec);
+    for (const ToolbarButtonEntry& entry : ToolbarButtons) {
+        const QString key = QLatin1String(entry.key);
+        QAction* button = AddToolbarButton(tbWorksheet, QStringLiteral("tbWorksheet_"), entry);
         connect(button, &QAction::triggered, this, [this, key] { tbWorksheet_ButtonClick(key); });
     }
 

@@ -61,8 +61,3 @@ QString SplashWindow::versionLabelText(int major, int minor, int revision)
 {
     return QStringLiteral("Version  %1.%2.%3").arg(major).arg(minor).arg(revision, 4, 10, QLatin1Char('0'));
 }
-
-QString SplashWindow::versionLabel() const
-{
-    return m_version->text();
-}

@@ -13,7 +13,6 @@ public:
 
     // "Version  3.0.0055" for version 3.0.55 (two blanks after the word).
     static QString versionLabelText(int major, int minor, int revision);
-    QString versionLabel() const;
 
 private:
     QLabel* m_version = nullptr;

@@ -66,11 +66,11 @@ void QuickFactsForm::connectHandlers()
         connect(c.chkOperations[i], &QCheckBox::clicked, this, [this, i] {
             if (IsLoading)
                 return;
-            bool any = false;
-            for (QCheckBox* box : controls.chkOperations)
-                any = any || box->isChecked();
-            if (!any)
-                controls.chkOperations[i]->setChecked(true);
+            std::array<bool, QuickFactOperationCount> operations{};
+            for (int op = 0; op < QuickFactOperationCount; ++op)
+                operations[size_t(op)] = controls.chkOperations[op]->isChecked();
+            KeepOneTicked(operations, i);
+            controls.chkOperations[i]->setChecked(operations[size_t(i)]);
             Generate();
         });
     }
@@ -113,15 +113,28 @@ void QuickFactsForm::connectHandlers()
     }
 }
 
+namespace {
+NumberSet readSet(const QList<QPushButton*>& boxes)
+{
+    NumberSet set{};
+    for (int v = 0; v < boxes.size() && v < int(set.size()); ++v)
+        set[size_t(v)] = boxes[v]->isChecked();
+    return set;
+}
+void showSet(const QList<QPushButton*>& boxes, const NumberSet& set)
+{
+    for (int v = 0; v < boxes.size() && v < int(set.size()); ++v)
+        boxes[v]->setChecked(set[size_t(v)]);
+}
+}  // namespace
+
 void QuickFactsForm::valueClicked(QList<QPushButton*>& set, int index)
 {
     if (IsLoading || mblnSettingNumbers)
         return;
-    bool any = false;
-    for (QPushButton* box : set)
-        any = any || box->isChecked();
-    if (!any)
-        set[index]->setChecked(true);
+    NumberSet values = readSet(set);
+    KeepOneTicked(values, index);
+    showSet(set, values);
     Generate();
 }
 
@@ -129,20 +142,16 @@ void QuickFactsForm::setRange(QList<QPushButton*>& set, int first, int last, boo
 {
     // These buttons act also while the window loads.
     mblnSettingNumbers = true;
-    for (int v = first; v <= last; ++v)
-        set[v]->setChecked(!clear);
-    if (clear) {
-        bool any = false;
-        for (QPushButton* box : set)
-            any = any || box->isChecked();
-        if (!any)
-            set[0]->setChecked(true);
-        Generate();
+    NumberSet values = readSet(set);
+    if (clear)
+        ClearNumbers(values);
+    else
+        TickNumberRange(values, first, last);
+    showSet(set, values);
+    if (!clear)
         mblnSettingNumbers = false;
-        return;
-    }
-    mblnSettingNumbers = false;
     Generate();
+    mblnSettingNumbers = false;
 }
 
 void QuickFactsForm::LoadControls()

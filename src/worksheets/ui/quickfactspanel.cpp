@@ -1,5 +1,6 @@
 #include "worksheets/ui/quickfactspanel.h"
 
+#include "worksheets/quickfacts/quickfactsoptions.h"
 #include "worksheets/ui/numberbox.h"
 
 #include <QCheckBox>
@@ -101,9 +102,7 @@ QGroupBox* optionFrame(const QString& title, const char* name, const QStringList
 void LoadLimitSums(QComboBox* box)
 {
     box->clear();
-    box->addItem(QStringLiteral("No Limit"));
-    for (int limit = 5; limit <= 20; ++limit)
-        box->addItem(QStringLiteral("Up to %1").arg(limit));
+    box->addItems(LimitSumsEntries());
     box->setCurrentIndex(0);
 }
 
@@ -208,12 +207,4 @@ QList<int> QuickFactsControls::ticked(const QList<QPushButton*>& set)
         if (set[v]->isChecked())
             values.append(v);
     return values;
-}
-
-int QuickFactsControls::sumLimit() const
-{
-    const QString entry = cboLimitSums->currentText();
-    if (!entry.startsWith(QLatin1String("Up to ")))
-        return 0;
-    return entry.mid(6).toInt();  // the number from the seventh character
 }

@@ -40,8 +40,6 @@ struct QuickFactsControls {
 
     // The ticked values of a set, ascending.
     static QList<int> ticked(const QList<QPushButton*>& set);
-    // The limit of the chosen "Up to N" entry; 0 for "No Limit".
-    int sumLimit() const;
 };
 
 // Fills the sum limit list: "No Limit", "Up to 5" ... "Up to 20"; selects "No Limit".

@@ -10,6 +10,7 @@
 #include "settings/registrysettings.h"
 #include "settings/worksheetsettings.h"
 #include "support/scripteddialogs.h"
+#include "support/needs.h"
 #include "support/tempstore.h"
 
 #include <QCheckBox>
@@ -243,8 +244,8 @@ void TestPrintDialogs::blackAndWhiteIsWrittenAtOnce()
 
 void TestPrintDialogs::printsThroughACupsQueue()
 {
-    if (!QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF")))
-        QSKIP("No CUPS queue \"PDF\": run scripts/ci-printer.sh to add the cups-pdf queue");
+    TALLYMOOR_REQUIRE(QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF")),
+                      "No CUPS queue \"PDF\": run scripts/ci-printer.sh to add the cups-pdf queue");
     const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     SetCurrentPrinterName(QStringLiteral("PDF"));
@@ -291,8 +292,7 @@ void TestPrintDialogs::exportWritesTheJobAsPdf()
     QVERIFY(QFileInfo::exists(path));
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {path});
-    if (!info.waitForFinished(10000) || info.exitCode() != 0)
-        QSKIP("pdfinfo is not available");
+    TALLYMOOR_REQUIRE(info.waitForFinished(10000) && info.exitCode() == 0, "pdfinfo is not available");
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(text));
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts"))), qPrintable(text));

@@ -6,6 +6,7 @@
 #include "settings/globals.h"
 #include "settings/worksheetsettings.h"
 #include "support/scripteddialogs.h"
+#include "support/needs.h"
 #include "support/tempstore.h"
 
 #include <QPdfWriter>
@@ -154,8 +155,8 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!HaveTool(QStringLiteral("pdftotext")) || !HaveTool(QStringLiteral("pdftoppm")))
-            QSKIP("poppler-utils (pdftotext, pdftoppm) are not installed");
+        TALLYMOOR_REQUIRE(HaveTool(QStringLiteral("pdftotext")) && HaveTool(QStringLiteral("pdftoppm")),
+                          "poppler-utils (pdftotext, pdftoppm) are not installed");
     }
     void init()
     {

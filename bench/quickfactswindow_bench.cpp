@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
     SeedRandom(7);
-    QuickFactsForm::Register();
+    RegisterWorksheetWindows();
     MainWindow window;
     window.LoadRoutines();
     window.resize(1400, 1000);

@@ -1,5 +1,5 @@
 #include "page/fontlist.h"
-#include "page/fontsizes.h"
+#include "settings/fontsizes.h"
 
 #include <QFontDatabase>
 #include <QtTest>

@@ -306,7 +306,7 @@ void TestHeaderFooter::worksheetSettingsLeaveTheHeaderAlone()
     w.ws.Lines().intPrintWidth = 4;
     w.ws.Lines().intBorderWidth = 2;
     AppSettings.Options.AnswerColor = 2;
-    ApplyFontSettings(w.page, w.ws);
+    ApplyFontSettings(w.page, w.ws, AppSettings.Options.AnswerColor);
     ApplyLineSettings(w.page, w.ws);
     QCOMPARE(question->Font.Name, QStringLiteral("Times New Roman"));
     QCOMPARE(question->Font.Size, 12.0);
@@ -319,7 +319,7 @@ void TestHeaderFooter::worksheetSettingsLeaveTheHeaderAlone()
     QCOMPARE(w.line(0).BorderWidth, 1);
 
     AppSettings.Options.AnswerColor = 0;
-    ApplyFontColors(w.page, w.ws);
+    ApplyFontColors(w.page, w.ws, AppSettings.Options.AnswerColor);
     QCOMPARE(answer->ForeColor, ColorRed);
     QCOMPARE(GetAnswerColor(7, 123), ColorBlack);
 }

@@ -469,18 +469,24 @@ void TestPage::divisionCurveOnAPainter()
     QFETCH(int, scale);
     QFETCH(float, offset);
 
-    // Big enough to measure: a 12-point bracket at (60, 40).
+    // Big enough to measure: a 12-point bracket at (60, 40), drawn by the
+    // page walk on the screen (scale 1) and on paper (twice the size,
+    // shifted left by the printer's margin offset).
     PageModel page;
     PageElement& line = *page.AddElement(ElementKind::Line, "linLine", 1);
     line.SetLine(60, 40, 90, 40);
+    line.Hide();
+    DrawDivisionCurve(page, line, 12.0f, 1, ColorRed, 0);
     QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        QPen pen;
-        pen.setWidthF(1);
-        painter.setPen(pen);
-        DrawDivisionCurve(painter, line, 12.0f, int16_t(scale), ColorRed, offset);
+        PageRenderOptions options;
+        options.Scale = scale;
+        options.Origin = QPointF(-offset, 0);
+        options.DrawSurface = false;
+        options.Medium = scale == 2 ? RenderMedium::Paper : RenderMedium::Screen;
+        RenderPage(painter, page, options);
     }
     // Centre ((60 - 10) s - offset, (40 + 6) s), radius 12 s; the arc runs
     // through 0 degrees from -30 to 30, a ")" right of the centre.

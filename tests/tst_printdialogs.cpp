@@ -11,6 +11,7 @@
 #include "settings/worksheetsettings.h"
 #include "support/scripteddialogs.h"
 #include "support/needs.h"
+#include "support/testdocument.h"
 #include "support/tempstore.h"
 
 #include <QCheckBox>
@@ -37,23 +38,14 @@ struct JobCall {
 };
 
 // A page with one label, as the active worksheet.
-struct OpenWorksheet {
-    PageModel page;
-    clsWorkSheetSettings WS;
+struct OpenWorksheet : TestDocument {
     OpenWorksheet()
     {
         WS.Page().intPaperSize = 1;
-        PageElement* title = page.AddElement(ElementKind::Label, QStringLiteral("lblHdrFtr"), 4);
+        PageElement* title = page().AddElement(ElementKind::Label, QStringLiteral("lblHdrFtr"), 4);
         title->SetAutoSize(true);
         title->SetCaption(QStringLiteral("Quick Facts"));
         title->Move(100, 30);
-    }
-    PrintSource source()
-    {
-        PrintSource s;
-        s.Page = &page;
-        s.WS = &WS;
-        return s;
     }
 };
 
@@ -70,8 +62,8 @@ private:
 
     std::unique_ptr<frmPrintMenu> NewPrintMenu(bool worksheetOpen = true)
     {
-        auto menu = std::make_unique<frmPrintMenu>(worksheetOpen ? mSheet.source() : PrintSource());
-        menu->setPrintJob([this](const PrintSource&, const QString& w, const QString& a) {
+        auto menu = std::make_unique<frmPrintMenu>(worksheetOpen ? &mSheet : nullptr);
+        menu->setPrintJob([this](WorksheetDocument*, const QString& w, const QString& a) {
             mJobs << JobCall{w, a};
             return 1;
         });
@@ -250,7 +242,7 @@ void TestPrintDialogs::printsThroughACupsQueue()
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     SetCurrentPrinterName(QStringLiteral("PDF"));
     {
-        frmPrintMenu menu(mSheet.source());   // the real printer, no stand-in
+        frmPrintMenu menu(&mSheet);   // the real printer, no stand-in
         QCOMPARE(menu.cboPrinters->currentText(), QStringLiteral("PDF"));
         menu.txtPrintWSCopies->setText(QStringLiteral("2"));
         menu.txtPrintAKCopies->setText(QStringLiteral("1"));
@@ -281,13 +273,13 @@ void TestPrintDialogs::exportWritesTheJobAsPdf()
 {
     QTemporaryDir dir;
     // Cancelled: nothing is written and the page is left alone.
-    QCOMPARE(ExportWorksheetPdf(mSheet.source(), QStringLiteral("1"), QStringLiteral("1")), 0);
+    QCOMPARE(ExportWorksheetPdf(&mSheet, QStringLiteral("1"), QStringLiteral("1")), 0);
     QCOMPARE(mDialogs->fileRequests.size(), 1);
     QCOMPARE(mDialogs->fileRequests[0].filter, QStringLiteral("PDF Document (*.pdf)"));
 
     // A name without an extension gets ".pdf".
     mDialogs->fileAnswers.enqueue(dir.filePath(QStringLiteral("sheet")));
-    QCOMPARE(ExportWorksheetPdf(mSheet.source(), QStringLiteral("2"), QStringLiteral("1")), 3);
+    QCOMPARE(ExportWorksheetPdf(&mSheet, QStringLiteral("2"), QStringLiteral("1")), 3);
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
     QVERIFY(QFileInfo::exists(path));
     QProcess info;
@@ -299,12 +291,12 @@ void TestPrintDialogs::exportWritesTheJobAsPdf()
 
     // No copies: no file.
     mDialogs->fileAnswers.enqueue(dir.filePath(QStringLiteral("empty.pdf")));
-    QCOMPARE(ExportWorksheetPdf(mSheet.source(), QStringLiteral("0"), QStringLiteral("0")), 0);
+    QCOMPARE(ExportWorksheetPdf(&mSheet, QStringLiteral("0"), QStringLiteral("0")), 0);
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("empty.pdf"))));
 
     // A folder that cannot be written is reported, not passed over.
     mDialogs->fileAnswers.enqueue(QStringLiteral("/nonexistent-folder/sheet.pdf"));
-    QCOMPARE(ExportWorksheetPdf(mSheet.source(), QStringLiteral("1"), QStringLiteral("0")), 0);
+    QCOMPARE(ExportWorksheetPdf(&mSheet, QStringLiteral("1"), QStringLiteral("0")), 0);
     QCOMPARE(mDialogs->messages.size(), 1);
     QVERIFY(mDialogs->lastText().startsWith(QLatin1String("The PDF file could not be written")));
 }

@@ -2,7 +2,9 @@
 
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
+#include "page/divisioncurve.h"
 #include "printing/printengine.h"
+#include "support/testdocument.h"
 #include "settings/globals.h"
 #include "settings/worksheetsettings.h"
 #include "support/scripteddialogs.h"
@@ -80,11 +82,12 @@ QImage RenderPdf(const QString& path, int dpi, int page = 1)
 
 // A worksheet page built by hand, with an answer that Answers shows and
 // ClearAnswers hides.
-struct Sheet {
-    PageModel page;
-    clsWorkSheetSettings WS;
+struct Sheet : TestDocument {
+    PageModel& page = WorksheetDocument::page();
     PageElement* answer = nullptr;
     QStringList calls;
+    // What Answers and ClearAnswers show and hide.
+    std::function<void(bool)> showAnswers;
 
     explicit Sheet(int16_t paper = 1)
     {
@@ -93,6 +96,24 @@ struct Sheet {
         page.SetSurfaceSize(310.5, paper == 5 ? 504 : paper == 9 ? 421.2 : 396);
         answer = label(QStringLiteral("lblAnswer"), QStringLiteral("ANSWER"), 40, 100);
         answer->Hide();
+        showAnswers = [this](bool shown) { answer->SetVisible(shown); };
+    }
+
+    void Answers() override
+    {
+        calls << QStringLiteral("Answers");
+        showAnswers(true);
+    }
+    void ClearAnswers() override
+    {
+        calls << QStringLiteral("ClearAnswers");
+        showAnswers(false);
+    }
+    void setBlackAndWhite(bool on)
+    {
+        WorksheetEnvironment env = environment();
+        env.BWPrinting = on;
+        setEnvironment(env);
     }
 
     PageElement* label(const QString& name, const QString& caption, double left, double top,
@@ -116,16 +137,6 @@ struct Sheet {
         l->Tag = tag;
         return l;
     }
-
-    PrintSource source()
-    {
-        PrintSource s;
-        s.Page = &page;
-        s.WS = &WS;
-        s.Answers = [this] { calls << QStringLiteral("Answers"); answer->Show(); };
-        s.ClearAnswers = [this] { calls << QStringLiteral("ClearAnswers"); answer->Hide(); };
-        return s;
-    }
 };
 
 }  // namespace
@@ -146,7 +157,7 @@ private:
         const QString path = mDir.filePath(QStringLiteral("job%1.pdf").arg(++mFiles));
         QPdfWriter writer(path);
         PagedPrintDevice device(&writer, unprintable);
-        const int printed = PrintData(sheet.source(), device, worksheets, answerKeys);
+        const int printed = PrintData(&sheet, device, worksheets, answerKeys);
         if (pages)
             *pages = printed;
         return path;
@@ -358,15 +369,13 @@ void TestPrinting::headerPictureLandsAtTwiceItsPlace()
     mark->SetPicture(std::make_shared<ImagePagePicture>(red));
     mark->Move(60, 30, 27, 27);
     mark->Hide();
-    PrintSource source = sheet.source();
-    source.Answers = [mark] { mark->Show(); };
-    source.ClearAnswers = [mark] { mark->Hide(); };
+    sheet.showAnswers = [mark](bool shown) { mark->SetVisible(shown); };
 
     const QString path = mDir.filePath(QStringLiteral("picture%1.pdf").arg(++mFiles));
     {
         QPdfWriter writer(path);
         PagedPrintDevice device(&writer, QMarginsF(unprintable, unprintable, unprintable, unprintable));
-        QCOMPARE(PrintData(source, device, QStringLiteral("1"), QStringLiteral("1")), 2);
+        QCOMPARE(PrintData(&sheet, device, QStringLiteral("1"), QStringLiteral("1")), 2);
     }
     const auto bounds = [](const QImage& image, auto wanted) {
         QRect r;
@@ -459,8 +468,13 @@ void TestPrinting::circledNumberAndDivisionBracket()
     PageElement* number = sheet.label(QStringLiteral("lblNumber"), QStringLiteral("7"), 100, 100);
     SetTagValue(*number, QStringLiteral("Draw"), QStringLiteral("Circle"));
     SetTagValue(*number, QStringLiteral("Radius"), QStringLiteral("8"));
-    // A bracket with its curve, and one marked without a curve.
-    sheet.line(150, 150, 200, 150, QStringLiteral("1|GRAPHICSPRINT=True|DIVISIONCURVE=True|PRINTWIDTH=4"));
+    // The layout's marks: the circle, and the curve of a bracket; a second
+    // bracket is marked without a curve.
+    sheet.page.DrawCircle(number->Left + number->Width / 2, number->Top + number->Height / 2, 8,
+                          sheet.WS.Font().lngColor);
+    PageElement* bracket =
+        sheet.line(150, 150, 200, 150, QStringLiteral("1|GRAPHICSPRINT=True|DIVISIONCURVE=True|PRINTWIDTH=4"));
+    DrawDivisionCurve(sheet.page, *bracket, sheet.WS.Font().sngSize, 1, sheet.WS.Lines().lngColor, 0);
     sheet.line(150, 250, 200, 250, QStringLiteral("1|GRAPHICSPRINT=True"));
     const QString pdf = PrintToPdf(sheet, QStringLiteral("1"), QStringLiteral("0"));
     const QImage image = RenderPdf(pdf, 72);
@@ -500,9 +514,8 @@ void TestPrinting::blackAndWhitePrintsRedAsGray()
     Sheet sheet;
     PageElement* answer = sheet.label(QStringLiteral("lblRed"), QStringLiteral("█████"), 40, 40, 12.75);
     answer->SetForeColor(255);
-    AppSettings.Printing.BWPrinting = true;
+    sheet.setBlackAndWhite(true);
     const QImage image = RenderPdf(PrintToPdf(sheet, QStringLiteral("1"), QStringLiteral("0")), 72);
-    AppSettings.Printing.BWPrinting = false;
     int inked = 0, coloured = 0;
     for (int y = 60; y < 140; ++y)
         for (int x = 60; x < 260; ++x) {

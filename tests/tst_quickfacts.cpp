@@ -12,6 +12,8 @@
 #include "worksheets/quickfacts/quickfactsquestions.h"
 #include "support/quickfactssheet.h"
 
+using namespace QuickFacts;
+
 #include <QImage>
 #include <QSet>
 #include <QtTest>
@@ -61,7 +63,6 @@ class TestQuickFacts : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
 
     void optionRules();
@@ -93,12 +94,10 @@ private slots:
     void renderedPageInksEveryQuestion();
 };
 
-void TestQuickFacts::initTestCase() { SetOperationSigns(0, 0); }
 
 void TestQuickFacts::init()
 {
     SeedRandom(20240611);
-    AppSettings.Options.VertDivisionStyle = 0;
 }
 
 void TestQuickFacts::optionRules()
@@ -286,7 +285,7 @@ void TestQuickFacts::byRowGivesRunsInOneOfTwoOrders()
     sheet.options = options;
     sheet.ws.Page().intQuestions = 10;
     sheet.ws.Page().intQuestionsPerRow = 0;
-    Questions(sheet.page, sheet.ws, sheet.options);
+    Questions(sheet.page, sheet.ws, sheet.options, sheet.env());
     QCOMPARE(GetTagValue(sheet.label(QF::FirstNum, 1), "Operation"),
              GetTagValue(sheet.label(QF::FirstNum, 3), "Operation"));
 }
@@ -297,10 +296,11 @@ void TestQuickFacts::questionsAreWrittenIntoThePage()
     sheet.options.Operations = {true, true, true, true};
     sheet.options.Questions = 40;
     sheet.generate();
+    // The signs of the default preferences, with no main window to set any.
     const QHash<QString, QString> signs{{"Addition", "+"},
-                                        {"Subtraction", MinusSign},
-                                        {"Multiplication", TimesSign},
-                                        {"Division", DivisionSign}};
+                                        {"Subtraction", QString(QChar(0x2013))},
+                                        {"Multiplication", QString(QChar(0x00D7))},
+                                        {"Division", QString(QChar(0x00F7))}};
     for (int i = 1; i <= 40; ++i) {
         const QString operation = GetTagValue(sheet.label(QF::FirstNum, i), "Operation");
         QVERIFY2(signs.contains(operation), qPrintable(operation));
@@ -589,8 +589,8 @@ void TestQuickFacts::answerLinesNeverUnderVerticalDivisions()
 {
     QFETCH(bool, horizontal);
     QFETCH(int, style);
-    AppSettings.Options.VertDivisionStyle = int16_t(style);
     Sheet sheet;
+    sheet.setVerticalDivisionStyle(int16_t(style));
     sheet.options.Operations = {true, false, false, true};
     sheet.options.Orientation = horizontal ? QuestionOrientation::Horizontal : QuestionOrientation::Vertical;
     sheet.generate();
@@ -607,17 +607,17 @@ void TestQuickFacts::answerLinesNeverUnderVerticalDivisions()
     };
     check(true);
     sheet.options.AnswerLine = false;
-    ShowAnswerLines(sheet.page, 20, sheet.options);
+    ShowAnswerLines(sheet.page, 20, sheet.options, sheet.env().Signs.Division);
     check(false);
     sheet.options.AnswerLine = true;
-    ShowAnswerLines(sheet.page, 20, sheet.options);
+    ShowAnswerLines(sheet.page, 20, sheet.options, sheet.env().Signs.Division);
     check(true);
 }
 
 void TestQuickFacts::barDivisionFigure()
 {
-    AppSettings.Options.VertDivisionStyle = 1;
     Sheet sheet;
+    sheet.setVerticalDivisionStyle(1);
     sheet.options = Only(Op::Division, Numbers({12}), Numbers({3}));
     sheet.generate();
     const PageElement& number = sheet.label(QF::Number, 1);
@@ -669,10 +669,10 @@ void TestQuickFacts::layoutAgainIsIdempotentAndDropsStaleMarks()
     QCOMPARE(sheet.page.Drawings().size(), drawings);
 
     // Switching the division style re-lays out without stale curves or bars.
-    AppSettings.Options.VertDivisionStyle = 1;
+    sheet.setVerticalDivisionStyle(1);
     sheet.layout();
     QCOMPARE(int(sheet.page.Drawings().size()), 20);
-    AppSettings.Options.VertDivisionStyle = 0;
+    sheet.setVerticalDivisionStyle(0);
     sheet.layout();
     for (int i = 1; i <= 20; ++i)
         if (GetTagValue(sheet.label(QF::FirstNum, i), "Operation") == "Division")
@@ -717,8 +717,8 @@ void TestQuickFacts::renderedPageInksEveryQuestion()
     QFETCH(bool, horizontal);
     QFETCH(int, style);
     QFETCH(QString, file);
-    AppSettings.Options.VertDivisionStyle = int16_t(style);
     Sheet sheet;
+    sheet.setVerticalDivisionStyle(int16_t(style));
     sheet.options.Questions = 30;
     sheet.options.Orientation = horizontal ? QuestionOrientation::Horizontal : QuestionOrientation::Vertical;
     if (file.endsWith("division"))

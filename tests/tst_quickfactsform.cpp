@@ -49,7 +49,7 @@ void TestQuickFactsForm::init()
 {
     m_app = std::make_unique<MainWindowFixture>();
     SeedRandom(11);
-    QuickFactsForm::Register();
+    RegisterWorksheetWindows();
     QVERIFY(m_app->start());
 }
 

@@ -1,4 +1,4 @@
-#include "files/windows1252.h"
+#include "common/windows1252.h"
 #include "headerfooter/riddledata.h"
 #include "headerfooter/riddles.h"
 #include "settings/globals.h"

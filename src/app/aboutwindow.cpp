@@ -1,6 +1,6 @@
 #include "app/aboutwindow.h"
 
-#include "app/dialogframe.h"
+#include "ui/dialogframe.h"
 #include "app/splashwindow.h"
 #include "version.h"
 

@@ -1,12 +1,12 @@
 #include "app/formattingcontrols.h"
 
-#include "app/icons.h"
+#include "ui/icons.h"
 #include "app/worksheetregistry.h"
 #include "diagnostics/dialogs.h"
 #include "diagnostics/trace.h"
 #include "page/colors.h"
 #include "page/fontlist.h"
-#include "page/fontsizes.h"
+#include "settings/fontsizes.h"
 #include "settings/globals.h"
 #include "worksheets/ui/worksheetform.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/aboutwindow.h"
 #include "app/formattingcontrols.h"
-#include "app/icons.h"
+#include "ui/icons.h"
 #include "app/maincommands.h"
 #include "app/preferencesdialog.h"
 #include "app/startup.h"
@@ -16,11 +16,12 @@
 #include "diagnostics/ui/helpcommands.h"
 #include "files/ui/openworksheet.h"
 #include "headerfooter/riddles.h"
-#include "page/fontsizes.h"
+#include "settings/fontsizes.h"
 #include "printing/ui/pagesetup.h"
 #include "printing/ui/printerdevice.h"
 #include "printing/ui/printmenu.h"
 #include "settings/globals.h"
+#include "settings/worksheetenvironment.h"
 #include "settings/optionswriter.h"
 #include "settings/registrysettings.h"
 #include "worksheets/ui/worksheetform.h"
@@ -369,18 +370,15 @@ void MainWindow::saveCommand(bool saveAs)
 
 namespace {
 
-// The active worksheet as the print engine sees it.
-PrintSource ActiveWorksheetSource()
+// The active worksheet's document, with the program's current preferences;
+// null when no worksheet is open.
+WorksheetDocument* ActiveDocument()
 {
-    PrintSource source;
     WorksheetForm* form = ActiveWorksheetForm;
     if (!form || !IsWorksheetOpen())
-        return source;
-    source.Page = &form->page();
-    source.WS = &form->WS;
-    source.Answers = [form] { form->Answers(); };
-    source.ClearAnswers = [form] { form->ClearAnswers(); };
-    return source;
+        return nullptr;
+    form->document().setEnvironment(EnvironmentFromSettings(AppSettings));
+    return &form->document();
 }
 
 }  // namespace
@@ -391,7 +389,7 @@ void MainWindow::printCommand()
         ShowMessage(QString::fromLatin1(MainMessages::NothingToPrint));
         return;
     }
-    frmPrintMenu dialog(ActiveWorksheetSource(), this);
+    frmPrintMenu dialog(ActiveDocument(), this);
     dialog.exec();
 }
 
@@ -403,9 +401,9 @@ void MainWindow::exportCommand(bool toPdf)
     }
     const auto [worksheets, answerKeys] = SavedCopyCounts();
     if (toPdf)
-        ExportWorksheetPdf(ActiveWorksheetSource(), worksheets, answerKeys);
+        ExportWorksheetPdf(ActiveDocument(), worksheets, answerKeys);
     else
-        PreviewWorksheet(ActiveWorksheetSource(), worksheets, answerKeys, this);
+        PreviewWorksheet(ActiveDocument(), worksheets, answerKeys, this);
 }
 
 void MainWindow::pageSetupCommand()

@@ -1,6 +1,6 @@
 #include "app/preferencesdialog.h"
 
-#include "app/dialogframe.h"
+#include "ui/dialogframe.h"
 #include "app/divisionpicture.h"
 #include "settings/charset.h"
 #include "settings/globals.h"

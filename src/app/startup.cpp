@@ -10,7 +10,7 @@
 #include "diagnostics/ui/widgetdialogs.h"
 #include "settings/globals.h"
 #include "settings/registrysettings.h"
-#include "worksheets/ui/quickfactsform.h"
+#include "app/worksheetregistry.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -162,7 +162,7 @@ int RunTallymoor(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tallymoor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tallymoor.svg")));
 
-    QuickFactsForm::Register();
+    RegisterWorksheetWindows();
     WidgetDialogs dialogs(&dialogParent);
     SetDialogProvider(&dialogs);
 

@@ -1,6 +1,6 @@
 #include "app/tipswindow.h"
 
-#include "app/dialogframe.h"
+#include "ui/dialogframe.h"
 #include "settings/globals.h"
 #include "settings/random.h"
 #include "app/tips.h"

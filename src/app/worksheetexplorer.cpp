@@ -1,6 +1,6 @@
 #include "app/worksheetexplorer.h"
 
-#include "app/icons.h"
+#include "ui/icons.h"
 #include "diagnostics/guardedsteps.h"
 #include "diagnostics/trace.h"
 #include "settings/globals.h"

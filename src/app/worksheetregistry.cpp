@@ -1,7 +1,9 @@
 #include "app/worksheetregistry.h"
 
 #include "diagnostics/trace.h"
+#include "worksheets/ui/quickfactsform.h"
 #include "worksheets/ui/worksheetform.h"
+#include "worksheets/worksheettypes.h"
 
 #include <QMap>
 #include <QMdiArea>
@@ -35,55 +37,33 @@ QPointer<QMdiArea>& host()
 
 }  // namespace
 
-const QList<WorksheetTypeInfo>& WorksheetRegistry::Types()
-{
-    static const QList<WorksheetTypeInfo> types = {
-        {QStringLiteral("QuickFacts"), QStringLiteral("Quick Facts"), QStringLiteral("Quick Facts")},
-        {QStringLiteral("BasicOperationsMatchUp"), QStringLiteral("Basic Operations Match-Up"),
-         QStringLiteral("Basic Operations Match-Up")},
-        {QStringLiteral("MultiplicationTables"), QString(), QStringLiteral("Multiplication and Addition Tables")},
-        {QStringLiteral("HundredTable"), QString(), QStringLiteral("Hundred Table ")},
-    };
-    return types;
-}
-
-const WorksheetTypeInfo* WorksheetRegistry::TypeForKey(const QString& key)
-{
-    if (key.isEmpty())
-        return nullptr;
-    for (const WorksheetTypeInfo& type : Types())
-        if (key == type.key || key == type.spacedKey)
-            return &type;
-    return nullptr;
-}
-
 void WorksheetRegistry::RegisterFactory(const QString& key, WorksheetFactory factory)
 {
-    if (const WorksheetTypeInfo* type = TypeForKey(key))
+    if (const WorksheetTypeInfo* type = WorksheetTypes::ForKey(key))
         states()[type->key].factory = std::move(factory);
 }
 
 bool WorksheetRegistry::HasFactory(const QString& key)
 {
-    const WorksheetTypeInfo* type = TypeForKey(key);
+    const WorksheetTypeInfo* type = WorksheetTypes::ForKey(key);
     return type && states().value(type->key).factory != nullptr;
 }
 
 int16_t WorksheetRegistry::Counter(const QString& key)
 {
-    const WorksheetTypeInfo* type = TypeForKey(key);
+    const WorksheetTypeInfo* type = WorksheetTypes::ForKey(key);
     return type ? states().value(type->key).counter : 0;
 }
 
 QList<QPointer<WorksheetForm>> WorksheetRegistry::Windows(const QString& key)
 {
-    const WorksheetTypeInfo* type = TypeForKey(key);
+    const WorksheetTypeInfo* type = WorksheetTypes::ForKey(key);
     return type ? states().value(type->key).windows : QList<QPointer<WorksheetForm>>();
 }
 
 QString WorksheetRegistry::Caption(const QString& key, int16_t number)
 {
-    const WorksheetTypeInfo* type = TypeForKey(key);
+    const WorksheetTypeInfo* type = WorksheetTypes::ForKey(key);
     if (!type)
         return QString();
     const QString& prefix = type->captionPrefix;
@@ -114,10 +94,16 @@ void WorksheetRegistry::Reset()
     }
 }
 
+void RegisterWorksheetWindows()
+{
+    WorksheetRegistry::RegisterFactory(QString::fromLatin1(QuickFactsDocument::TypeKey),
+                                       [](int16_t) { return new QuickFactsForm; });
+}
+
 void LoadNewWorksheet(const QString& key)
 {
     Trace(QStringLiteral("LoadNewWorksheet 1"));
-    const WorksheetTypeInfo* type = WorksheetRegistry::TypeForKey(key);
+    const WorksheetTypeInfo* type = WorksheetTypes::ForKey(key);
     if (!type)
         return;
     TypeState& state = states()[type->key];
@@ -126,11 +112,11 @@ void LoadNewWorksheet(const QString& key)
     if (state.counter == INT16_MAX)
         return;
     ++state.counter;
-    if (type->key == QLatin1String("QuickFacts"))
-        Trace(QStringLiteral("LoadNewWorksheet 2"));
     WorksheetForm* form = state.factory(state.counter);
     if (!form)
         return;
+    if (form->writesTrace())
+        Trace(QStringLiteral("LoadNewWorksheet 2"));
     form->mintWindowIndex = state.counter;
     state.windows.append(form);
     QMdiSubWindow* window = host()->addSubWindow(form);
@@ -141,7 +127,7 @@ void LoadNewWorksheet(const QString& key)
     });
     form->Load();
     form->setWindowTitle(WorksheetRegistry::Caption(type->key, state.counter));
-    if (type->key == QLatin1String("QuickFacts"))
+    if (form->writesTrace())
         Trace(QStringLiteral("LoadNewWorksheet 3"));
     window->show();
     host()->setActiveSubWindow(window);

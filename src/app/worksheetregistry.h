@@ -1,9 +1,9 @@
 #pragma once
 
-// The worksheet window registry: for each worksheet type its counter, its
-// list of windows in creation order, its caption, and the factory that
-// makes a window of it. A type whose window is not built yet has no
-// factory, and its key opens nothing.
+// The worksheet window registry: for each worksheet type of the core's
+// table its counter, its list of windows in creation order, its caption,
+// and the factory that makes a window of it. A type whose window is not
+// built yet has no factory, and its key opens nothing.
 
 #include <QList>
 #include <QPointer>
@@ -17,18 +17,7 @@ class WorksheetForm;
 
 using WorksheetFactory = std::function<WorksheetForm*(int16_t windowIndex)>;
 
-struct WorksheetTypeInfo {
-    QString key;            // "QuickFacts", ...
-    QString spacedKey;      // "Quick Facts", or empty
-    QString captionPrefix;  // "Quick Facts", "Hundred Table " ...
-};
-
 namespace WorksheetRegistry {
-// The four types, in Explorer order.
-const QList<WorksheetTypeInfo>& Types();
-// The type for a key or its spaced form (exact, case included); null if none.
-const WorksheetTypeInfo* TypeForKey(const QString& key);
-
 void RegisterFactory(const QString& key, WorksheetFactory factory);
 bool HasFactory(const QString& key);
 
@@ -47,6 +36,9 @@ void SetClosedHandler(std::function<void()> handler);
 // Counters and lists back to empty (tests).
 void Reset();
 }  // namespace WorksheetRegistry
+
+// Registers the window of every worksheet type that has one.
+void RegisterWorksheetWindows();
 
 // Creates, numbers, registers and shows a new window of the type named by
 // key; any other key does nothing.

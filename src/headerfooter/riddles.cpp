@@ -1,7 +1,7 @@
 #include "headerfooter/riddles.h"
 
 #include "diagnostics/trace.h"
-#include "files/windows1252.h"
+#include "common/windows1252.h"
 #include "headerfooter/riddledata.h"
 #include "settings/globals.h"
 #include "settings/random.h"

@@ -4,7 +4,6 @@
 #include "page/colors.h"
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
-#include "settings/globals.h"
 #include "settings/worksheetsettings.h"
 
 #include <functional>
@@ -41,7 +40,7 @@ int32_t GetAnswerColor(int16_t choice, int32_t worksheetFontColor)
     }
 }
 
-void ApplyFontSettings(PageModel& page, const clsWorkSheetSettings& ws)
+void ApplyFontSettings(PageModel& page, const clsWorkSheetSettings& ws, int16_t answerColorChoice)
 {
     Trace(QStringLiteral("ApplyFontSettings 1"));
     const clsFont& font = ws.Font();
@@ -54,14 +53,14 @@ void ApplyFontSettings(PageModel& page, const clsWorkSheetSettings& ws)
         element.SetFont(f);
     });
     Trace(QStringLiteral("ApplyFontSize 2"));
-    ApplyFontColors(page, ws);
+    ApplyFontColors(page, ws, answerColorChoice);
 }
 
-void ApplyFontColors(PageModel& page, const clsWorkSheetSettings& ws)
+void ApplyFontColors(PageModel& page, const clsWorkSheetSettings& ws, int16_t answerColorChoice)
 {
     Trace(QStringLiteral("ApplyFontColors 1"));
     const int32_t textColor = ws.Font().lngColor;
-    const int32_t answerColor = GetAnswerColor(AppSettings.Options.AnswerColor, textColor);
+    const int32_t answerColor = GetAnswerColor(answerColorChoice, textColor);
     forWorksheetElements(page, isText, [&](PageElement& element) {
         const bool answer = GetTagValue(element, QStringLiteral("AnswerColor")) == QLatin1String("True");
         element.SetForeColor(answer ? answerColor : textColor);

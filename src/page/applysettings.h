@@ -10,9 +10,10 @@ class clsWorkSheetSettings;
 
 // Font name and size (bold and italic off) to labels and text boxes, then
 // the colours.
-void ApplyFontSettings(PageModel& page, const clsWorkSheetSettings& ws);
+// answerColorChoice is the preference GetAnswerColor takes.
+void ApplyFontSettings(PageModel& page, const clsWorkSheetSettings& ws, int16_t answerColorChoice);
 // Text colours: answers take the answer colour, the rest the font colour.
-void ApplyFontColors(PageModel& page, const clsWorkSheetSettings& ws);
+void ApplyFontColors(PageModel& page, const clsWorkSheetSettings& ws, int16_t answerColorChoice);
 // Line colour, screen width and the printed width in each line's Tag.
 void ApplyLineSettings(PageModel& page, const clsWorkSheetSettings& ws);
 

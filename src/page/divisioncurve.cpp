@@ -4,7 +4,6 @@
 #include "page/pagemodel.h"
 #include "page/pagerenderer.h"
 
-#include <QPainter>
 #include <array>
 
 namespace {
@@ -66,19 +65,5 @@ void DrawDivisionCurve(PageModel& target, const PageElement& line, float pageFon
 {
     const DivisionCurveGeometry curve = DivisionCurveFor(line, pageFontSize, scale, xOffset);
     target.DrawArc(curve.Centre.x(), curve.Centre.y(), curve.Radius, curve.StartAngle,
-                   curve.EndAngle, color);
-}
-
-void DrawDivisionCurve(QPainter& target, const PageElement& line, float pageFontSize,
-                       int16_t scale, int32_t color, float xOffset)
-{
-    if (!target.isActive())
-        return;
-    const DivisionCurveGeometry curve = DivisionCurveFor(line, pageFontSize, scale, xOffset);
-    QPen pen = target.pen();
-    pen.setColor(ColorFromLong(color));
-    target.save();
-    target.setPen(pen);
-    DrawArcWithPen(target, curve.Centre, curve.Radius, curve.StartAngle, curve.EndAngle);
-    target.restore();
+                   curve.EndAngle, color, PrintWidthOf(line));
 }

@@ -9,7 +9,6 @@
 #include <cstdint>
 
 class PageModel;
-class QPainter;
 
 struct DivisionCurveGeometry {
     QPointF Centre;      // in target units
@@ -23,9 +22,8 @@ struct DivisionCurveGeometry {
 DivisionCurveGeometry DivisionCurveFor(const PageElement& line, float pageFontSize, int16_t scale,
                                        float xOffset);
 
-// Appends the arc to the page's drawings, with the page's draw width.
+// Appends the arc to the page's drawings, with the page's draw width and
+// the line's printed width; screen and paper draw it from there.
 void DrawDivisionCurve(PageModel& target, const PageElement& line, float pageFontSize,
                        int16_t scale, int32_t color, float xOffset);
-// Draws the arc in painter coordinates with the painter's current pen width.
-void DrawDivisionCurve(QPainter& target, const PageElement& line, float pageFontSize,
-                       int16_t scale, int32_t color, float xOffset);
+

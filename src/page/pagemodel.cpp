@@ -181,7 +181,7 @@ void PageModel::ClearDrawings()
 }
 
 void PageModel::AddDrawing(PageDrawing::Type kind, const QPointF& centre, double radius,
-                           double startAngle, double endAngle, int32_t color)
+                           double startAngle, double endAngle, int32_t color, int printWidth)
 {
     PageDrawing figure;
     figure.Kind = kind;
@@ -191,17 +191,18 @@ void PageModel::AddDrawing(PageDrawing::Type kind, const QPointF& centre, double
     figure.EndAngle = endAngle;
     figure.Color = color;
     figure.PenWidth = mDrawWidth;
+    figure.PrintWidth = printWidth;
     mDrawings.push_back(figure);
     NotifyChanged();
 }
 
 void PageModel::DrawCircle(double x, double y, double radius, int32_t color)
 {
-    AddDrawing(PageDrawing::Type::Circle, QPointF(x, y), radius, 0, 0, color);
+    AddDrawing(PageDrawing::Type::Circle, QPointF(x, y), radius, 0, 0, color, CirclePrintWidth);
 }
 
 void PageModel::DrawArc(double x, double y, double radius, double startAngle, double endAngle,
-                        int32_t color)
+                        int32_t color, int printWidth)
 {
-    AddDrawing(PageDrawing::Type::Arc, QPointF(x, y), radius, startAngle, endAngle, color);
+    AddDrawing(PageDrawing::Type::Arc, QPointF(x, y), radius, startAngle, endAngle, color, printWidth);
 }

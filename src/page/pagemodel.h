@@ -13,6 +13,9 @@
 #include <vector>
 
 // A circle or an arc drawn on the surface; it stays until the next clear.
+// Printed pen width of a question number's circle, in printer pixels.
+inline constexpr int CirclePrintWidth = 2;
+
 struct PageDrawing {
     enum class Type { Circle, Arc };
     Type Kind = Type::Circle;
@@ -24,6 +27,7 @@ struct PageDrawing {
     double EndAngle = 0;
     int32_t Color = 0;
     int PenWidth = 1;   // screen pixels
+    int PrintWidth = CirclePrintWidth;   // printer pixels
 };
 
 class PageModel : public QObject {
@@ -84,8 +88,9 @@ public:
     int DrawWidth() const { return mDrawWidth; }
     void SetDrawWidth(int width) { mDrawWidth = width; }
     void DrawCircle(double x, double y, double radius, int32_t color);
+    // printWidth: the printed pen width, in printer pixels.
     void DrawArc(double x, double y, double radius, double startAngle, double endAngle,
-                 int32_t color);
+                 int32_t color, int printWidth = CirclePrintWidth);
 
     // Redraws now, or once the surface is shown again.
     void NotifyChanged();
@@ -97,7 +102,7 @@ private:
     PageElement& Kinded(ElementKind kind, const QString& name, int index);
     PageElement* Adopt(std::unique_ptr<PageElement> element);
     void AddDrawing(PageDrawing::Type kind, const QPointF& centre, double radius,
-                    double startAngle, double endAngle, int32_t color);
+                    double startAngle, double endAngle, int32_t color, int printWidth);
 
     std::vector<std::unique_ptr<PageElement>> mOwned;
     std::vector<PageElement*> mOrder;

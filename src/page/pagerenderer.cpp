@@ -1,6 +1,7 @@
 #include "page/pagerenderer.h"
 
 #include "page/colors.h"
+#include "page/pagetag.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -8,39 +9,133 @@
 
 namespace {
 
-void DrawChildren(QPainter& painter, const PageModel& page, const PageElement* container,
-                  const QPointF& containerOrigin, const PageRenderOptions& options);
+// What stays the same for a whole page.
+struct Walk {
+    QPainter& painter;
+    const PageModel& page;
+    const PageRenderOptions& options;
 
-void DrawPictureBox(QPainter& painter, const PageModel& page, const PageElement& box,
-                    const QPointF& topLeft, const PageRenderOptions& options)
+    QColor Ink(int32_t value) const
+    {
+        const QColor color = ColorFromLong(value);
+        if (!options.Monochrome)
+            return color;
+        const int gray = qGray(color.rgb());
+        return QColor(gray, gray, gray);
+    }
+
+    // Pen width in painter units: screen pixels, or printer pixels on paper.
+    double PenWidth(int screenPixels, int printerPixels) const
+    {
+        if (!options.OnPaper())
+            return PenWidthFor(screenPixels, options.Scale);
+        // Printer pixels to paper points, paper points to painter units.
+        return printerPixels * 72.0 / PrinterPixelsPerInch * options.Scale / 2;
+    }
+
+    QPen Pen(int32_t color, int screenPixels, int printerPixels) const
+    {
+        QPen pen(Ink(color));
+        pen.setWidthF(PenWidth(screenPixels, printerPixels));
+        pen.setCapStyle(options.OnPaper() ? Qt::RoundCap : Qt::FlatCap);
+        return pen;
+    }
+};
+
+void DrawChildren(const Walk& walk, const PageElement* container, const QPointF& containerOrigin);
+
+void DrawLabel(const Walk& walk, const PageElement& label, const QPointF& topLeft)
 {
-    const QRectF area(options.Map(topLeft), QSizeF(box.Width, box.Height) * options.Scale);
+    if (label.Caption.trimmed().isEmpty())
+        return;
+    // On paper a font point is half a page unit: the label prints at its
+    // printed size, which is twice its page size but for 6.
+    PageFont font = label.Font;
+    double pagePerPoint = 1.0;
+    if (walk.options.OnPaper()) {
+        const bool circled = GetTagValue(label, QStringLiteral("Draw")) == QLatin1String("Circle");
+        font.Size = PrintedFontSize(label.Font.Size, circled);
+        pagePerPoint = 0.5;
+    }
+    const QStringList lines = label.CaptionLines();
+    const double lineHeight = LineHeight(font) * pagePerPoint;
+    if (walk.options.OnPaper() &&
+        topLeft.y() + MeasureLines(font, HardLines(label.Caption)).height() * pagePerPoint >=
+            walk.options.TextBottom)
+        return;
+    const double ascent = LineAscent(font) * pagePerPoint;
+    QPainter& painter = walk.painter;
     painter.save();
-    painter.fillRect(area, ColorFromLong(box.BackColor));
-    painter.setClipRect(area, Qt::IntersectClip);
-    DrawChildren(painter, page, &box, topLeft, options);
+    painter.setFont(DeviceFont(font, walk.options.Scale * pagePerPoint, painter.device()));
+    painter.setPen(walk.Ink(label.ForeColor));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        double x = topLeft.x();
+        if (label.Alignment == AlignRight || label.Alignment == AlignCenter) {
+            const double spare = label.Width - TextWidth(font, lines[i]) * pagePerPoint;
+            x += label.Alignment == AlignRight ? spare : spare / 2;
+        }
+        const QPointF baseline(x, topLeft.y() + i * lineHeight + ascent);
+        painter.drawText(walk.options.Map(baseline), lines[i]);
+    }
     painter.restore();
 }
 
-void DrawChildren(QPainter& painter, const PageModel& page, const PageElement* container,
-                  const QPointF& containerOrigin, const PageRenderOptions& options)
+void DrawLine(const Walk& walk, const PageElement& line, const QPointF& containerOrigin)
 {
-    for (const PageElement* element : page.DrawingOrder(container)) {
+    // A bracket line marked for the printer's graphics goes only with its curve.
+    if (GetTagValue(line, QStringLiteral("GraphicsPrint")) == QLatin1String("True") &&
+        GetTagValue(line, QStringLiteral("DivisionCurve")) != QLatin1String("True"))
+        return;
+    QPainter& painter = walk.painter;
+    painter.save();
+    painter.setPen(walk.Pen(line.BorderColor, line.BorderWidth, PrintWidthOf(line)));
+    painter.drawLine(walk.options.Map(containerOrigin + QPointF(line.X1, line.Y1)),
+                     walk.options.Map(containerOrigin + QPointF(line.X2, line.Y2)));
+    painter.restore();
+}
+
+void DrawImage(const Walk& walk, const PageElement& image, const QPointF& topLeft)
+{
+    if (!image.Picture)
+        return;
+    image.Picture->draw(walk.painter, QRectF(walk.options.Map(topLeft),
+                                             QSizeF(image.Width, image.Height) * walk.options.Scale));
+}
+
+void DrawPictureBox(const Walk& walk, const PageElement& box, const QPointF& topLeft)
+{
+    const QRectF area(walk.options.Map(topLeft), QSizeF(box.Width, box.Height) * walk.options.Scale);
+    QPainter& painter = walk.painter;
+    painter.save();
+    painter.fillRect(area, walk.Ink(box.BackColor));
+    painter.setClipRect(area, Qt::IntersectClip);
+    DrawChildren(walk, &box, topLeft);
+    painter.restore();
+}
+
+void DrawChildren(const Walk& walk, const PageElement* container, const QPointF& containerOrigin)
+{
+    for (const PageElement* element : walk.page.DrawingOrder(container)) {
         if (!element->Visible)
             continue;
         const QPointF topLeft = containerOrigin + QPointF(element->Left, element->Top);
         switch (element->Kind) {
         case ElementKind::Label:
-            DrawLabel(painter, *element, topLeft, options);
+            DrawLabel(walk, *element, topLeft);
             break;
         case ElementKind::Line:
-            DrawLine(painter, *element, containerOrigin, options);
+            DrawLine(walk, *element, containerOrigin);
             break;
         case ElementKind::Image:
-            DrawImage(painter, *element, topLeft, options);
+            DrawImage(walk, *element, topLeft);
             break;
         case ElementKind::PictureBox:
-            DrawPictureBox(painter, page, *element, topLeft, options);
+            // Other boxes on the page (the number editor's) are the screen's only.
+            if (!walk.options.OnPaper() ||
+                element->Name.compare(QLatin1String("picImageContainer"), Qt::CaseInsensitive) == 0)
+                DrawPictureBox(walk, *element, topLeft);
             break;
         case ElementKind::Shape:
         case ElementKind::TextBox:
@@ -50,7 +145,36 @@ void DrawChildren(QPainter& painter, const PageModel& page, const PageElement* c
     }
 }
 
+void DrawFigure(const Walk& walk, const PageDrawing& figure)
+{
+    QPainter& painter = walk.painter;
+    painter.save();
+    painter.setPen(walk.Pen(figure.Color, figure.PenWidth, figure.PrintWidth));
+    painter.setBrush(Qt::NoBrush);
+    const double radius = figure.Radius * walk.options.Scale;
+    const QPointF centre = walk.options.Map(figure.Centre);
+    if (figure.Kind == PageDrawing::Type::Circle)
+        painter.drawEllipse(centre, radius, radius);
+    else
+        DrawArcWithPen(painter, centre, radius, figure.StartAngle, figure.EndAngle);
+    painter.restore();
+}
+
 } // namespace
+
+double PrintedFontSize(double pageFontSize, bool circled)
+{
+    if (!circled && pageFontSize == 6.0)
+        return 11.25;
+    return 2 * pageFontSize;
+}
+
+int PrintWidthOf(const PageElement& line)
+{
+    bool ok = false;
+    const int width = GetTagValue(line, QStringLiteral("PrintWidth")).trimmed().toInt(&ok);
+    return ok ? width : DefaultPrintWidth;
+}
 
 QFont DeviceFont(const PageFont& font, double scale, const QPaintDevice* device)
 {
@@ -61,52 +185,6 @@ QFont DeviceFont(const PageFont& font, double scale, const QPaintDevice* device)
 }
 
 double PenWidthFor(int pixels, double scale) { return pixels * PageUnitsPerPixel * scale; }
-
-void DrawLabel(QPainter& painter, const PageElement& label, const QPointF& topLeft,
-               const PageRenderOptions& options)
-{
-    const QStringList lines = label.CaptionLines();
-    const double lineHeight = LineHeight(label.Font);
-    const double ascent = LineAscent(label.Font);
-    painter.save();
-    painter.setFont(DeviceFont(label.Font, options.Scale, painter.device()));
-    painter.setPen(ColorFromLong(label.ForeColor));
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].isEmpty())
-            continue;
-        double x = topLeft.x();
-        if (label.Alignment == AlignRight || label.Alignment == AlignCenter) {
-            const double spare = label.Width - TextWidth(label.Font, lines[i]);
-            x += label.Alignment == AlignRight ? spare : spare / 2;
-        }
-        const QPointF baseline(x, topLeft.y() + i * lineHeight + ascent);
-        painter.drawText(options.Map(baseline), lines[i]);
-    }
-    painter.restore();
-}
-
-void DrawLine(QPainter& painter, const PageElement& line, const QPointF& containerOrigin,
-              const PageRenderOptions& options)
-{
-    QPen pen(ColorFromLong(line.BorderColor));
-    pen.setWidthF(PenWidthFor(line.BorderWidth, options.Scale));
-    pen.setCapStyle(Qt::FlatCap);
-    painter.save();
-    painter.setPen(pen);
-    painter.drawLine(options.Map(containerOrigin + QPointF(line.X1, line.Y1)),
-                     options.Map(containerOrigin + QPointF(line.X2, line.Y2)));
-    painter.restore();
-}
-
-void DrawImage(QPainter& painter, const PageElement& image, const QPointF& topLeft,
-               const PageRenderOptions& options)
-{
-    if (!image.Picture)
-        return;
-    const QSizeF size = image.Stretch ? QSizeF(image.Width, image.Height)
-                                      : image.Picture->naturalSize();
-    image.Picture->draw(painter, QRectF(options.Map(topLeft), size * options.Scale));
-}
 
 void DrawArcWithPen(QPainter& painter, const QPointF& centre, double radius, double startAngle,
                     double endAngle)
@@ -123,34 +201,20 @@ void DrawArcWithPen(QPainter& painter, const QPointF& centre, double radius, dou
     painter.restore();
 }
 
-void DrawFigure(QPainter& painter, const PageDrawing& figure, const PageRenderOptions& options)
-{
-    QPen pen(ColorFromLong(figure.Color));
-    pen.setWidthF(PenWidthFor(figure.PenWidth, options.Scale));
-    painter.save();
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const double radius = figure.Radius * options.Scale;
-    const QPointF centre = options.Map(figure.Centre);
-    if (figure.Kind == PageDrawing::Type::Circle)
-        painter.drawEllipse(centre, radius, radius);
-    else
-        DrawArcWithPen(painter, centre, radius, figure.StartAngle, figure.EndAngle);
-    painter.restore();
-}
-
 void RenderPage(QPainter& painter, const PageModel& page, const PageRenderOptions& options)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    const Walk walk{painter, page, options};
     if (options.DrawSurface)
         painter.fillRect(QRectF(options.Origin, QSizeF(page.SurfaceWidth(), page.SurfaceHeight()) *
                                                     options.Scale),
-                         ColorFromLong(page.BackColor()));
-    DrawChildren(painter, page, nullptr, QPointF(), options);
+                         walk.Ink(page.BackColor()));
+    DrawChildren(walk, nullptr, QPointF());
     for (const PageDrawing& figure : page.Drawings())
-        DrawFigure(painter, figure, options);
+        DrawFigure(walk, figure);
     painter.restore();
 }
 

@@ -1,4 +1,5 @@
 #include "settings/registrysettings.h"
+#include "settings/worksheetenvironment.h"
 
 #include "diagnostics/trace.h"
 #include "settings/globals.h"
@@ -137,27 +138,8 @@ void GetFolders()
 
 void SetOperationSigns(int16_t alternateChrs, int16_t horizDivisionStyle)
 {
-    const QString colon = QStringLiteral(":");
-    switch (alternateChrs) {
-    case 0:
-        TimesSign = QString(QChar(0x00D7));
-        MinusSign = QString(QChar(0x2013));
-        DivisionSign = horizDivisionStyle == 0 ? QString(QChar(0x00F7)) : colon;
-        break;
-    case 1:
-        TimesSign = QStringLiteral("x");
-        MinusSign = QStringLiteral("-");
-        DivisionSign = horizDivisionStyle == 0 ? QString(QChar(0x00F7)) : colon;
-        break;
-    case 2:
-        TimesSign = QStringLiteral("x");
-        MinusSign = QStringLiteral("-");
-        DivisionSign = horizDivisionStyle == 0 ? QStringLiteral("/") : colon;
-        break;
-    default:
-        TimesSign.clear();
-        MinusSign.clear();
-        DivisionSign.clear();
-        break;
-    }
+    const OperationSigns signs = SignsFor(alternateChrs, horizDivisionStyle);
+    TimesSign = signs.Times;
+    MinusSign = signs.Minus;
+    DivisionSign = signs.Division;
 }

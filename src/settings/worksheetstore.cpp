@@ -1,7 +1,7 @@
 #include "settings/worksheetstore.h"
 
 #include "diagnostics/trace.h"
-#include "page/fontsizes.h"
+#include "settings/fontsizes.h"
 #include "settings/globals.h"
 #include "settings/store.h"
 #include "settings/valuetext.h"

@@ -1,23 +1,40 @@
 #pragma once
 
-// A Quick Facts page as its window has it after loading: elements created,
-// the worksheet font (Arial 8.25) on every question label and a work space
-// like Letter's. Header-only, so the benchmarks can use it with the core
-// library alone.
+// A Quick Facts document loaded as a new window loads it, without the
+// settings store: elements created, the worksheet font (Arial 8.25) on
+// every question label and a work space like Letter's. Header-only, so
+// the benchmarks can use it with the core library alone.
 
 #include "page/pagemodel.h"
 #include "settings/worksheetsettings.h"
+#include "settings/worksheetstore.h"
+#include "worksheets/quickfacts/quickfactsdocument.h"
 #include "worksheets/quickfacts/quickfactslayout.h"
 #include "worksheets/quickfacts/quickfactspage.h"
 
 struct QuickFactsSheet {
-    PageModel page;
-    clsWorkSheetSettings ws;
+    QuickFactsDocument document{WorksheetEnvironment()};
+    PageModel& page = document.page();
+    clsWorkSheetSettings& ws = document.WS;
+    // The options of the next generate() or layout(), which write the
+    // numbering laid out back into them.
     QuickFactsOptions options;
 
     QuickFactsSheet()
     {
-        LoadControls(page);
+        // The look of a first start, as an empty store gives it.
+        document.ReadLook = [](clsWorkSheetSettings& look, const QString&) {
+            look.Font().strName = QStringLiteral("Arial");
+            look.Page().intNumbering = 1;
+            look.HdrFtr().Picture().blnVisible = true;
+            look.HdrFtr().General().strFontName = QStringLiteral("Arial");
+            for (int i = 0; i <= 9; ++i) {
+                look.HdrFtr().Labels(i).strCaption = DefaultLabelCaption(i);
+                look.HdrFtr().Labels(i).sngFontSize = DefaultLabelSize(i);
+                look.HdrFtr().Labels(i).blnVisible = DefaultLabelVisible(i);
+            }
+        };
+        document.LoadNew();
         ws.Font().strName = QStringLiteral("Arial");
         ws.Font().sngSize = 8.25f;
         ws.Font().lngColor = 0;
@@ -28,18 +45,28 @@ struct QuickFactsSheet {
         p.sngWrkSpcWidth = 270;
         p.sngWrkSpcHeight = 250.5;
         p.intNumbering = 1;
-        namespace QF = QuickFactsElements;
-        for (const QString* name : {&QF::Number, &QF::FirstNum, &QF::Operand, &QF::LastNum,
-                                    &QF::EqualSign, &QF::Answer})
-            for (int i = 1; i <= MaxQuickFacts; ++i) {
-                PageElement& label = page.label(*name, i);
-                label.SetFontName(ws.Font().strName);
-                label.SetFontSize(ws.Font().sngSize);
-            }
+        document.ApplyFontSettings();
     }
 
-    void generate() { Generate(page, ws, options); }
-    void layout() { FinalLayout(page, ws, options); }
+    const WorksheetEnvironment& env() const { return document.environment(); }
+    void setVerticalDivisionStyle(int style)
+    {
+        WorksheetEnvironment changed = env();
+        changed.VertDivisionStyle = int16_t(style);
+        document.setEnvironment(changed);
+    }
+    void generate()
+    {
+        document.setOptions(options);
+        document.Generate();
+        options = document.options();
+    }
+    void layout()
+    {
+        document.setOptions(options);
+        document.FinalLayout();
+        options = document.options();
+    }
     PageElement& label(const QString& name, int i) { return page.label(name, i); }
     PageElement& line(const QString& name, int i) { return page.line(name, i); }
 };

@@ -3,7 +3,7 @@
 #include "app/worksheetregistry.h"
 
 TestWorksheet::TestWorksheet(const QString& key, QWidget* parent)
-    : WorksheetForm(parent)
+    : WorksheetForm(std::make_unique<TestDocument>(key), parent)
     , m_key(key)
 {
     WS.General().strWSName = key;

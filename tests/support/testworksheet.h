@@ -3,6 +3,7 @@
 // A small worksheet window type for tests of the window registry and the
 // main window's commands.
 
+#include "support/testdocument.h"
 #include "worksheets/ui/worksheetform.h"
 
 #include <QStringList>

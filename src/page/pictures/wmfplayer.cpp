@@ -1,6 +1,6 @@
 #include "page/pictures/wmfplayer.h"
 
-#include "files/windows1252.h"
+#include "common/windows1252.h"
 #include "page/colors.h"
 
 #include "page/pictures/dib.h"

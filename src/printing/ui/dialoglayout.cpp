@@ -1,6 +1,6 @@
 #include "printing/ui/dialoglayout.h"
 
-#include "app/dialogframe.h"
+#include "ui/dialogframe.h"
 #include "diagnostics/ui/helpcommands.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "printing/ui/pagesetup.h"
 
-#include "app/dialogframe.h"
+#include "ui/dialogframe.h"
 #include "diagnostics/dialogs.h"
 #include "printing/ui/dialoglayout.h"
 #include "printing/ui/keyfilter.h"

@@ -68,17 +68,17 @@ QString CurrentPrinterName()
 
 void SetCurrentPrinterName(const QString& name) { ChosenPrinter() = name; }
 
-int PrintToCurrentPrinter(const PrintSource& source, const QString& worksheetCopies,
+int PrintToCurrentPrinter(WorksheetDocument* document, const QString& worksheetCopies,
                           const QString& answerKeyCopies)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(CurrentPrinterName());
     PrepareJob(printer);
     PrinterPrintDevice device(&printer);
-    return PrintData(source, device, worksheetCopies, answerKeyCopies);
+    return PrintData(document, device, worksheetCopies, answerKeyCopies);
 }
 
-int ExportWorksheetPdf(const PrintSource& source, const QString& worksheetCopies,
+int ExportWorksheetPdf(WorksheetDocument* document, const QString& worksheetCopies,
                        const QString& answerKeyCopies)
 {
     FileDialogRequest request;
@@ -105,13 +105,13 @@ int ExportWorksheetPdf(const PrintSource& source, const QString& worksheetCopies
     printer.setOutputFileName(path);
     PrepareJob(printer);
     PrinterPrintDevice device(&printer);
-    const int pages = PrintData(source, device, worksheetCopies, answerKeyCopies);
+    const int pages = PrintData(document, device, worksheetCopies, answerKeyCopies);
     if (pages == 0)
         file.remove();   // no pages: leave no empty file behind
     return pages;
 }
 
-void PreviewWorksheet(const PrintSource& source, const QString& worksheetCopies,
+void PreviewWorksheet(WorksheetDocument* document, const QString& worksheetCopies,
                       const QString& answerKeyCopies, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -122,7 +122,7 @@ void PreviewWorksheet(const PrintSource& source, const QString& worksheetCopies,
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&](QPrinter* target) {
                          PrinterPrintDevice device(target);
-                         PrintData(source, device, worksheetCopies, answerKeyCopies);
+                         PrintData(document, device, worksheetCopies, answerKeyCopies);
                      });
     preview.exec();
 }

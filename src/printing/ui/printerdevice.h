@@ -31,15 +31,15 @@ QString CurrentPrinterName();
 void SetCurrentPrinterName(const QString& name);
 
 // One job of the copies on the current printer; returns the pages printed.
-int PrintToCurrentPrinter(const PrintSource& source, const QString& worksheetCopies,
+int PrintToCurrentPrinter(WorksheetDocument* document, const QString& worksheetCopies,
                           const QString& answerKeyCopies);
 
 // Asks for a file name and writes the copies there as a PDF, exactly as
 // they would print. Returns the pages written (0 when cancelled).
-int ExportWorksheetPdf(const PrintSource& source, const QString& worksheetCopies,
+int ExportWorksheetPdf(WorksheetDocument* document, const QString& worksheetCopies,
                        const QString& answerKeyCopies);
 
 // Shows the job as it will print on the current printer, with the
 // preview's own Print button.
-void PreviewWorksheet(const PrintSource& source, const QString& worksheetCopies,
+void PreviewWorksheet(WorksheetDocument* document, const QString& worksheetCopies,
                       const QString& answerKeyCopies, QWidget* parent = nullptr);

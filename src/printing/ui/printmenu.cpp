@@ -1,6 +1,8 @@
 #include "printing/ui/printmenu.h"
 
-#include "app/dialogframe.h"
+#include "worksheets/worksheetdocument.h"
+
+#include "ui/dialogframe.h"
 #include "diagnostics/dialogs.h"
 #include "printing/ui/dialoglayout.h"
 #include "printing/ui/keyfilter.h"
@@ -35,8 +37,8 @@ QLabel* NewLabel(const QString& text, const QString& name, QWidget* parent, doub
 
 }  // namespace
 
-frmPrintMenu::frmPrintMenu(const PrintSource& source, QWidget* parent)
-    : QDialog(parent), mSource(source), mPrintJob(PrintToCurrentPrinter)
+frmPrintMenu::frmPrintMenu(WorksheetDocument* document, QWidget* parent)
+    : QDialog(parent), mDocument(document), mPrintJob(PrintToCurrentPrinter)
 {
     SetFixedDialogFrame(this, QStringLiteral("frmPrintMenu"), QStringLiteral("Print"));
     setFixedSize(Px(312), Px(181.5));
@@ -177,7 +179,7 @@ void frmPrintMenu::optBWPrinting_Click()
 
 void frmPrintMenu::cmdPrint_Click()
 {
-    if (!mSource.IsOpen()) {
+    if (!mDocument) {
         ShowMessage(QStringLiteral("There is nothing to print."));
         return;
     }
@@ -192,8 +194,14 @@ void frmPrintMenu::cmdPrint_Click()
     }
     setCursor(Qt::WaitCursor);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (mDocument) {
+        // The job prints in the colour mode chosen here.
+        WorksheetEnvironment environment = mDocument->environment();
+        environment.BWPrinting = AppSettings.Printing.BWPrinting;
+        mDocument->setEnvironment(environment);
+    }
     if (mPrintJob)
-        mPrintJob(mSource, txtPrintWSCopies->text().trimmed(), txtPrintAKCopies->text().trimmed());
+        mPrintJob(mDocument, txtPrintWSCopies->text().trimmed(), txtPrintAKCopies->text().trimmed());
     QApplication::restoreOverrideCursor();
     unsetCursor();
     accept();

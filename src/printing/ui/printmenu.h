@@ -25,13 +25,13 @@ class frmPrintMenu : public QDialog {
     Q_OBJECT
 public:
     // Prints the copies and returns the pages printed.
-    using PrintJob = std::function<int(const PrintSource&, const QString&, const QString&)>;
+    using PrintRunner = std::function<int(WorksheetDocument*, const QString&, const QString&)>;
 
-    // source is the active worksheet; an empty one means none is open.
-    explicit frmPrintMenu(const PrintSource& source, QWidget* parent = nullptr);
+    // document is the active worksheet; null means none is open.
+    explicit frmPrintMenu(WorksheetDocument* document, QWidget* parent = nullptr);
 
     // Where the Print button sends the job (the current printer unless set).
-    void setPrintJob(PrintJob job) { mPrintJob = std::move(job); }
+    void setPrintJob(PrintRunner job) { mPrintJob = std::move(job); }
 
     QComboBox* cboPrinters;
     std::array<QRadioButton*, 2> optBWPrinting{};   // 0 black and white, 1 colour
@@ -54,7 +54,7 @@ private:
     void cmdPrint_Click();
     void SaveSettings();
 
-    PrintSource mSource;
-    PrintJob mPrintJob;
+    WorksheetDocument* mDocument;
+    PrintRunner mPrintJob;
     bool mSaved = false;
 };

@@ -4,7 +4,7 @@
 #include "page/divisioncurve.h"
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
-#include "settings/globals.h"
+#include "settings/worksheetenvironment.h"
 #include "settings/worksheetsettings.h"
 #include "worksheets/questionnumbers.h"
 #include "worksheets/quickfacts/quickfactspage.h"
@@ -12,6 +12,8 @@
 #include "worksheets/rowsneeded.h"
 
 #include <algorithm>
+
+namespace QuickFacts {
 
 namespace QF = QuickFactsElements;
 
@@ -80,14 +82,17 @@ int16_t GetQuestionsPerRow(const QuickFactsOptions& options, int n)
     return AutomaticPerRow(options.Orientation, n);
 }
 
-static bool IsDivision(const QuickFactElements& q)
+static bool IsDivision(const QuickFactElements& q, const QString& divisionSign)
 {
     if (const std::optional<QuickFactOperation> operation = QuestionOperation(q.first))
         return operation == QuickFactOperation::Division;
-    return !q.operand.Caption.isEmpty() && q.operand.Caption == DivisionSign;
+    return !q.operand.Caption.isEmpty() && q.operand.Caption == divisionSign;
 }
 
-bool IsDivisionQuestion(PageModel& page, int i) { return IsDivision(QuestionElements(page, i)); }
+bool IsDivisionQuestion(PageModel& page, int i, const QString& divisionSign)
+{
+    return IsDivision(QuestionElements(page, i), divisionSign);
+}
 
 static void LayoutVertical(QuickFactElements& q, double x, double top)
 {
@@ -184,7 +189,8 @@ static void LayoutDivisionBar(QuickFactElements& q, double x, double top)
     Show({&D, &V, &q.bar, &q.divisionBar});
 }
 
-void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& options)
+void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& options,
+                 const WorksheetEnvironment& env)
 {
     Trace(QStringLiteral("FinalLayout 1"));
     clsPage& sheet = ws.Page();
@@ -221,10 +227,10 @@ void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& o
         if (!vertical) {
             LayoutHorizontal(q, centred, top, perRow, sheet.sngWrkSpcWidth);
             q.answerLine.SetVisible(options.AnswerLine);
-        } else if (!IsDivision(q)) {
+        } else if (!IsDivision(q, env.Signs.Division)) {
             LayoutVertical(q, centred, top);
             q.answerLine.SetVisible(options.AnswerLine);
-        } else if (AppSettings.Options.VertDivisionStyle == 0) {
+        } else if (env.VertDivisionStyle == 0) {
             LayoutLongDivision(q, q.number.Left + q.number.Width + 1.5, top);
             DrawDivisionCurve(page, q.bar, ws.Font().sngSize, 1, ws.Lines().lngColor, 0);
             if (!q.bar.Tag.endsWith(QLatin1String("|GRAPHICSPRINT=True|DIVISIONCURVE=True"))) {
@@ -239,21 +245,23 @@ void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& o
     page.ShowSurface();
 }
 
-void Generate(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& options)
+void Generate(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& options,
+              const WorksheetEnvironment& env)
 {
     ws.Page().intQuestions = int16_t(std::clamp<int>(options.Questions, 1, MaxQuickFacts));
     page.HideSurface();
     HideQuestionElements(page);
-    Questions(page, ws, options);
-    FinalLayout(page, ws, options);
+    Questions(page, ws, options, env);
+    FinalLayout(page, ws, options, env);
 }
 
-void ShowAnswerLines(PageModel& page, int n, const QuickFactsOptions& options)
+void ShowAnswerLines(PageModel& page, int n, const QuickFactsOptions& options,
+                     const QString& divisionSign)
 {
     const bool vertical = options.Orientation == QuestionOrientation::Vertical;
     for (int i = 1; i <= std::min(n, MaxQuickFacts); ++i) {
         QuickFactElements q = QuestionElements(page, i);
-        q.answerLine.SetVisible(options.AnswerLine && !(vertical && IsDivision(q)));
+        q.answerLine.SetVisible(options.AnswerLine && !(vertical && IsDivision(q, divisionSign)));
     }
 }
 
@@ -295,3 +303,5 @@ void LayoutDivisionBar(PageModel& page, int i, double x, double top)
     QuickFactElements q = QuestionElements(page, i);
     LayoutDivisionBar(q, x, top);
 }
+
+} // namespace QuickFacts

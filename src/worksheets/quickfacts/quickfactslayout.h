@@ -11,6 +11,9 @@
 
 class PageModel;
 class clsWorkSheetSettings;
+struct WorksheetEnvironment;
+
+namespace QuickFacts {
 
 // The manual per-row setting when ticked and neither blank nor "0" (1 to
 // 9), otherwise the automatic count for n questions in the orientation.
@@ -21,11 +24,13 @@ int16_t GetQuestionsPerRow(const QuickFactsOptions& options, int n);
 // or division style, answer lines; erases and redraws circles and curves.
 // Answers stay shown or hidden as they were. Shows the page at the end.
 // Writes the numbering laid out into options.Numbering.
-void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& options);
+void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& options,
+                 const WorksheetEnvironment& env);
 
 // Regenerates: WS.Page.intQuestions from the options, every question
 // element hidden, new questions, then FinalLayout.
-void Generate(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& options);
+void Generate(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& options,
+              const WorksheetEnvironment& env);
 
 // One question at anchor (x, top).
 void LayoutVertical(PageModel& page, int i, double x, double top);
@@ -36,11 +41,12 @@ void LayoutDivisionBar(PageModel& page, int i, double x, double top);
 
 // Question i is a division: its Operation Tag says so, or, without one,
 // its sign is the division sign.
-bool IsDivisionQuestion(PageModel& page, int i);
+bool IsDivisionQuestion(PageModel& page, int i, const QString& divisionSign);
 
 // "Answer Line": shows ALine(1..n) when ticked (vertical divisions
 // excepted), hides them otherwise. No re-layout.
-void ShowAnswerLines(PageModel& page, int n, const QuickFactsOptions& options);
+void ShowAnswerLines(PageModel& page, int n, const QuickFactsOptions& options,
+                     const QString& divisionSign);
 
 // The answer key: shows or hides lblAnswer(1..n). ClearAnswers also hides
 // a number editor box picChange kept on the page; an editor widget, the
@@ -48,3 +54,5 @@ void ShowAnswerLines(PageModel& page, int n, const QuickFactsOptions& options);
 // after these.
 void Answers(PageModel& page, const clsWorkSheetSettings& ws);
 void ClearAnswers(PageModel& page, const clsWorkSheetSettings& ws);
+
+} // namespace QuickFacts

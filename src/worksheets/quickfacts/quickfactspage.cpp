@@ -9,6 +9,8 @@
 #include <iterator>
 #include <memory>
 
+namespace QuickFacts {
+
 namespace QF = QuickFactsElements;
 
 namespace {
@@ -140,3 +142,5 @@ QuickFactElements QuestionElements(PageModel& page, int i)
             page.line(QF::Bar, i),        page.line(QF::AnswerLine, i),
             page.line(QF::DivisionBar, i)};
 }
+
+} // namespace QuickFacts

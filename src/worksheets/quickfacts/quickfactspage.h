@@ -7,6 +7,8 @@
 class PageModel;
 struct PageElement;
 
+namespace QuickFacts {
+
 inline constexpr int MaxQuickFacts = 100;
 
 namespace QuickFactsElements {
@@ -44,3 +46,5 @@ struct QuickFactElements {
     PageElement& divisionBar;
 };
 QuickFactElements QuestionElements(PageModel& page, int i);
+
+} // namespace QuickFacts

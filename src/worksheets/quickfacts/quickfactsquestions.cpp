@@ -3,7 +3,7 @@
 #include "diagnostics/trace.h"
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
-#include "settings/globals.h"
+#include "settings/worksheetenvironment.h"
 #include "settings/random.h"
 #include "settings/worksheetsettings.h"
 #include "worksheets/quickfacts/quickfactslayout.h"
@@ -13,6 +13,8 @@
 #include <QSet>
 #include <array>
 #include <cmath>
+
+namespace QuickFacts {
 
 namespace QF = QuickFactsElements;
 
@@ -151,17 +153,17 @@ std::optional<QuickFactOperation> QuestionOperation(const PageElement& firstNumb
     return OperationFromName(GetTagValue(firstNumber, OperationKey));
 }
 
-QString OperationSign(QuickFactOperation operation)
+QString OperationSign(QuickFactOperation operation, const OperationSigns& signs)
 {
     switch (operation) {
     case QuickFactOperation::Addition:
         return QStringLiteral("+");
     case QuickFactOperation::Subtraction:
-        return MinusSign;
+        return signs.Minus;
     case QuickFactOperation::Multiplication:
-        return TimesSign;
+        return signs.Times;
     case QuickFactOperation::Division:
-        return DivisionSign;
+        return signs.Division;
     }
     return QString();
 }
@@ -242,16 +244,17 @@ std::vector<QuickFact> DrawQuestions(const QuickFactsOptions& options, int n, in
     return facts;
 }
 
-void WriteQuestion(PageModel& page, int i, const QuickFact& fact)
+void WriteQuestion(PageModel& page, int i, const QuickFact& fact, const OperationSigns& signs)
 {
     QuickFactElements q = QuestionElements(page, i);
-    q.operand.SetCaption(OperationSign(fact.Operation));
+    q.operand.SetCaption(OperationSign(fact.Operation, signs));
     q.first.SetCaption(QString::number(fact.First));
     q.last.SetCaption(QString::number(fact.Second));
     SetTagValue(q.first, OperationKey, OperationName(fact.Operation));
 }
 
-void Questions(PageModel& page, clsWorkSheetSettings& ws, const QuickFactsOptions& options)
+void Questions(PageModel& page, clsWorkSheetSettings& ws, const QuickFactsOptions& options,
+               const WorksheetEnvironment& env)
 {
     Trace(QStringLiteral("Questions 1"));
     page.HideSurface();
@@ -266,7 +269,7 @@ void Questions(PageModel& page, clsWorkSheetSettings& ws, const QuickFactsOption
     const std::vector<QuickFact> facts = DrawQuestions(options, n, perRow);
     Trace(QStringLiteral("Questions 3"));
     for (int i = 1; i <= int(facts.size()); ++i)
-        WriteQuestion(page, i, facts[size_t(i - 1)]);
+        WriteQuestion(page, i, facts[size_t(i - 1)], env.Signs);
     Trace(QStringLiteral("Questions 4"));
     ProcessAnswers(page, n);
 }
@@ -313,3 +316,5 @@ void ProcessAnswers(PageModel& page, int n)
     for (int i = 1; i <= std::min(n, MaxQuickFacts); ++i)
         RecomputeAnswer(page, i);
 }
+
+} // namespace QuickFacts

@@ -11,6 +11,10 @@
 class PageModel;
 class clsWorkSheetSettings;
 struct PageElement;
+struct OperationSigns;
+struct WorksheetEnvironment;
+
+namespace QuickFacts {
 
 // One question as written on the page: for a division the first number is
 // the dividend (divisor times quotient) and the second the divisor.
@@ -26,8 +30,8 @@ QString OperationName(QuickFactOperation operation);
 std::optional<QuickFactOperation> OperationFromName(const QString& name);
 // The operation in the Operation Tag of a question's lblFirstNum.
 std::optional<QuickFactOperation> QuestionOperation(const PageElement& firstNumber);
-// "+", or MinusSign, TimesSign, DivisionSign as chosen by the preferences.
-QString OperationSign(QuickFactOperation operation);
+// "+", or the minus, times or division sign the preferences chose.
+QString OperationSign(QuickFactOperation operation, const OperationSigns& signs);
 
 // The operation of every question 1 to n (index 0 is question 1). perRow
 // is the run length of the By Row distribution.
@@ -41,10 +45,11 @@ std::vector<QuickFact> DrawQuestions(const QuickFactsOptions& options, int n, in
 // Hides the page and the answers, draws WS.Page.intQuestions questions,
 // writes them into the page elements and computes their answers. The run
 // length of By Row is the per-row count of the latest layout.
-void Questions(PageModel& page, clsWorkSheetSettings& ws, const QuickFactsOptions& options);
+void Questions(PageModel& page, clsWorkSheetSettings& ws, const QuickFactsOptions& options,
+               const WorksheetEnvironment& env);
 
 // Writes question i: operand captions, sign and the Operation Tag.
-void WriteQuestion(PageModel& page, int i, const QuickFact& fact);
+void WriteQuestion(PageModel& page, int i, const QuickFact& fact, const OperationSigns& signs);
 
 // Recomputes the answers of questions 1 to n from the captions.
 void ProcessAnswers(PageModel& page, int n);
@@ -60,3 +65,5 @@ void RecomputeAnswer(PageModel& page, int i);
 // outside the 32-bit range.
 std::optional<QString> AnswerText(QuickFactOperation operation, const QString& first,
                                   const QString& second);
+
+} // namespace QuickFacts

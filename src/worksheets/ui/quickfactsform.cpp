@@ -1,13 +1,7 @@
 #include "worksheets/ui/quickfactsform.h"
 
-#include "app/worksheetregistry.h"
-#include "page/worksheetsetup.h"
 #include "settings/globals.h"
-#include "worksheets/quickfacts/quickfactslayout.h"
-#include "worksheets/quickfacts/quickfactspage.h"
-#include "worksheets/quickfacts/quickfactsquestions.h"
 #include "worksheets/ui/numberbox.h"
-#include "worksheets/ui/numbereditor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,16 +10,11 @@
 #include <QRadioButton>
 
 QuickFactsForm::QuickFactsForm(QWidget* parent)
-    : WorksheetForm(parent)
+    : WorksheetForm(std::make_unique<QuickFactsDocument>(WorksheetEnvironment()), parent)
 {
     setObjectName(QStringLiteral("frmQuickFacts"));
     controls.build(picControlPanel, fraTab[0], fraTab[1]);
     connectHandlers();
-}
-
-void QuickFactsForm::Register()
-{
-    WorksheetRegistry::RegisterFactory(QString::fromLatin1(TypeKey), [](int16_t) { return new QuickFactsForm; });
 }
 
 QuickFactsOptions QuickFactsForm::options() const
@@ -51,12 +40,47 @@ QuickFactsOptions QuickFactsForm::options() const
     return o;
 }
 
-void QuickFactsForm::showOptions(const QuickFactsOptions& o)
+namespace {
+void checkOne(const QList<QRadioButton*>& options, int index)
 {
+    if (index >= 0 && index < options.size())
+        options[index]->setChecked(true);
+}
+}  // namespace
+
+void QuickFactsForm::setOptions(const QuickFactsOptions& o)
+{
+    const bool updating = IsUpdatingControls;
     IsUpdatingControls = true;
-    if (o.Numbering >= 0 && o.Numbering < controls.optNumbering.size())
-        controls.optNumbering[o.Numbering]->setChecked(true);
-    IsUpdatingControls = false;
+    QuickFactsControls& c = controls;
+    c.txtQuestions->setText(QString::number(o.Questions));
+    for (int i = 0; i < c.chkOperations.size() && i < QuickFactOperationCount; ++i)
+        c.chkOperations[i]->setChecked(o.Operations[size_t(i)]);
+    for (int v = 0; v <= 20 && v < c.chkFirstNum.size() && v < c.chkSecondNum.size(); ++v) {
+        c.chkFirstNum[v]->setChecked(o.FirstNum[size_t(v)]);
+        c.chkSecondNum[v]->setChecked(o.SecondNum[size_t(v)]);
+    }
+    const int limit = c.cboLimitSums->findText(o.LimitSums);
+    if (limit >= 0)
+        c.cboLimitSums->setCurrentIndex(limit);
+    c.chkQuestionsPerRow->setChecked(o.QuestionsPerRowManual);
+    c.txtQuestionsPerRow->setText(o.QuestionsPerRow);
+    c.txtQuestionsPerRow->setEnabled(o.QuestionsPerRowManual);
+    c.chkAnswerLine->setChecked(o.AnswerLine);
+    checkOne(c.optNumbering, o.Numbering);
+    checkOne(c.optOrientation, int(o.Orientation));
+    checkOne(c.optQuestionMix, int(o.Mix));
+    IsUpdatingControls = updating;
+}
+
+void QuickFactsForm::readOptions()
+{
+    quickFacts().setOptions(options());
+}
+
+void QuickFactsForm::showOptions()
+{
+    setOptions(quickFacts().options());
 }
 
 void QuickFactsForm::connectHandlers()
@@ -100,15 +124,16 @@ void QuickFactsForm::connectHandlers()
     connect(c.chkAnswerLine, &QCheckBox::clicked, this, [this] {
         if (IsLoading)
             return;
-        m_options = options();
-        ShowAnswerLines(page(), WS.Page().intQuestions, m_options);
+        prepareDocument();
+        quickFacts().ShowAnswerLines();
     });
     for (int i = 0; i < c.optNumbering.size(); ++i) {
         connect(c.optNumbering[i], &QRadioButton::clicked, this, [this, i] {
             if (IsLoading || IsUpdatingControls)
                 return;
-            WS.Page().intNumbering = int16_t(i);
-            FinalLayout();
+            prepareDocument();
+            quickFacts().SetNumbering(int16_t(i));
+            showOptions();
         });
     }
 }
@@ -154,25 +179,12 @@ void QuickFactsForm::setRange(QList<QPushButton*>& set, int first, int last, boo
     mblnSettingNumbers = false;
 }
 
-void QuickFactsForm::LoadControls()
-{
-    ::LoadControls(page());
-}
-
-void QuickFactsForm::PrepareWorksheet()
+void QuickFactsForm::fillPanelLists()
 {
     LoadLimitSums(controls.cboLimitSums);
-    WS.Page().intQuestions = int16_t(controls.txtQuestions->text().toInt());
 }
 
-void QuickFactsForm::FirstWorksheet()
-{
-    // The load lays the questions out itself right after.
-    m_options = options();
-    Questions(page(), WS, m_options);
-}
-
-void QuickFactsForm::placeQuestionCountBox()
+void QuickFactsForm::placeTypeControls()
 {
     const double k = pixelsPerPoint();
     controls.txtQuestions->setGeometry(int(14.25 * k), int(5.25 * k), int(20.25 * k), int(14.25 * k) + 4);
@@ -180,43 +192,4 @@ void QuickFactsForm::placeQuestionCountBox()
     regular.setBold(false);
     controls.txtQuestions->setFont(regular);
     controls.txtQuestions->setToolTip(QStringLiteral("Number of Questions"));
-}
-
-void QuickFactsForm::Generate()
-{
-    ActiveWorksheetForm = this;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_options = options();
-    ClearAnswers();
-    ::Generate(page(), WS, m_options);
-    showOptions(m_options);
-    page().ShowSurface();
-    QApplication::restoreOverrideCursor();
-}
-
-void QuickFactsForm::FinalLayout()
-{
-    m_options = options();
-    ::FinalLayout(page(), WS, m_options);
-    showOptions(m_options);
-    page().ShowSurface();
-}
-
-void QuickFactsForm::Answers()
-{
-    ::Answers(page(), WS);
-    WorksheetForm::Answers();
-}
-
-void QuickFactsForm::ClearAnswers()
-{
-    picChange->close();
-    ::ClearAnswers(page(), WS);
-    WorksheetForm::ClearAnswers();
-}
-
-void QuickFactsForm::numberEdited(PageElement* label)
-{
-    RecomputeAnswer(page(), label->Index);
-    FinalLayout();
 }

@@ -2,6 +2,7 @@
 
 // The Quick Facts worksheet window.
 
+#include "worksheets/quickfacts/quickfactsdocument.h"
 #include "worksheets/quickfacts/quickfactsoptions.h"
 #include "worksheets/ui/quickfactspanel.h"
 #include "worksheets/ui/worksheetform.h"
@@ -9,39 +10,26 @@
 class QuickFactsForm : public WorksheetForm {
     Q_OBJECT
 public:
-    static inline const char* const TypeKey = "QuickFacts";
     explicit QuickFactsForm(QWidget* parent = nullptr);
 
-    QString typeKey() const override { return QString::fromLatin1(TypeKey); }
-    QString helpTopic() const override { return QStringLiteral("Quick Facts.htm"); }
-    bool writesTrace() const override { return true; }
+    QuickFactsDocument& quickFacts() { return static_cast<QuickFactsDocument&>(document()); }
 
-    void Generate() override;
-    void Answers() override;
-    void ClearAnswers() override;
-    void FinalLayout() override;
-
-    // The panel as plain options.
+    // The panel as plain options, and the panel showing a set of options.
     QuickFactsOptions options() const;
+    void setOptions(const QuickFactsOptions& options);
     QuickFactsControls controls;
 
-    // Registers the window with the Worksheet Explorer's registry.
-    static void Register();
-
 protected:
-    void LoadControls() override;
-    void PrepareWorksheet() override;
-    void FirstWorksheet() override;
-    void placeQuestionCountBox() override;
-    void numberEdited(PageElement* label) override;
+    void fillPanelLists() override;
+    void readOptions() override;
+    void showOptions() override;
+    void placeTypeControls() override;
 
 private:
     void connectHandlers();
-    void showOptions(const QuickFactsOptions& options);
     // A value box was clicked: keep one of its set ticked, then regenerate.
     void valueClicked(QList<QPushButton*>& set, int index);
     void setRange(QList<QPushButton*>& set, int first, int last, bool clear);
 
     bool mblnSettingNumbers = false;
-    QuickFactsOptions m_options;
 };

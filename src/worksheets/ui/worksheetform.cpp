@@ -1,22 +1,19 @@
 #include "worksheets/ui/worksheetform.h"
 
-#include "app/icons.h"
+#include "ui/icons.h"
 #include "diagnostics/trace.h"
 #include "diagnostics/ui/helpcommands.h"
-#include "page/applysettings.h"
-#include "page/fontsizes.h"
-#include "page/headerfooter.h"
 #include "page/pageelement.h"
 #include "page/ui/pagewidget.h"
 #include "page/worksheetsetup.h"
 #include "settings/globals.h"
-#include "settings/worksheetstore.h"
+#include "settings/worksheetenvironment.h"
+#include "worksheets/worksheettypes.h"
 #include "worksheets/ui/numbereditor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
 #include <QFrame>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -46,12 +43,20 @@ constexpr double TabsWidth = 145.75;
 
 }  // namespace
 
-WorksheetForm::WorksheetForm(QWidget* parent)
+WorksheetForm::WorksheetForm(std::unique_ptr<WorksheetDocument> document, QWidget* parent)
     : QWidget(parent)
+    , WS(document->WS)
+    , mDocument(std::move(document))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    ActiveWorksheetForm = this;
     buildFrame();
+    mDocument->PageSetUp = [this] { fitToPage(); };
+}
+
+QString WorksheetForm::helpTopic() const
+{
+    const WorksheetTypeInfo* type = WorksheetTypes::ForKey(typeKey());
+    return type ? type->helpTopic : QString();
 }
 
 WorksheetForm::~WorksheetForm()
@@ -106,7 +111,7 @@ void WorksheetForm::buildFrame()
     });
     fraTab[1]->setEnabled(false);
 
-    m_pageWidget = new PageWidget(&m_page, m_content);
+    m_pageWidget = new PageWidget(&page(), m_content);
     m_pageWidget->setObjectName(QStringLiteral("picWorksheet"));
     m_pageWidget->setFocusPolicy(Qt::ClickFocus);
     m_pageWidget->installEventFilter(this);
@@ -122,10 +127,7 @@ void WorksheetForm::buildFrame()
     };
     for (const auto& [key, action] : keys) {
         auto* shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, action = action] {
-            ActiveWorksheetForm = this;
-            action();
-        });
+        connect(shortcut, &QShortcut::activated, this, [action = action] { action(); });
     }
 }
 
@@ -141,13 +143,11 @@ void WorksheetForm::placeFrame()
     m_pageWidget->resize(m_pageWidget->sizeHint());
     // The client area: panel and the paper's width of the page.
     m_content->resize(px(PageLeft + paper.width + 4.5), std::max(px(paper.height), m_pageWidget->height()));
-    placeQuestionCountBox();
+    placeTypeControls();
 }
 
-void WorksheetForm::SetupForm()
+void WorksheetForm::fitToPage()
 {
-    Trace(QStringLiteral("SetupForm 1"));
-    SetupFormPage(m_page, WS, AppSettings.Printing, OpeningFromFile);
     placeFrame();
     // The window itself: its own size, and the top-left corner when new
     // windows are not to be cascaded.
@@ -176,7 +176,6 @@ void WorksheetForm::Load()
 {
     traceStep("FormLoad", 1);
     IsLoading = true;
-    ActiveWorksheetForm = this;
     WS.General().strWSName = typeKey();
     if (OpeningFromFile) {
         LoadWorksheetFromFile();
@@ -186,60 +185,77 @@ void WorksheetForm::Load()
     }
 }
 
+void WorksheetForm::prepareDocument()
+{
+    // The preferences may have changed since the last step.
+    mDocument->setEnvironment(EnvironmentFromSettings(AppSettings));
+    readOptions();
+}
+
 void WorksheetForm::LoadWorksheet()
 {
-    const std::function<void()> steps[] = {
-        [this] { WS.Font().sngSize = DisplaySizeToPageSize(QStringLiteral("16")); },
-        [this] { SetupForm(); },
-        [this] { LoadControls(); },
-        [this] { QueryRegistryWorksheet(WS, WS.General().strWSName); },
-        [this] { SetupHdrFtr(m_page, WS, ApplyingHeaderFooterEdit, QDate::currentDate()); },
-        [this] { PrepareWorksheet(); },
-        [this] { ApplyFontSettings(); },
-        [this] { ApplyLineSettings(); },
-        [this] { FirstWorksheet(); },
-        [this] { FinalLayout(); },
-    };
-    int step = 0;
-    for (const auto& run : steps) {
-        traceStep("LoadWorksheet", ++step);
-        run();
-    }
-    traceStep("LoadWorksheet", ++step);
+    fillPanelLists();
+    prepareDocument();
+    mDocument->LoadNew();
+    showOptions();
+}
+
+void WorksheetForm::Generate()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    prepareDocument();
+    mDocument->Generate();
+    showOptions();
+    QApplication::restoreOverrideCursor();
+}
+
+void WorksheetForm::FinalLayout()
+{
+    prepareDocument();
+    mDocument->FinalLayout();
+    showOptions();
+}
+
+void WorksheetForm::AdjustLayout()
+{
+    prepareDocument();
+    mDocument->AdjustLayout();
+    showOptions();
 }
 
 void WorksheetForm::ReloadWorksheet()
 {
-    setPageVisible(false);
-    SetupForm();
-    SetupHdrFtr(m_page, WS, false, QDate::currentDate());
-    FinalLayout();
-    setPageVisible(true);
+    prepareDocument();
+    mDocument->Reload();
+    showOptions();
 }
 
 void WorksheetForm::Answers()
 {
-    ShowAnswerKeyMarker(true, WS.HdrFtr().Picture().blnVisible, m_page, WS.Page().sngWrkSpcRight);
+    mDocument->Answers();
 }
 
 void WorksheetForm::ClearAnswers()
 {
-    ShowAnswerKeyMarker(false, WS.HdrFtr().Picture().blnVisible, m_page, WS.Page().sngWrkSpcRight);
+    picChange->close();
+    mDocument->ClearAnswers();
 }
 
 void WorksheetForm::ApplyFontSettings()
 {
-    ::ApplyFontSettings(m_page, WS);
+    prepareDocument();
+    mDocument->ApplyFontSettings();
 }
 
 void WorksheetForm::ApplyFontColors()
 {
-    ::ApplyFontColors(m_page, WS);
+    prepareDocument();
+    mDocument->ApplyFontColors();
 }
 
 void WorksheetForm::ApplyLineSettings()
 {
-    ::ApplyLineSettings(m_page, WS);
+    mDocument->ApplyLineSettings();
 }
 
 QWidget* WorksheetForm::picWorksheet()
@@ -249,12 +265,11 @@ QWidget* WorksheetForm::picWorksheet()
 
 void WorksheetForm::setPageVisible(bool visible)
 {
-    m_page.SetSurfaceVisible(visible);
+    page().SetSurfaceVisible(visible);
 }
 
 void WorksheetForm::tbWorksheet_ButtonClick(const QString& key)
 {
-    ActiveWorksheetForm = this;
     if (key == QLatin1String("Generate")) {
         QApplication::processEvents();
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -272,7 +287,6 @@ void WorksheetForm::tbWorksheet_ButtonClick(const QString& key)
 void WorksheetForm::Activated()
 {
     traceStep("FormActivate", 1);
-    ActiveWorksheetForm = this;
     traceStep("FormActivate", 2);
     IsLoading = false;
     if (!picControlPanel->isAncestorOf(focusWidget()))
@@ -285,18 +299,21 @@ void WorksheetForm::numberLabelClicked(PageElement* label)
     picChange->BeginNumberEdit(label, 3);
 }
 
+void WorksheetForm::numberEdited(PageElement* label)
+{
+    mDocument->NumberChanged(*label);
+    FinalLayout();
+}
+
 bool WorksheetForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pageWidget && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPointF point = m_pageWidget->toPage(mouse->position());
-        for (const QString name : {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum")}) {
-            for (int index : m_page.Indexes(name)) {
-                PageElement* label = m_page.Find(name, index);
-                if (label && label->ShownOnPage() && label->Rect().contains(point)) {
-                    numberLabelClicked(label);
-                    return true;
-                }
+        for (PageElement* element : page().Elements()) {
+            if (element->Rect().contains(point) && mDocument->IsEditableNumber(*element)) {
+                numberLabelClicked(element);
+                return true;
             }
         }
     }
@@ -305,16 +322,8 @@ bool WorksheetForm::eventFilter(QObject* watched, QEvent* event)
 
 void WorksheetForm::closeEvent(QCloseEvent* event)
 {
-    ActiveWorksheetForm = this;
     // The branch keeps what the page showed, a drawn riddle or date included.
-    ShownHeaderFooter shown;
-    for (int i = 0; i <= 9; ++i) {
-        const PageElement& label = m_page.label(QStringLiteral("lblHdrFtr"), i);
-        shown[size_t(i)] = {label.Caption, float(label.Font.Size), label.Visible};
-    }
-    SaveWorksheetSettings(WS, WS.General().strWSName, shown);
+    mDocument->SaveSettings();
     emit worksheetClosed(this);
     QWidget::closeEvent(event);
-    if (ActiveWorksheetForm == this)
-        ActiveWorksheetForm = nullptr;
 }

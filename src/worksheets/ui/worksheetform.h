@@ -8,11 +8,13 @@
 
 #include "page/pagemodel.h"
 #include "settings/worksheetsettings.h"
+#include "worksheets/worksheetdocument.h"
 
 #include <QList>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 class NumberEditor;
 class PageWidget;
@@ -24,28 +26,31 @@ class QToolBar;
 class WorksheetForm : public QWidget {
     Q_OBJECT
 public:
-    explicit WorksheetForm(QWidget* parent = nullptr);
+    // The window shows and edits the document for its whole life.
+    explicit WorksheetForm(std::unique_ptr<WorksheetDocument> document, QWidget* parent = nullptr);
     ~WorksheetForm() override;
 
-    // The window's settings object; owned for the window's whole life.
-    clsWorkSheetSettings WS;
+    WorksheetDocument& document() { return *mDocument; }
+    // The document's settings object.
+    clsWorkSheetSettings& WS;
     // Position in the type's list of windows: the number in the caption.
     int16_t mintWindowIndex = 0;
 
     // The type key ("QuickFacts", ...) and the help page of this window.
-    virtual QString typeKey() const = 0;
-    virtual QString helpTopic() const { return QString(); }
+    virtual QString typeKey() const { return mDocument->typeKey(); }
+    virtual QString helpTopic() const;
 
     // The window load: a new worksheet, or one restored from a file.
     void Load();
-    // Only the Quick Facts window writes numbered trace lines.
-    virtual bool writesTrace() const { return false; }
+    bool writesTrace() const { return mDocument->WritesTrace(); }
 
-    virtual void Generate() {}
+    // Each runs the document's step with the panel's options and shows
+    // the options the step left.
+    virtual void Generate();
     virtual void Answers();
     virtual void ClearAnswers();
-    virtual void FinalLayout() {}
-    virtual void AdjustLayout() { FinalLayout(); }
+    virtual void FinalLayout();
+    virtual void AdjustLayout();
     virtual void ReloadWorksheet();
 
     // Apply WS.Font and WS.Lines to the page (header and footer excepted).
@@ -57,7 +62,7 @@ public:
     // The window was activated: it becomes the active worksheet.
     void Activated();
 
-    PageModel& page() { return m_page; }
+    PageModel& page() { return mDocument->page(); }
     // The page surface, which takes the focus after a formatting change.
     virtual QWidget* picWorksheet();
     // Hidden while a long re-layout runs, shown again once at the end.
@@ -77,29 +82,25 @@ signals:
     void worksheetClosed(WorksheetForm* form);
 
 protected:
-    // The type's own load steps for a new worksheet; the default runs the
-    // common sequence around the hooks below.
+    // A new worksheet: the panel's lists and options first, then the
+    // document's load.
     virtual void LoadWorksheet();
     virtual void LoadWorksheetFromFile() {}
-    // Creates elements of the type's arrays on the page.
-    virtual void LoadControls() {}
-    // The type's steps between the header and the fonts (Quick Facts fills
-    // its sum limit list here).
-    virtual void PrepareWorksheet() {}
-    // The first worksheet after loading: new questions or a table.
-    virtual void FirstWorksheet() { Generate(); }
-    // The page and window for the paper and margins.
-    void SetupForm();
-    // Places the question count box (only the Quick Facts window has one).
-    virtual void placeQuestionCountBox() {}
-    // A first or second number label on the page was clicked.
+    // The panel's own lists, filled before the document loads.
+    virtual void fillPanelLists() {}
+    // The current preferences and the panel's choices into the document.
+    void prepareDocument();
+    // The panel's choices into the document's options, and back.
+    virtual void readOptions() {}
+    virtual void showOptions() {}
+    // The window's frame for the document's paper.
+    void fitToPage();
+    // Places controls of the type that sit outside the tabs.
+    virtual void placeTypeControls() {}
+    // A number on the page the document lets the user edit was clicked.
     virtual void numberLabelClicked(PageElement* label);
     // The number editor changed a number: recompute and lay out again.
-    virtual void numberEdited(PageElement* label)
-    {
-        Q_UNUSED(label);
-        FinalLayout();
-    }
+    virtual void numberEdited(PageElement* label);
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,7 +114,7 @@ private:
     void buildFrame();
     void placeFrame();
 
-    PageModel m_page;
+    std::unique_ptr<WorksheetDocument> mDocument;
     QWidget* m_content = nullptr;
     QScrollArea* m_scroll = nullptr;
 };

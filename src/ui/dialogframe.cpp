@@ -1,4 +1,4 @@
-#include "app/dialogframe.h"
+#include "ui/dialogframe.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "page/fontsizes.h"
+#include "settings/fontsizes.h"
 
 #include "diagnostics/trace.h"
 

@@ -1,4 +1,4 @@
-#include "files/windows1252.h"
+#include "common/windows1252.h"
 
 namespace {
 // Codes 0x80 to 0x9F; everything else is the same number in Unicode.

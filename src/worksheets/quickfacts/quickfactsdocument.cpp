@@ -1,0 +1,68 @@
+#include "worksheets/quickfacts/quickfactsdocument.h"
+
+#include "page/pageelement.h"
+#include "worksheets/quickfacts/quickfactslayout.h"
+#include "worksheets/quickfacts/quickfactspage.h"
+#include "worksheets/quickfacts/quickfactsquestions.h"
+
+QuickFactsDocument::QuickFactsDocument(const WorksheetEnvironment& environment)
+    : WorksheetDocument(environment)
+{
+}
+
+void QuickFactsDocument::LoadControls()
+{
+    QuickFacts::LoadControls(page());
+}
+
+void QuickFactsDocument::PrepareWorksheet()
+{
+    WS.Page().intQuestions = mOptions.Questions;
+}
+
+void QuickFactsDocument::FirstWorksheet()
+{
+    // The load lays the questions out itself right after.
+    QuickFacts::Questions(page(), WS, mOptions, environment());
+}
+
+void QuickFactsDocument::Generate()
+{
+    ClearAnswers();
+    QuickFacts::Generate(page(), WS, mOptions, environment());
+    page().ShowSurface();
+}
+
+void QuickFactsDocument::FinalLayout()
+{
+    QuickFacts::FinalLayout(page(), WS, mOptions, environment());
+    page().ShowSurface();
+}
+
+void QuickFactsDocument::Answers()
+{
+    QuickFacts::Answers(page(), WS);
+    WorksheetDocument::Answers();
+}
+
+void QuickFactsDocument::ClearAnswers()
+{
+    QuickFacts::ClearAnswers(page(), WS);
+    WorksheetDocument::ClearAnswers();
+}
+
+void QuickFactsDocument::ShowAnswerLines()
+{
+    QuickFacts::ShowAnswerLines(page(), WS.Page().intQuestions, mOptions, environment().Signs.Division);
+}
+
+void QuickFactsDocument::SetNumbering(int16_t numbering)
+{
+    WS.Page().intNumbering = numbering;
+    FinalLayout();
+}
+
+void QuickFactsDocument::NumberChanged(PageElement& label)
+{
+    QuickFacts::RecomputeAnswer(page(), label.Index);
+}

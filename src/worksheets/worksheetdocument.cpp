@@ -1,0 +1,121 @@
+#include "worksheets/worksheetdocument.h"
+
+#include "diagnostics/trace.h"
+#include "page/applysettings.h"
+#include "settings/fontsizes.h"
+#include "page/headerfooter.h"
+#include "page/pageelement.h"
+#include "page/worksheetsetup.h"
+
+#include <functional>
+
+WorksheetDocument::WorksheetDocument(const WorksheetEnvironment& environment)
+    : mEnvironment(environment)
+{
+}
+
+WorksheetDocument::~WorksheetDocument() = default;
+
+void WorksheetDocument::TraceStep(const char* procedure, int step) const
+{
+    if (WritesTrace())
+        Trace(QStringLiteral("%1 %2").arg(QLatin1String(procedure)).arg(step));
+}
+
+void WorksheetDocument::LoadNew()
+{
+    WS.General().strWSName = typeKey();
+    const std::function<void()> steps[] = {
+        [this] { WS.Font().sngSize = DisplaySizeToPageSize(QStringLiteral("16")); },
+        [this] { SetupPage(false); },
+        [this] { LoadControls(); },
+        [this] {
+            if (ReadLook)
+                ReadLook(WS, WS.General().strWSName);
+        },
+        [this] { ApplyHeaderFooter(false); },
+        [this] { PrepareWorksheet(); },
+        [this] { ApplyFontSettings(); },
+        [this] { ApplyLineSettings(); },
+        [this] { FirstWorksheet(); },
+        [this] { FinalLayout(); },
+    };
+    int step = 0;
+    for (const auto& run : steps) {
+        TraceStep("LoadWorksheet", ++step);
+        run();
+    }
+    TraceStep("LoadWorksheet", ++step);
+}
+
+void WorksheetDocument::SetupPage(bool fromFile)
+{
+    Trace(QStringLiteral("SetupForm 1"));
+    SetupFormPage(mPage, WS, mEnvironment.Printing, fromFile);
+    if (PageSetUp)
+        PageSetUp();
+}
+
+void WorksheetDocument::Reload()
+{
+    mPage.HideSurface();
+    SetupPage(false);
+    ApplyHeaderFooter(false);
+    FinalLayout();
+    mPage.ShowSurface();
+}
+
+void WorksheetDocument::ApplyHeaderFooter(bool applyingEdit)
+{
+    SetupHdrFtr(mPage, WS, applyingEdit, CurrentDate());
+}
+
+void WorksheetDocument::Answers()
+{
+    mAnswersShown = true;
+    ShowAnswerKeyMarker(true, WS.HdrFtr().Picture().blnVisible, mPage, WS.Page().sngWrkSpcRight);
+}
+
+void WorksheetDocument::ClearAnswers()
+{
+    mAnswersShown = false;
+    ShowAnswerKeyMarker(false, WS.HdrFtr().Picture().blnVisible, mPage, WS.Page().sngWrkSpcRight);
+}
+
+void WorksheetDocument::ApplyFontSettings()
+{
+    ::ApplyFontSettings(mPage, WS, mEnvironment.AnswerColor);
+}
+
+void WorksheetDocument::ApplyFontColors()
+{
+    ::ApplyFontColors(mPage, WS, mEnvironment.AnswerColor);
+}
+
+void WorksheetDocument::ApplyLineSettings()
+{
+    ::ApplyLineSettings(mPage, WS);
+}
+
+ShownHeaderFooter WorksheetDocument::ShownLabels() const
+{
+    ShownHeaderFooter shown;
+    for (int i = 0; i <= 9; ++i) {
+        if (const PageElement* label = mPage.Find(QStringLiteral("lblHdrFtr"), i))
+            shown[size_t(i)] = {label->Caption, float(label->Font.Size), label->Visible};
+    }
+    return shown;
+}
+
+void WorksheetDocument::SaveSettings() const
+{
+    SaveWorksheetSettings(WS, WS.General().strWSName, ShownLabels());
+}
+
+bool WorksheetDocument::IsEditableNumber(const PageElement& label) const
+{
+    // The first and second numbers of a question, where a type has them.
+    return label.Kind == ElementKind::Label && label.ShownOnPage() &&
+           (label.Name.compare(QLatin1String("lblFirstNum"), Qt::CaseInsensitive) == 0 ||
+            label.Name.compare(QLatin1String("lblLastNum"), Qt::CaseInsensitive) == 0);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+// A worksheet without any window: its settings (WS), its page and the
+// options of its type, and the whole life of a worksheet: loading as new
+// or from a file's data, generating, laying out, showing and hiding the
+// answer key, and applying font, colour, line, header and page changes.
+// The window, the printer, worksheet files and the command-line tool all
+// drive a document; one subclass per worksheet type.
+
+#include "page/pagemodel.h"
+#include "settings/worksheetenvironment.h"
+#include "settings/worksheetsettings.h"
+#include "settings/worksheetstore.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+class WorksheetDocument {
+public:
+    explicit WorksheetDocument(const WorksheetEnvironment& environment);
+    virtual ~WorksheetDocument();
+    WorksheetDocument(const WorksheetDocument&) = delete;
+    WorksheetDocument& operator=(const WorksheetDocument&) = delete;
+
+    // The type key ("QuickFacts", ...), also written into WS.General.
+    virtual QString typeKey() const = 0;
+
+    clsWorkSheetSettings WS;
+    PageModel& page() { return mPage; }
+    const PageModel& page() const { return mPage; }
+
+    const WorksheetEnvironment& environment() const { return mEnvironment; }
+    // New preferences; the page keeps what it shows until the next change.
+    void setEnvironment(const WorksheetEnvironment& environment) { mEnvironment = environment; }
+
+    // Called after every page setup, so a window can fit itself to the
+    // new paper before anything is laid out on it.
+    std::function<void()> PageSetUp;
+    // The date the automatic date field shows (today unless set).
+    std::function<QDate()> Today;
+    // Where a new worksheet finds the look its type remembers: the store's
+    // branch of the type unless set.
+    std::function<void(clsWorkSheetSettings&, const QString& typeKey)> ReadLook = QueryRegistryWorksheet;
+
+    // A new worksheet with the look its type remembers in the store:
+    // page setup, elements, the type's branch, header and footer, fonts,
+    // lines, the first questions and their layout.
+    void LoadNew();
+
+    virtual void Generate() = 0;
+    virtual void FinalLayout() = 0;
+    // After a header or footer edit; the types re-lay out by default.
+    virtual void AdjustLayout() { FinalLayout(); }
+    // The paper or margins changed: page setup, header and footer, layout.
+    void Reload();
+
+    // The answer key on the page, and its mark.
+    virtual void Answers();
+    virtual void ClearAnswers();
+    bool AnswersShown() const { return mAnswersShown; }
+
+    void ApplyFontSettings();
+    void ApplyFontColors();
+    void ApplyLineSettings();
+    // Rebuilds the header and footer from WS.HdrFtr; applyingEdit keeps the
+    // riddle and date the editor showed.
+    void ApplyHeaderFooter(bool applyingEdit);
+    // Page setup for the paper in WS.Page (from the program's printing
+    // settings unless the page comes from a file).
+    void SetupPage(bool fromFile);
+
+    // What the header and footer labels show now, as the store keeps it.
+    ShownHeaderFooter ShownLabels() const;
+    // Writes WS and the shown labels into the type's store branch.
+    void SaveSettings() const;
+
+    // A label of the page the number editor may change.
+    virtual bool IsEditableNumber(const PageElement& label) const;
+    // The number editor changed the label's number: recompute what depends
+    // on it. The caller lays the page out again.
+    virtual void NumberChanged(PageElement& label) { Q_UNUSED(label); }
+
+    // Numbered trace lines ("LoadWorksheet 3") for this type.
+    virtual bool WritesTrace() const { return false; }
+
+protected:
+    // The type's steps of the load, in this order after page setup.
+    virtual void LoadControls() = 0;
+    // Between the header and the fonts.
+    virtual void PrepareWorksheet() {}
+    // The first worksheet after loading; FinalLayout follows.
+    virtual void FirstWorksheet() { Generate(); }
+
+    void TraceStep(const char* procedure, int step) const;
+    QDate CurrentDate() const { return Today ? Today() : QDate::currentDate(); }
+
+private:
+    WorksheetEnvironment mEnvironment;
+    PageModel mPage;
+    bool mAnswersShown = false;
+};

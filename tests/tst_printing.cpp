@@ -4,7 +4,10 @@
 #include "page/pagetag.h"
 #include "page/divisioncurve.h"
 #include "printing/printengine.h"
+#include "support/recordingdevice.h"
 #include "support/testdocument.h"
+#include "page/pagerenderer.h"
+#include "worksheets/quickfacts/quickfactsdocument.h"
 #include "settings/globals.h"
 #include "settings/worksheetsettings.h"
 #include "support/scripteddialogs.h"
@@ -151,7 +154,7 @@ private:
     int mFiles = 0;
 
     // Prints the sheet to a new PDF; the printer may have unprintable margins.
-    QString PrintToPdf(Sheet& sheet, const QString& worksheets, const QString& answerKeys,
+    QString PrintToPdf(WorksheetDocument& sheet, const QString& worksheets, const QString& answerKeys,
                        const QMarginsF& unprintable = QMarginsF(), int* pages = nullptr)
     {
         const QString path = mDir.filePath(QStringLiteral("job%1.pdf").arg(++mFiles));
@@ -197,6 +200,9 @@ private slots:
     void hiddenAndScreenOnlyElementsAreNotPrinted();
     void blackAndWhitePrintsRedAsGray();
     void hugeCopyCountIsReportedAndCountsNothing();
+    void quickFactsPrintsWithoutAnyWidget();
+    void severalDocumentsInOneJob();
+    void screenAndPaperWalksAgree();
 };
 
 void TestPrinting::copiesMakeOneJob_data()
@@ -538,6 +544,116 @@ void TestPrinting::hugeCopyCountIsReportedAndCountsNothing()
     QCOMPARE(pages, 1);
     QCOMPARE(mDialogs->messages.size(), 1);
     QVERIFY(mDialogs->lastText().contains(QLatin1String("PrintData")));
+}
+
+void TestPrinting::quickFactsPrintsWithoutAnyWidget()
+{
+    // No main window has set any preference: the document's own
+    // environment gives the signs.
+    QuickFactsDocument document{WorksheetEnvironment()};
+    QuickFactsOptions options;
+    options.Questions = 20;
+    options.Operations = {true, true, true, true};
+    options.Orientation = QuestionOrientation::Horizontal;
+    document.setOptions(options);
+    document.LoadNew();
+    int pages = 0;
+    const PdfText text = ReadPdf(PrintToPdf(document, QStringLiteral("1"), QStringLiteral("1"), {}, &pages));
+    QCOMPARE(pages, 2);
+    QString sheet;
+    for (const Word& w : text.words)
+        if (w.page == 1)
+            sheet += w.text + QLatin1Char(' ');
+    // Five of each operation, each with its sign.
+    for (const QChar sign : {QChar(u'+'), QChar(0x2013), QChar(0x00D7), QChar(0x00F7)})
+        QVERIFY2(sheet.count(sign) == 5, qPrintable(sheet));
+    // The answer key shows every answer, the worksheet none.
+    for (int i = 1; i <= 20; ++i) {
+        const QString answer = document.page().label(QStringLiteral("lblAnswer"), i).Caption;
+        QVERIFY(!answer.isEmpty());
+        const auto onPage = [&](int page) {
+            int n = 0;
+            for (const Word& w : text.words)
+                n += w.page == page && w.text == answer;
+            return n;
+        };
+        QVERIFY2(onPage(2) > onPage(1), qPrintable(answer));
+    }
+    QVERIFY(!document.AnswersShown());
+}
+
+void TestPrinting::severalDocumentsInOneJob()
+{
+    Sheet first;
+    first.label(QStringLiteral("lblTitle"), QStringLiteral("First"), 18, 20);
+    Sheet second{int16_t(9)};
+    second.label(QStringLiteral("lblTitle"), QStringLiteral("Second"), 18, 20);
+    const QString path = mDir.filePath(QStringLiteral("set%1.pdf").arg(++mFiles));
+    {
+        QPdfWriter writer(path);
+        PagedPrintDevice device(&writer);
+        PrintJob job(device);
+        QVERIFY(job.Print(first, PrintPart::Worksheet, 1));
+        QVERIFY(job.Print(second, PrintPart::Worksheet, 2));
+        QVERIFY(job.Print(first, PrintPart::AnswerKey, 1));
+        QCOMPARE(job.End(), 4);
+    }
+    const PdfText text = ReadPdf(path);
+    // Each page on its document's paper, in the order printed.
+    QCOMPARE(text.pages, (QList<QSizeF>{{612, 792}, {595, 842}, {595, 842}, {612, 792}}));
+    const auto pagesOf = [&](const QString& word) {
+        QList<int> pages;
+        for (const Word& w : text.find(word))
+            pages << w.page;
+        return pages;
+    };
+    QCOMPARE(pagesOf(QStringLiteral("First")), (QList<int>{1, 4}));
+    QCOMPARE(pagesOf(QStringLiteral("Second")), (QList<int>{2, 3}));
+    QCOMPARE(pagesOf(QStringLiteral("ANSWER")), (QList<int>{4}));
+}
+
+void TestPrinting::screenAndPaperWalksAgree()
+{
+    QuickFactsDocument document{WorksheetEnvironment()};
+    QuickFactsOptions options;
+    options.Questions = 30;
+    options.Operations = {true, true, true, true};
+    document.setOptions(options);
+    document.LoadNew();
+    document.Answers();
+
+    RecordingDevice screen;
+    RecordingDevice paper;
+    {
+        QPainter painter(&screen);
+        PageRenderOptions onScreen;
+        onScreen.DrawSurface = false;
+        RenderPage(painter, document.page(), onScreen);
+    }
+    {
+        QPainter painter(&paper);
+        PageRenderOptions onPaper;
+        onPaper.Medium = RenderMedium::Paper;
+        onPaper.Scale = 2;
+        onPaper.DrawSurface = false;
+        RenderPage(painter, document.page(), onPaper);
+    }
+    // Every caption, figure and line at twice its screen place; a caption
+    // may move by the difference of the printed font (6 prints at 11.25,
+    // not 12).
+    QVERIFY(screen.shapes.size() > 150);
+    QCOMPARE(paper.shapes.size(), screen.shapes.size());
+    for (int i = 0; i < screen.shapes.size(); ++i) {
+        const QPointF twice = screen.shapes[i].topLeft() * 2;
+        QVERIFY2((paper.shapes[i].topLeft() - twice).manhattanLength() < 2.0,
+                 qPrintable(QStringLiteral("%1: %2,%3 on screen").arg(i).arg(twice.x()).arg(twice.y())));
+    }
+    QVERIFY(screen.lines.size() > 30);
+    QCOMPARE(paper.lines.size(), screen.lines.size());
+    for (int i = 0; i < screen.lines.size(); ++i) {
+        QCOMPARE(paper.lines[i].p1(), screen.lines[i].p1() * 2);
+        QCOMPARE(paper.lines[i].p2(), screen.lines[i].p2() * 2);
+    }
 }
 
 QTEST_MAIN(TestPrinting)

@@ -24,7 +24,6 @@ bool IsLoading = false;
 bool OpeningFromFile = false;
 bool IsUpdatingControls = false;
 bool ApplyingHeaderFooterEdit = false;
-WorksheetForm* ActiveWorksheetForm = nullptr;
 
 QString DefaultFontName;
 QString HelpTopic;

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QVariant>
 
-class WorksheetForm;
-
 extern AppSettingsRecord AppSettings;
 
 // Store root below the current user; set by start-up.
@@ -38,7 +36,6 @@ extern bool IsLoading;
 extern bool OpeningFromFile;
 extern bool IsUpdatingControls;
 extern bool ApplyingHeaderFooterEdit;
-extern WorksheetForm* ActiveWorksheetForm;
 
 extern QString DefaultFontName;
 extern QString HelpTopic;

@@ -43,6 +43,8 @@ constexpr double TabsWidth = 145.75;
 
 }  // namespace
 
+WorksheetForm* ActiveWorksheetForm = nullptr;
+
 WorksheetForm::WorksheetForm(std::unique_ptr<WorksheetDocument> document, QWidget* parent)
     : QWidget(parent)
     , WS(document->WS)

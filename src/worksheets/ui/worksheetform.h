@@ -118,3 +118,8 @@ private:
     QWidget* m_content = nullptr;
     QScrollArea* m_scroll = nullptr;
 };
+
+// The worksheet window the main window's commands act on: the one last
+// activated, set by the main window when a window is activated; null when
+// none is open.
+extern WorksheetForm* ActiveWorksheetForm;

@@ -1,9 +1,10 @@
-// libFuzzer entry point for the picture loader and metafile player. Not part
-// of the normal build; build by hand against the core library, e.g.
-//   clang++ -fsanitize=fuzzer,address -std=c++17 -fPIC -Isrc \
-//     $(pkg-config --cflags Qt6Gui Qt6Svg) tests/fuzz/fuzz_picture.cpp \
-//     src/page/pictures/*.cpp $(pkg-config --libs Qt6Gui Qt6Svg) -o fuzz_picture
-// and run with QT_QPA_PLATFORM=minimal.
+// libFuzzer entry point for the picture loader and metafile player. Built
+// with -DTALLYMOOR_BUILD_FUZZERS=ON by clang in a build folder of its own:
+//   CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja \
+//     -DTALLYMOOR_BUILD_FUZZERS=ON -DTALLYMOOR_BUILD_TESTS=OFF
+//   cmake --build build-fuzz --target fuzz_picture
+//   build-fuzz/fuzz/fuzz_picture -max_total_time=60 tests/fuzz/corpus/picture
+// The application runs on the minimal platform; no display is needed.
 
 #include "page/pictures/picture.h"
 
@@ -12,9 +13,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
+    static int argc = 3;
     static char arg0[] = "fuzz_picture";
-    static char* argv[] = {arg0, nullptr};
+    static char arg1[] = "-platform";
+    static char arg2[] = "minimal";
+    static char* argv[] = {arg0, arg1, arg2, nullptr};
     static QGuiApplication app(argc, argv);
     const Picture picture = Picture::fromData(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)));

@@ -55,6 +55,8 @@ private slots:
     void vanishedFileForgetsPathAndKeepsList();
     void missingFileIsCreatedEmpty();
     void unreadableFileGivesNoEntries();
+    void fileLimits_data();
+    void fileLimits();
     void writtenFileReadsBack();
 
     void codePageDecodesEveryByte_data();
@@ -292,6 +294,50 @@ void TestRiddles::unreadableFileGivesNoEntries()
     OpenCustomQuotes();
     QCOMPARE(*CustomQuotes, QStringList{QString()});
     QCOMPARE(readBytes(path), QByteArray("<unreadable>"));  // left alone, not emptied
+}
+
+void TestRiddles::fileLimits_data()
+{
+    // The file: a first line, then "x" lines of one byte each up to its
+    // length, then zero bytes (a sparse tail) up to its size.
+    QTest::addColumn<int>("xLines");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("entries");  // -1: the file is not read
+    const qint64 cap = CustomQuotesMaxBytes;
+    const int lines = CustomQuotesMaxLines;
+    QTest::newRow("a list at the size limit") << 0 << cap << 2;
+    QTest::newRow("one byte over the size limit") << 0 << cap + 1 << -1;
+    QTest::newRow("1 GB") << 0 << (qint64(1) << 30) << -1;
+    QTest::newRow("as many lines as allowed") << lines - 1 << qint64(0) << lines;
+    QTest::newRow("more lines than allowed") << lines + 50 << qint64(0) << lines;
+}
+
+void TestRiddles::fileLimits()
+{
+    QFETCH(int, xLines);
+    QFETCH(qint64, size);
+    QFETCH(int, entries);
+    const QString path = filePath(QStringLiteral("Custom Quotes.txt"));
+    QByteArray bytes("What has keys but opens no locks? A piano.\r\n");
+    for (int i = 0; i < xLines; ++i)
+        bytes += "x\r\n";
+    writeBytes(path, bytes);
+    if (size > 0)
+        QVERIFY(QFile(path).resize(size));
+    CustomQuotes = QStringList{"old", ""};
+    AppSettings.Options.CustomQuotesPath = path;
+
+    OpenCustomQuotes();
+    QVERIFY(CustomQuotes.has_value());
+    // The path stays: the file is passed over like one that cannot be read.
+    QCOMPARE(AppSettings.Options.CustomQuotesPath, path);
+    if (entries < 0) {
+        QCOMPARE(*CustomQuotes, QStringList{QString()});
+        return;
+    }
+    QCOMPARE(CustomQuotes->size(), entries + 1);
+    QCOMPARE(CustomQuotes->first(), QStringLiteral("What has keys but opens no locks? A piano."));
+    QCOMPARE(CustomQuotes->last(), QString());
 }
 
 void TestRiddles::writtenFileReadsBack()

@@ -1,3 +1,4 @@
+#include "files/recentfiles.h"
 #include "settings/globals.h"
 #include "settings/registrysettings.h"
 #include "settings/store.h"
@@ -7,6 +8,102 @@
 
 #include <QLocale>
 #include <QtTest>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// How a key's value reads back when garbage was stored in it.
+enum class Kind {
+    Number,  // out of range or no number: the default
+    Flag,    // any number is a Boolean (non-zero True); other texts: the default
+    Credit,  // any text, cut to the footer editor's 60 characters
+    Path,    // any text up to 4096 characters; a longer one: the default
+    Copies,  // one or two digits; anything else: the default
+};
+
+struct StoreKey {
+    QString path;  // "group/name" below the root
+    Kind kind;
+    std::function<QString()> shown;
+};
+
+QString shown(float value) { return QString::number(double(value)); }
+QString shown(int value) { return QString::number(value); }
+QString shown(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+// What the program last read from the application branches.
+struct ReadBack {
+    PrintCopySettings copies;
+    RecentFileList recent;
+};
+
+// Every key the program reads from "\Printing", "\Options",
+// "\Options\Panel" and "\MRU", and how its field shows after a read.
+std::vector<StoreKey> applicationKeys(const ReadBack& read)
+{
+    const AppPrinting& p = AppSettings.Printing;
+    const AppOptions& o = AppSettings.Options;
+    std::vector<StoreKey> keys = {
+        {"Printing/PaperSize", Kind::Number, [&p] { return shown(p.PaperSize); }},
+        {"Printing/PaperWidth", Kind::Number, [&p] { return shown(p.PaperWidth); }},
+        {"Printing/PaperHeight", Kind::Number, [&p] { return shown(p.PaperHeight); }},
+        {"Printing/LMargin", Kind::Number, [&p] { return shown(p.LMargin); }},
+        {"Printing/RMargin", Kind::Number, [&p] { return shown(p.RMargin); }},
+        {"Printing/TMargin", Kind::Number, [&p] { return shown(p.TMargin); }},
+        {"Printing/BMargin", Kind::Number, [&p] { return shown(p.BMargin); }},
+        {"Printing/BWPrinting", Kind::Flag, [&p] { return shown(p.BWPrinting); }},
+        {"Printing/SavePrintSettings", Kind::Flag, [&read] { return shown(read.copies.save); }},
+        {"Printing/PrintWSCopies", Kind::Copies, [&read] { return read.copies.worksheets; }},
+        {"Printing/PrintAKCopies", Kind::Copies, [&read] { return read.copies.answerKeys; }},
+        {"Options/Cascade", Kind::Flag, [&o] { return shown(o.Cascade); }},
+        {"Options/CR", Kind::Credit, [&o] { return o.CR; }},
+        {"Options/ShowTips", Kind::Flag, [&o] { return shown(o.ShowTips); }},
+        {"Options/AlternateChrs", Kind::Number, [&o] { return shown(o.AlternateChrs); }},
+        {"Options/HorizDivisionStyle", Kind::Number, [&o] { return shown(o.HorizDivisionStyle); }},
+        {"Options/VertDivisionStyle", Kind::Number, [&o] { return shown(o.VertDivisionStyle); }},
+        {"Options/AnswerColor", Kind::Number, [&o] { return shown(o.AnswerColor); }},
+        {"Options/CustomQuotesPath", Kind::Path, [&o] { return o.CustomQuotesPath; }},
+        {"Options/Panel/PanelPosition", Kind::Number, [&o] { return shown(o.PanelPosition); }},
+        {"Options/Panel/PanelWidth", Kind::Number, [&o] { return shown(o.PanelWidth); }},
+        {"Options/Panel/PanelVisible", Kind::Flag, [&o] { return shown(o.PanelVisible); }},
+        {"Options/Panel/ExpandedNode1", Kind::Flag, [&o] { return shown(o.ExpandedNode[1]); }},
+        {"Options/Panel/ExpandedNode2", Kind::Flag, [&o] { return shown(o.ExpandedNode[2]); }},
+    };
+    for (int i = 0; i < RecentFileCount; ++i)
+        keys.push_back({QStringLiteral("MRU/FileName%1").arg(i), Kind::Path, [&read, i] { return read.recent[size_t(i)]; }});
+    return keys;
+}
+
+// Reads the application branches as the program does and shows every key.
+QMap<QString, QString> readApplicationKeys()
+{
+    ReadBack read;
+    QueryRegistrySettings();
+    read.copies = QueryPrintCopySettings();
+    read.recent = ReadRecentFiles();
+    QMap<QString, QString> values;
+    for (const StoreKey& key : applicationKeys(read))
+        values.insert(key.path, key.shown());
+    return values;
+}
+
+// Pairs of a path and a text, as the table rows list them.
+QMap<QString, QString> pairs(const QStringList& list)
+{
+    QMap<QString, QString> map;
+    for (qsizetype i = 0; i + 1 < list.size(); i += 2)
+        map.insert(list.at(i), list.at(i + 1));
+    return map;
+}
+
+QString mismatch(const QString& path, const QString& actual, const QString& expected)
+{
+    return QStringLiteral("%1 read \"%2\", not \"%3\"").arg(path, actual.left(40), expected.left(40));
+}
+
+}  // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -29,7 +126,11 @@ private slots:
 
     void emptyStoreGivesDefaults();
     void storedValuesAreConverted();
-    void textThatDoesNotConvertKeepsThePreviousValue();
+    void textThatDoesNotConvertGivesTheDefault();
+    void garbageGivesTheDefaults_data();
+    void garbageGivesTheDefaults();
+    void rangeEdges_data();
+    void rangeEdges();
 
     void operationSigns_data();
     void operationSigns();
@@ -192,13 +293,146 @@ void TestSettings::storedValuesAreConverted()
     QCOMPARE(AppSettings.Printing.PaperSize, int16_t(9));
 }
 
-void TestSettings::textThatDoesNotConvertKeepsThePreviousValue()
+void TestSettings::textThatDoesNotConvertGivesTheDefault()
 {
+    // A paper width of 0 would leave an empty page: the default it is.
     m_store->store(QStringLiteral("Printing"), QStringLiteral("PaperWidth"), QStringLiteral("abc"));
     m_store->store(QStringLiteral("Options"), QStringLiteral("Cascade"), QStringLiteral("maybe"));
     QueryRegistrySettings();
-    QCOMPARE(AppSettings.Printing.PaperWidth, 0.0f);  // as it was at start-up, not 306
-    QCOMPARE(AppSettings.Options.Cascade, false);
+    QCOMPARE(AppSettings.Printing.PaperWidth, 306.0f);
+    QCOMPARE(AppSettings.Options.Cascade, true);
+}
+
+void TestSettings::garbageGivesTheDefaults_data()
+{
+    QTest::addColumn<QString>("garbage");
+    QTest::addColumn<bool>("isNumber");  // a finite number as the store reads one
+    QTest::newRow("abc") << "abc" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("1e23") << "1e23" << true;
+    QTest::newRow("-1e23") << "-1e23" << true;
+    QTest::newRow("nan") << "nan" << false;
+    QTest::newRow("inf") << "inf" << false;
+    QTest::newRow("-5") << "-5" << true;
+    QTest::newRow("64 KB text") << QString(64 * 1024, QLatin1Char('A')) << false;
+    QTest::newRow("huge integer") << "123456789012345678901234567890" << true;
+}
+
+void TestSettings::garbageGivesTheDefaults()
+{
+    QFETCH(QString, garbage);
+    QFETCH(bool, isNumber);
+    const QMap<QString, QString> defaults = readApplicationKeys();
+    ReadBack unused;
+    const std::vector<StoreKey> keys = applicationKeys(unused);
+    QMap<QString, QString> everywhere;
+    for (const StoreKey& key : keys)
+        everywhere.insert(key.path, garbage);
+    m_store->storeAll(everywhere);
+
+    const QMap<QString, QString> read = readApplicationKeys();
+    QStringList wrong;
+    for (const StoreKey& key : keys) {
+        QString expected = defaults.value(key.path);
+        if (!garbage.isEmpty()) {
+            if (key.kind == Kind::Flag && isNumber)
+                expected = QStringLiteral("true");
+            else if (key.kind == Kind::Credit)
+                expected = garbage.left(60);
+            else if (key.kind == Kind::Path && garbage.size() <= 4096)
+                expected = garbage;
+        }
+        const QString actual = read.value(key.path);
+        if (actual != expected)
+            wrong << mismatch(key.path, actual, expected);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+void TestSettings::rangeEdges_data()
+{
+    // Stored values (path, text, ...) and what chosen keys then read
+    // (path, shown value, ...).
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("expected");
+    const QString path4096(4096, QLatin1Char('p'));
+    QTest::newRow("Legal") << QStringList{"Printing/PaperSize", "5"}
+                           << QStringList{"Printing/PaperSize", "5", "Printing/PaperWidth", "306",
+                                          "Printing/PaperHeight", "504"};
+    QTest::newRow("A4, the page setup's widest margins")
+        << QStringList{"Printing/PaperSize", "9", "Printing/PaperWidth", "291.6", "Printing/PaperHeight", "421.2",
+                       "Printing/LMargin", "72", "Printing/RMargin", "72", "Printing/TMargin", "72",
+                       "Printing/BMargin", "72"}
+        << QStringList{"Printing/PaperSize", "9", "Printing/PaperWidth", "291.6", "Printing/PaperHeight", "421.2",
+                       "Printing/LMargin", "72", "Printing/RMargin", "72", "Printing/TMargin", "72",
+                       "Printing/BMargin", "72"};
+    QTest::newRow("unknown paper code") << QStringList{"Printing/PaperSize", "2"}
+                                        << QStringList{"Printing/PaperSize", "1"};
+    QTest::newRow("Letter's width on A4") << QStringList{"Printing/PaperSize", "9", "Printing/PaperWidth", "306"}
+                                          << QStringList{"Printing/PaperWidth", "291.6"};
+    QTest::newRow("negative paper height") << QStringList{"Printing/PaperHeight", "-396"}
+                                           << QStringList{"Printing/PaperHeight", "396"};
+    QTest::newRow("no margins") << QStringList{"Printing/LMargin", "0", "Printing/TMargin", "0"}
+                                << QStringList{"Printing/LMargin", "0", "Printing/TMargin", "0"};
+    QTest::newRow("negative margin") << QStringList{"Printing/LMargin", "-0.5"}
+                                     << QStringList{"Printing/LMargin", "18"};
+    QTest::newRow("margin of half the paper")
+        << QStringList{"Printing/LMargin", "153", "Printing/RMargin", "0"}
+        << QStringList{"Printing/LMargin", "153", "Printing/RMargin", "0"};
+    QTest::newRow("margin over half the paper")
+        << QStringList{"Printing/LMargin", "153.5", "Printing/RMargin", "0"}
+        << QStringList{"Printing/LMargin", "18", "Printing/RMargin", "0"};
+    QTest::newRow("margins leaving half the paper")
+        << QStringList{"Printing/TMargin", "171", "Printing/BMargin", "27"}
+        << QStringList{"Printing/TMargin", "171", "Printing/BMargin", "27"};
+    QTest::newRow("margins leaving less than half the paper: all four defaults")
+        << QStringList{"Printing/LMargin", "9", "Printing/TMargin", "172", "Printing/BMargin", "27"}
+        << QStringList{"Printing/LMargin", "18", "Printing/TMargin", "18", "Printing/BMargin", "27"};
+    QTest::newRow("largest sign set and styles")
+        << QStringList{"Options/AlternateChrs", "2", "Options/HorizDivisionStyle", "1",
+                       "Options/VertDivisionStyle", "1", "Options/AnswerColor", "2"}
+        << QStringList{"Options/AlternateChrs", "2", "Options/HorizDivisionStyle", "1",
+                       "Options/VertDivisionStyle", "1", "Options/AnswerColor", "2"};
+    QTest::newRow("one past the sets and styles")
+        << QStringList{"Options/AlternateChrs", "3", "Options/HorizDivisionStyle", "2",
+                       "Options/VertDivisionStyle", "-1", "Options/AnswerColor", "3"}
+        << QStringList{"Options/AlternateChrs", "0", "Options/HorizDivisionStyle", "0",
+                       "Options/VertDivisionStyle", "0", "Options/AnswerColor", "0"};
+    QTest::newRow("credit line of 60 characters") << QStringList{"Options/CR", QString(60, QLatin1Char('c'))}
+                                                  << QStringList{"Options/CR", QString(60, QLatin1Char('c'))};
+    QTest::newRow("credit line of 61 characters is cut") << QStringList{"Options/CR", QString(61, QLatin1Char('c'))}
+                                                         << QStringList{"Options/CR", QString(60, QLatin1Char('c'))};
+    QTest::newRow("paths of 4096 characters")
+        << QStringList{"Options/CustomQuotesPath", path4096, "MRU/FileName3", path4096}
+        << QStringList{"Options/CustomQuotesPath", path4096, "MRU/FileName3", path4096};
+    QTest::newRow("paths of 4097 characters")
+        << QStringList{"Options/CustomQuotesPath", path4096 + "p", "MRU/FileName3", path4096 + "p"}
+        << QStringList{"Options/CustomQuotesPath", "", "MRU/FileName3", ""};
+    QTest::newRow("saved copies at the edges")
+        << QStringList{"Printing/SavePrintSettings", "1", "Printing/PrintWSCopies", "99", "Printing/PrintAKCopies", "0"}
+        << QStringList{"Printing/PrintWSCopies", "99", "Printing/PrintAKCopies", "0"};
+    QTest::newRow("saved copies as the boxes held them")
+        << QStringList{"Printing/SavePrintSettings", "1", "Printing/PrintWSCopies", " 3", "Printing/PrintAKCopies", "00"}
+        << QStringList{"Printing/PrintWSCopies", " 3", "Printing/PrintAKCopies", "00"};
+    QTest::newRow("saved copies past the boxes")
+        << QStringList{"Printing/SavePrintSettings", "1", "Printing/PrintWSCopies", "100", "Printing/PrintAKCopies", "-1"}
+        << QStringList{"Printing/PrintWSCopies", "1", "Printing/PrintAKCopies", "1"};
+}
+
+void TestSettings::rangeEdges()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, expected);
+    m_store->storeAll(pairs(stored));
+    const QMap<QString, QString> read = readApplicationKeys();
+    const QMap<QString, QString> wanted = pairs(expected);
+    QStringList wrong;
+    for (auto it = wanted.begin(); it != wanted.end(); ++it) {
+        QVERIFY2(read.contains(it.key()), qPrintable(it.key()));
+        if (read.value(it.key()) != it.value())
+            wrong << mismatch(it.key(), read.value(it.key()), it.value());
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 void TestSettings::operationSigns_data()

@@ -2,6 +2,7 @@
 
 #include "settings/globals.h"
 #include "settings/store.h"
+#include "settings/storeranges.h"
 
 #include <QFileInfo>
 
@@ -19,10 +20,10 @@ QString valueName(int index)
 RecentFileList ReadRecentFiles()
 {
     RecentFileList list;
-    for (int i = 0; i < RecentFileCount; ++i) {
-        QueryValue(recentKey(), valueName(i));
-        list[size_t(i)] = LastRegistryValue.toString();
-    }
+    // Each entry is a path: a text longer than any path the system opens
+    // names no file and leaves the entry empty.
+    for (int i = 0; i < RecentFileCount; ++i)
+        ReadStoreField(recentKey(), valueName(i), TextField(list[size_t(i)], QString(), NoLongerThan(StorePathMaxLength)));
     return list;
 }
 

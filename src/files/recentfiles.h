@@ -9,7 +9,8 @@
 constexpr int RecentFileCount = 15;
 using RecentFileList = std::array<QString, RecentFileCount>;
 
-// Reads the 15 entries; an absent or unreadable value gives an empty entry.
+// Reads the 15 entries; an absent or unreadable value, or a text too long
+// to be a path, gives an empty entry.
 RecentFileList ReadRecentFiles();
 
 // Removes every entry naming a file that does not exist, moving the later

@@ -21,23 +21,33 @@ int drawIndex(int count)
 }
 
 // Lines end with CR LF; a lone LF or CR (a file edited on another system)
-// ends a line too, rather than landing inside an entry.
-QStringList splitLines(const QString& text)
+// ends a line too, rather than landing inside an entry. At most maxLines
+// lines; cut tells whether more followed.
+QStringList splitLines(const QString& text, int maxLines, bool& cut)
 {
     QStringList lines;
     qsizetype start = 0;
     const qsizetype size = text.size();
+    cut = false;
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text.at(i);
         if (c != u'\r' && c != u'\n')
             continue;
+        if (lines.size() == maxLines) {
+            cut = true;
+            return lines;
+        }
         lines.append(text.mid(start, i - start));
         if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
             ++i;
         start = i + 1;
     }
-    if (start < size)
-        lines.append(text.mid(start));
+    if (start < size) {
+        if (lines.size() == maxLines)
+            cut = true;
+        else
+            lines.append(text.mid(start));
+    }
     return lines;
 }
 }  // namespace
@@ -89,7 +99,22 @@ QStringList ReadCustomQuotesFile(const QString& path)
         if (!file.open(QIODevice::ReadOnly))
             return {};
     }
-    return splitLines(FromWindows1252(file.readAll()));
+    // Reading one byte more than allowed tells a file over the limit without
+    // trusting its size, which can change while it is read.
+    const QByteArray bytes = file.read(CustomQuotesMaxBytes + 1);
+    if (bytes.size() > CustomQuotesMaxBytes) {
+        Trace(QStringLiteral("ReadCustomQuotesFile: %1 is larger than %2 bytes and is not read")
+                  .arg(path)
+                  .arg(CustomQuotesMaxBytes));
+        return {};
+    }
+    bool cut = false;
+    const QStringList lines = splitLines(FromWindows1252(bytes), CustomQuotesMaxLines, cut);
+    if (cut)
+        Trace(QStringLiteral("ReadCustomQuotesFile: %1 has more than %2 lines; only those are read")
+                  .arg(path)
+                  .arg(CustomQuotesMaxLines));
+    return lines;
 }
 
 bool WriteCustomQuotesFile(const QString& path, const QStringList& entries)

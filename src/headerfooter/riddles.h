@@ -23,10 +23,17 @@ QString RandomCustomQuote();
 // CustomQuotes. A path whose file has gone is forgotten and the list kept.
 void OpenCustomQuotes();
 
+// A custom quotations file is a list a teacher types in, entries of at most
+// 300 characters: 1 MB holds thousands of them. A larger file is not such a
+// list and is not read at all; of a longer list the first lines are kept.
+constexpr qint64 CustomQuotesMaxBytes = 1024 * 1024;
+constexpr int CustomQuotesMaxLines = 10000;
+
 // The entries of a custom quotations file: Windows-1252 text, one entry per
 // line, an empty line included, no entry after a final line ending. A file
-// that cannot be found is created empty; a file that cannot be read gives
-// no entries.
+// that cannot be found is created empty; a file that cannot be read, or one
+// larger than CustomQuotesMaxBytes, gives no entries (the trace log says
+// why); only the first CustomQuotesMaxLines lines are entries.
 QStringList ReadCustomQuotesFile(const QString& path);
 // Writes the entries in that format, replacing any file there. A line
 // break inside an entry becomes a blank so that entries stay one per line.

@@ -38,13 +38,18 @@ QString PageSizeToDisplaySize(float size)
 
 float StoredSizeToPageSize(const QString& value)
 {
+    return MatchStoredSize(value).value_or(DefaultPageFontSize);
+}
+
+std::optional<float> MatchStoredSize(const QString& value)
+{
     const QString digits = DigitsOnly(value);
     for (const SizeRow& row : SizeTable) {
         if (digits == QLatin1String(row.nominal)
             || (row.storedPageSize && digits == QLatin1String(row.storedPageSize)))
             return row.pageSize;
     }
-    return DefaultPageFontSize;
+    return std::nullopt;
 }
 
 QString DigitsOnly(const QString& text)

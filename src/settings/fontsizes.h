@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Page size for a nominal size text "8" to "26"; anything else gives 8.25.
 float DisplaySizeToPageSize(const QString& text);
@@ -13,6 +14,8 @@ QString PageSizeToDisplaySize(float size);
 // Page size for a size text read from the store, which may hold the
 // nominal size or the page size written without its decimal point.
 float StoredSizeToPageSize(const QString& value);
+// The same rule without its fallback: nothing when no size matches.
+std::optional<float> MatchStoredSize(const QString& value);
 // The characters "0" to "9" of text, in order.
 QString DigitsOnly(const QString& text);
 // Clears the list and adds the offered nominal sizes "10" to "26".

@@ -10,7 +10,19 @@
 inline const char* const DefaultCreditLine = "Made with Tallymoor";
 
 // Fills AppSettings.Printing and AppSettings.Options from the store.
+// Every value is checked against the range of its key; one out of range
+// reads like an absent value and gives the default.
 void QueryRegistrySettings();
+
+// The print dialog's copy settings in "\Printing".
+struct PrintCopySettings {
+    bool save = false;  // "Save Copy Settings" was ticked
+    // The texts of the worksheet and answer-key copy boxes; "1" unless saved.
+    QString worksheets = QStringLiteral("1");
+    QString answerKeys = QStringLiteral("1");
+};
+// Reads the check box, and the two counts only when it was ticked.
+PrintCopySettings QueryPrintCopySettings();
 
 // Fills AppSettings.Folders.
 void GetFolders();

@@ -4,10 +4,10 @@
 #include "settings/fontsizes.h"
 #include "settings/globals.h"
 #include "settings/store.h"
-#include "settings/valuetext.h"
+#include "settings/storeranges.h"
 #include "settings/worksheetsettings.h"
 
-#include <optional>
+#include <vector>
 
 namespace {
 
@@ -16,47 +16,85 @@ QString branch(const QString& strWSName, const char* subkey)
     return RegistryRoot + QStringLiteral("\\Worksheets\\") + strWSName + QLatin1String(subkey);
 }
 
-// The stored text, or nothing when the value is absent.
-std::optional<QString> stored(const QString& key, const QString& name)
-{
-    QueryValue(key, name);
-    const QString text = LastRegistryValue.toString();
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
-}
+// One value of a worksheet branch: subkey, value name, the trace points
+// written before it, and how its text becomes a member of WS, with the
+// range of values it may hold.
+struct WorksheetRead {
+    const char* subkey;
+    QString name;
+    std::vector<int> tracePoints;
+    StoreField field;
+};
 
-// A stored value that does not convert gives the default, so the window
-// still opens.
-template <typename T, typename Convert>
-T read(const QString& key, const QString& name, T fallback, Convert convert)
-{
-    if (const auto text = stored(key, name))
-        if (const auto value = convert(QVariant(*text)))
-            return *value;
-    return fallback;
-}
+// The question numberings 0 none, 1 by row, 2 by column.
+const auto NumberingRange = Between<int16_t>(0, 2);
+// On-screen line widths 1 to 3 pixels and printed widths 2 to 16 in steps
+// of 2: the choices of the line-style menus.
+const auto ScreenWidthRange = Between<int16_t>(1, 3);
+const auto PrintWidthRange = EvenBetween(2, 16);
+const auto ColorRange = Between<int32_t>(0, StoreColorMax);
+const auto FontNameRange = NoLongerThan(StoreFontNameMaxLength);
+const auto PathRange = NoLongerThan(StorePathMaxLength);
+// The date goes into one of the four header fields, labels 0 to 3.
+const auto DateFieldRange = Between<int16_t>(0, 3);
 
-int16_t readInt16(const QString& key, const char* name, int16_t fallback)
+// Every value the program reads from a worksheet branch, in the order of
+// the read, with the values each may hold. A value out of its range reads
+// as absent and gives the default (storeranges.h).
+std::vector<WorksheetRead> worksheetTable(clsWorkSheetSettings& ws)
 {
-    return read(key, QLatin1String(name), fallback, StoreTextToInt16);
-}
-int32_t readInt32(const QString& key, const char* name, int32_t fallback)
-{
-    return read(key, QLatin1String(name), fallback, StoreTextToInt32);
-}
-bool readBool(const QString& key, const char* name, bool fallback)
-{
-    return read(key, QLatin1String(name), fallback, StoreTextToBool);
-}
-QString readText(const QString& key, const char* name, const QString& fallback)
-{
-    return stored(key, QLatin1String(name)).value_or(fallback);
-}
-
-void trace(int point)
-{
-    Trace(QStringLiteral("QueryRegistryWorksheet %1").arg(point));
+    clsHdrFtr& hf = ws.HdrFtr();
+    clsHeaderFooterGeneral& g = hf.General();
+    const QString arial = QStringLiteral("Arial");
+    std::vector<WorksheetRead> table = {
+        {"\\Font", QStringLiteral("Name"), {1}, TextField(ws.Font().strName, arial, FontNameRange)},
+        // Absent, the size the window set stays; a text of no size of the
+        // table gives the window's size.
+        {"\\Font", QStringLiteral("Size"), {2}, KeptWhenAbsent(SizeField(ws.Font().sngSize, DefaultPageFontSize))},
+        {"\\Font", QStringLiteral("Color"), {3}, Int32Field(ws.Font().lngColor, ws.Font().lngColor, ColorRange)},
+        {"\\Page", QStringLiteral("Numbering"), {4}, Int16Field(ws.Page().intNumbering, 1, NumberingRange)},
+        {"\\Lines", QStringLiteral("BorderWidth"), {5}, Int16Field(ws.Lines().intBorderWidth, 1, ScreenWidthRange)},
+        {"\\Lines", QStringLiteral("PrintWidth"), {6}, Int16Field(ws.Lines().intPrintWidth, 4, PrintWidthRange)},
+        {"\\Lines", QStringLiteral("Color"), {7}, Int32Field(ws.Lines().lngColor, 0, ColorRange)},
+        {"\\HdrFtr\\Picture", QStringLiteral("Visible"), {8}, FlagField(hf.Picture().blnVisible, true)},
+        {"\\HdrFtr\\Picture", QStringLiteral("Left"), {9}, FlagField(hf.Picture().blnLeft, false)},
+        {"\\HdrFtr\\Picture", QStringLiteral("Path"), {10}, TextField(hf.Picture().strPath, QString(), PathRange)},
+        {"\\HdrFtr\\General", QStringLiteral("Font"), {11}, TextField(g.strFontName, arial, FontNameRange)},
+        {"\\HdrFtr\\General", QStringLiteral("FontColor"), {12}, Int32Field(g.lngFontColor, 0, ColorRange)},
+        {"\\HdrFtr\\General", QStringLiteral("LineColor"), {13}, Int32Field(g.lngLineColor, 0, ColorRange)},
+        {"\\HdrFtr\\General", QStringLiteral("LineStyle"), {14}, Int16Field(g.intLineStyle, 1, ScreenWidthRange)},
+        {"\\HdrFtr\\General", QStringLiteral("LinePrintWidth"), {15}, Int16Field(g.intLinePrintWidth, 4, PrintWidthRange)},
+    };
+    // The trace points of a group of ten are written before its first value.
+    const auto group = [](int i, std::vector<int> points) { return i == 0 ? points : std::vector<int>{}; };
+    // Captions are cut to what the header and footer editor lets a label
+    // hold. Label 7, the credit line, is a preference: its stored caption
+    // is never used.
+    for (int i = 0; i <= 9; ++i) {
+        if (i == 7)
+            continue;
+        const int maxLength = i <= 6 ? HeaderCaptionMaxLength : FooterCaptionMaxLength;
+        table.push_back({"\\HdrFtr\\Labels", QStringLiteral("Caption%1").arg(i), group(i, {16, 17}),
+                         TextField(hf.Labels(i).strCaption, DefaultLabelCaption(i), CutTo(maxLength))});
+    }
+    for (int i = 0; i <= 9; ++i)
+        table.push_back({"\\HdrFtr\\Labels", QStringLiteral("Visible%1").arg(i), group(i, {18}),
+                         FlagField(hf.Labels(i).blnVisible, DefaultLabelVisible(i))});
+    // Label sizes are sizes of the table; another text gives the label's own.
+    for (int i = 0; i <= 9; ++i)
+        table.push_back({"\\HdrFtr\\Labels", QStringLiteral("FontSize%1").arg(i), group(i, {19, 20}),
+                         SizeField(hf.Labels(i).sngFontSize, DefaultLabelSize(i))});
+    const std::vector<WorksheetRead> last = {
+        {"\\HdrFtr\\General", QStringLiteral("AutoDate"), {21}, FlagField(g.blnAutoDate, false)},
+        {"\\HdrFtr\\General", QStringLiteral("AutoQuote"), {}, FlagField(g.blnAutoQuote, true)},
+        // The lists label 5 draws from, as the editor's list names them.
+        {"\\HdrFtr\\General", QStringLiteral("QuoteType"), {23},
+         TextField(g.strQuoteType, QStringLiteral("Riddle"),
+                   OneOfTexts({QStringLiteral("Riddle"), QStringLiteral("Quotation"), QStringLiteral("Custom")}))},
+        {"\\HdrFtr\\General", QStringLiteral("DateField"), {24}, Int16Field(g.intDateField, 1, DateFieldRange)},
+    };
+    table.insert(table.end(), last.begin(), last.end());
+    return table;
 }
 
 }  // namespace
@@ -91,74 +129,12 @@ bool DefaultLabelVisible(int index)
 
 void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& strWSName)
 {
-    const QString font = branch(strWSName, "\\Font");
-    const QString page = branch(strWSName, "\\Page");
-    const QString lines = branch(strWSName, "\\Lines");
-    const QString picture = branch(strWSName, "\\HdrFtr\\Picture");
-    const QString general = branch(strWSName, "\\HdrFtr\\General");
-    const QString labels = branch(strWSName, "\\HdrFtr\\Labels");
-
-    trace(1);
-    ws.Font().strName = readText(font, "Name", QStringLiteral("Arial"));
-    trace(2);
-    if (const auto size = stored(font, QStringLiteral("Size")))
-        ws.Font().sngSize = StoredSizeToPageSize(*size);
-    trace(3);
-    ws.Font().lngColor = readInt32(font, "Color", ws.Font().lngColor);
-    trace(4);
-    ws.Page().intNumbering = readInt16(page, "Numbering", 1);
-    trace(5);
-    ws.Lines().intBorderWidth = readInt16(lines, "BorderWidth", 1);
-    trace(6);
-    ws.Lines().intPrintWidth = readInt16(lines, "PrintWidth", 4);
-    trace(7);
-    ws.Lines().lngColor = readInt32(lines, "Color", 0);
-
-    clsHdrFtr& hf = ws.HdrFtr();
-    trace(8);
-    hf.Picture().blnVisible = readBool(picture, "Visible", true);
-    trace(9);
-    hf.Picture().blnLeft = readBool(picture, "Left", false);
-    trace(10);
-    hf.Picture().strPath = readText(picture, "Path", QString());
-
-    clsHeaderFooterGeneral& g = hf.General();
-    trace(11);
-    g.strFontName = readText(general, "Font", QStringLiteral("Arial"));
-    trace(12);
-    g.lngFontColor = readInt32(general, "FontColor", 0);
-    trace(13);
-    g.lngLineColor = readInt32(general, "LineColor", 0);
-    trace(14);
-    g.intLineStyle = readInt16(general, "LineStyle", 1);
-    trace(15);
-    g.intLinePrintWidth = readInt16(general, "LinePrintWidth", 4);
-
-    trace(16);
-    for (int i = 0; i <= 9; ++i)
-        hf.Labels(i).strCaption = DefaultLabelCaption(i);
-    trace(17);
-    for (int i = 0; i <= 9; ++i)
-        if (const auto caption = stored(labels, QStringLiteral("Caption%1").arg(i)))
-            hf.Labels(i).strCaption = *caption;
-    trace(18);
-    hf.Labels(7).strCaption = AppSettings.Options.CR;  // the credit line is a preference
-    for (int i = 0; i <= 9; ++i)
-        hf.Labels(i).blnVisible = read(labels, QStringLiteral("Visible%1").arg(i), DefaultLabelVisible(i), StoreTextToBool);
-    trace(19);
-    for (int i = 0; i <= 9; ++i)
-        hf.Labels(i).sngFontSize = DefaultLabelSize(i);
-    trace(20);
-    for (int i = 0; i <= 9; ++i)
-        if (const auto size = stored(labels, QStringLiteral("FontSize%1").arg(i)))
-            hf.Labels(i).sngFontSize = StoredSizeToPageSize(*size);
-    trace(21);
-    g.blnAutoDate = readBool(general, "AutoDate", false);
-    g.blnAutoQuote = readBool(general, "AutoQuote", true);
-    trace(23);
-    g.strQuoteType = readText(general, "QuoteType", QStringLiteral("Riddle"));
-    trace(24);
-    g.intDateField = readInt16(general, "DateField", 1);
+    for (const WorksheetRead& read : worksheetTable(ws)) {
+        for (const int point : read.tracePoints)
+            Trace(QStringLiteral("QueryRegistryWorksheet %1").arg(point));
+        ReadStoreField(branch(strWSName, read.subkey), read.name, read.field);
+    }
+    ws.HdrFtr().Labels(7).strCaption = AppSettings.Options.CR;  // the credit line is a preference
 }
 
 void SaveWorksheetSettings(const clsWorkSheetSettings& ws, const QString& strWSName, const ShownHeaderFooter& labels)

@@ -8,6 +8,11 @@
 
 class clsWorkSheetSettings;
 
+// The longest caption the header and footer editor lets a header label
+// (0 to 6) and a footer label (7 to 9) hold.
+constexpr int HeaderCaptionMaxLength = 300;
+constexpr int FooterCaptionMaxLength = 60;
+
 // What a header or footer label showed on the page when its window closed.
 struct ShownLabel {
     QString caption;
@@ -16,7 +21,8 @@ struct ShownLabel {
 };
 using ShownHeaderFooter = std::array<ShownLabel, 10>;
 
-// Fills ws from the type's branch; absent values give the defaults.
+// Fills ws from the type's branch; absent values, and values outside the
+// range of their key, give the defaults.
 void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& strWSName);
 
 // Writes the type's branch from ws and from what the header and footer

@@ -41,3 +41,10 @@ void TempStore::store(const QString& group, const QString& name, const QString& 
     settings.beginGroup(group);
     settings.setValue(name, text);
 }
+
+void TempStore::storeAll(const QMap<QString, QString>& textsByPath) const
+{
+    QSettings settings(QStringLiteral("Pemberlane"), QStringLiteral("Tallymoor"));
+    for (auto it = textsByPath.begin(); it != textsByPath.end(); ++it)
+        settings.setValue(it.key(), it.value());
+}

@@ -9,8 +9,8 @@
 #include "printing/ui/printerdevice.h"
 #include "printing/ui/spinarrows.h"
 #include "settings/globals.h"
+#include "settings/registrysettings.h"
 #include "settings/store.h"
-#include "settings/valuetext.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,38 +116,24 @@ frmPrintMenu::frmPrintMenu(WorksheetDocument* document, QWidget* parent)
     connect(cboPrinters, qOverload<int>(&QComboBox::activated), this, &frmPrintMenu::cboPrinters_Click);
 }
 
-namespace {
-bool copySettingsSaved()
-{
-    QueryValue(PrintingKey(), QStringLiteral("SavePrintSettings"));
-    return !LastRegistryValue.isNull() && StoreTextToBool(LastRegistryValue).value_or(false);
-}
-QString savedCopies(const QString& name)
-{
-    QueryValue(PrintingKey(), name);
-    return LastRegistryValue.isNull() ? QStringLiteral("1") : LastRegistryValue.toString();
-}
-}  // namespace
-
 std::pair<QString, QString> SavedCopyCounts()
 {
-    if (!copySettingsSaved())
-        return {QStringLiteral("1"), QStringLiteral("1")};
-    return {savedCopies(QStringLiteral("PrintWSCopies")), savedCopies(QStringLiteral("PrintAKCopies"))};
+    const PrintCopySettings copies = QueryPrintCopySettings();
+    return {copies.worksheets, copies.answerKeys};
 }
 
 void frmPrintMenu::LoadSettings()
 {
-    chkSaveSettings->setChecked(copySettingsSaved());
-    if (chkSaveSettings->isChecked()) {
-        const auto restore = [](const QString& name, QLineEdit* box, SpinArrows* arrows) {
-            const QString text = savedCopies(name);
+    const PrintCopySettings copies = QueryPrintCopySettings();
+    chkSaveSettings->setChecked(copies.save);
+    if (copies.save) {
+        const auto restore = [](const QString& text, QLineEdit* box, SpinArrows* arrows) {
             box->setText(text);
             const QSignalBlocker quiet(arrows);
             arrows->setValue(text.trimmed().toInt());
         };
-        restore(QStringLiteral("PrintWSCopies"), txtPrintWSCopies, vsbPrintWSCopies);
-        restore(QStringLiteral("PrintAKCopies"), txtPrintAKCopies, vsbPrintAKCopies);
+        restore(copies.worksheets, txtPrintWSCopies, vsbPrintWSCopies);
+        restore(copies.answerKeys, txtPrintAKCopies, vsbPrintAKCopies);
     }
     if (AppSettings.Printing.BWPrinting)
         optBWPrinting[0]->setChecked(true);

@@ -1,6 +1,6 @@
 #include "files/worksheetfilecodec.h"
 
-#include "files/windows1252.h"
+#include "common/windows1252.h"
 
 #include <QtEndian>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "settings/storeranges.h"
 
-#include "page/fontsizes.h"
+#include "settings/fontsizes.h"
 #include "settings/globals.h"
 #include "settings/store.h"
 #include "settings/valuetext.h"

@@ -11,6 +11,7 @@
 #include "worksheets/ui/worksheetform.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -129,15 +130,10 @@ void FormattingControls::LoadFonts()
     const QSignalBlocker blockFonts(cboFonts);
     cboFonts->clear();
     cboFonts->addItems(names);
-    int position = cboFonts->findText(QStringLiteral("Arial"), Qt::MatchExactly);
-    if (position >= 0) {
-        DefaultFontName = QStringLiteral("Arial");
-    } else {
-        position = cboFonts->findText(QStringLiteral("Times New Roman"), Qt::MatchExactly);
-        if (position >= 0)
-            DefaultFontName = QStringLiteral("Times New Roman");
-    }
-    cboFonts->setCurrentIndex(position >= 0 ? position : 0);
+    const QString fallback = DefaultFontNameOf(names);
+    if (!fallback.isEmpty())
+        DefaultFontName = fallback;
+    cboFonts->setCurrentIndex(std::max(0, cboFonts->findText(fallback, Qt::MatchExactly)));
 
     QStringList sizes;
     FillComboFontSize(sizes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "version.h"
+
 // Messages of the main window's commands.
 
 #include <QString>
@@ -13,7 +15,7 @@ inline const char* const NothingToClose = "There is no worksheet open that can b
 }  // namespace MainMessages
 
 // The maker's web site, opened from Help, Internet WebSite.
-inline const char* const MakerWebSite = "www.pemberlane.example";
+inline const char* const MakerWebSite = TALLYMOOR_WEBSITE;
 
 // Says plainly that a command belongs to a later version.
 void ShowNotYetAvailable(const QString& command);

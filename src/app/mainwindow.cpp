@@ -14,7 +14,8 @@
 #include "diagnostics/guardedsteps.h"
 #include "diagnostics/trace.h"
 #include "diagnostics/ui/helpcommands.h"
-#include "files/ui/openworksheet.h"
+#include "app/worksheetfilecommands.h"
+#include "files/recentfiles.h"
 #include "headerfooter/riddles.h"
 #include "settings/fontsizes.h"
 #include "printing/ui/pagesetup.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -326,12 +328,21 @@ QStringList MainWindow::recentMenuCaptions() const
 void MainWindow::openRecent(int index)
 {
     for (const QAction* entry : mnuMRU) {
-        if (entry->property("index").toInt() == index) {
-            OpenFromRecent = true;
-            RecentPath = entry->text();
-            OpenWorksheet();
+        if (entry->property("index").toInt() != index)
+            continue;
+        const QString path = entry->text();
+        if (path.isEmpty())
+            return;
+        if (!QFileInfo(path).isFile()) {
+            // The entry stays: the file may come back (a stick plugged in again).
+            ShowMessage(QStringLiteral("The file \"%1\" could not be found.").arg(path), MsgIcon::Information,
+                        MsgButtons::Ok, QStringLiteral("File Not Found"));
             return;
         }
+        OpenFromRecent = true;
+        RecentPath = path;
+        OpenWorksheet();
+        return;
     }
 }
 
@@ -365,7 +376,11 @@ void MainWindow::saveCommand(bool saveAs)
         ShowMessage(QString::fromLatin1(MainMessages::NothingToSave));
         return;
     }
-    ShowNotYetAvailable(saveAs ? tr("Save As") : tr("Save"));
+    if (saveAs)
+        SaveWorksheetAs();
+    else
+        SaveWorksheet();
+    showRecentFiles(ReadRecentFiles());
 }
 
 namespace {

@@ -100,21 +100,21 @@ void RegisterWorksheetWindows()
                                        [](int16_t) { return new QuickFactsForm; });
 }
 
-void LoadNewWorksheet(const QString& key)
+WorksheetForm* LoadNewWorksheet(const QString& key)
 {
     Trace(QStringLiteral("LoadNewWorksheet 1"));
     const WorksheetTypeInfo* type = WorksheetTypes::ForKey(key);
     if (!type)
-        return;
+        return nullptr;
     TypeState& state = states()[type->key];
     if (!state.factory || !host())
-        return;  // this type's window is not part of the program yet
+        return nullptr;  // this type's window is not part of the program yet
     if (state.counter == INT16_MAX)
-        return;
+        return nullptr;
     ++state.counter;
     WorksheetForm* form = state.factory(state.counter);
     if (!form)
-        return;
+        return nullptr;
     if (form->writesTrace())
         Trace(QStringLiteral("LoadNewWorksheet 2"));
     form->mintWindowIndex = state.counter;
@@ -131,6 +131,7 @@ void LoadNewWorksheet(const QString& key)
         Trace(QStringLiteral("LoadNewWorksheet 3"));
     window->show();
     host()->setActiveSubWindow(window);
+    return form;
 }
 
 bool IsWorksheetOpen()

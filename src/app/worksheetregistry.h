@@ -41,8 +41,8 @@ void Reset();
 void RegisterWorksheetWindows();
 
 // Creates, numbers, registers and shows a new window of the type named by
-// key; any other key does nothing.
-void LoadNewWorksheet(const QString& key);
+// key and returns it; any other key does nothing and gives nullptr.
+WorksheetForm* LoadNewWorksheet(const QString& key);
 
 // True when the main window has an active worksheet window.
 bool IsWorksheetOpen();

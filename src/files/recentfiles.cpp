@@ -51,3 +51,17 @@ void WriteRecentFiles(const RecentFileList& list)
     for (int i = RecentFileCount - 1; i >= 0; --i)
         SetValue(recentKey(), valueName(i), list[size_t(i)]);
 }
+
+bool AddRecentFile(const QString& path)
+{
+    const RecentFileList old = ReadRecentFiles();
+    for (const QString& entry : old)
+        if (entry == path)
+            return false;
+    RecentFileList list;
+    list[0] = path;
+    for (int i = 1; i < RecentFileCount; ++i)
+        list[size_t(i)] = old[size_t(i - 1)];
+    WriteRecentFiles(list);
+    return true;
+}

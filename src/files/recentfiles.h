@@ -19,3 +19,8 @@ void RemoveMissingRecentFiles(RecentFileList& list);
 
 // Creates the key and writes all 15 entries, from index 14 down to 0.
 void WriteRecentFiles(const RecentFileList& list);
+
+// Puts path at the top of the stored list, the others moving down and
+// the oldest dropping out, unless the list names it already (exactly):
+// then nothing changes. True when the list changed.
+bool AddRecentFile(const QString& path);

@@ -85,3 +85,11 @@ void ReleaseEnumeratedFonts()
 {
     enumeratedFontNames().reset();
 }
+
+QString DefaultFontNameOf(const QStringList& installed)
+{
+    for (const char* name : {"Arial", "Times New Roman"})
+        if (installed.contains(QLatin1String(name)))
+            return QLatin1String(name);
+    return QString();
+}

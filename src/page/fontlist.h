@@ -11,6 +11,10 @@
 // made elsewhere keep their fonts.
 void GetEnumeratedFonts(QStringList& list);
 
+// The font a worksheet falls back to: "Arial" when the list offers it,
+// else "Times New Roman" when it offers that, else empty.
+QString DefaultFontNameOf(const QStringList& installed);
+
 // The family a font name is drawn with on this machine.
 QString ResolvedFontFamily(const QString& name);
 

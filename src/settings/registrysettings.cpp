@@ -196,6 +196,19 @@ void GetFolders()
     AppSettings.Folders.Temp = GetTempFolder();
 }
 
+AppPrinting DefaultPrintingSettings()
+{
+    AppPrinting printing;
+    printing.PaperSize = 1;
+    printing.PaperWidth = 306;
+    printing.PaperHeight = 396;
+    printing.LMargin = DefaultLMargin;
+    printing.RMargin = DefaultRMargin;
+    printing.TMargin = DefaultTMargin;
+    printing.BMargin = DefaultBMargin;
+    return printing;
+}
+
 void SetOperationSigns(int16_t alternateChrs, int16_t horizDivisionStyle)
 {
     const OperationSigns signs = SignsFor(alternateChrs, horizDivisionStyle);

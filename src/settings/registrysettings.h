@@ -3,6 +3,8 @@
 // Reading the application settings from the store at start-up, the
 // folders of this platform, and the operation signs.
 
+#include "settings/appsettings.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -13,6 +15,9 @@ inline const char* const DefaultCreditLine = "Made with Tallymoor";
 // Every value is checked against the range of its key; one out of range
 // reads like an absent value and gives the default.
 void QueryRegistrySettings();
+
+// The paper and margins an empty store gives.
+AppPrinting DefaultPrintingSettings();
 
 // The print dialog's copy settings in "\Printing".
 struct PrintCopySettings {

@@ -17,20 +17,6 @@ OperationSigns SignsFor(int16_t alternateChrs, int16_t horizDivisionStyle)
     }
 }
 
-AppPrinting WorksheetEnvironment::DefaultPrinting()
-{
-    // Letter with half-inch margins, as the store's defaults give.
-    AppPrinting printing;
-    printing.PaperSize = 1;
-    printing.PaperWidth = 306;
-    printing.PaperHeight = 396;
-    printing.LMargin = 18;
-    printing.TMargin = 18;
-    printing.RMargin = 18;
-    printing.BMargin = 18;
-    return printing;
-}
-
 WorksheetEnvironment EnvironmentFromSettings(const AppSettingsRecord& settings)
 {
     WorksheetEnvironment env;

@@ -7,6 +7,7 @@
 // without the main window still shows the right signs.
 
 #include "settings/appsettings.h"
+#include "settings/registrysettings.h"
 
 #include <QString>
 #include <cstdint>
@@ -28,10 +29,9 @@ struct WorksheetEnvironment {
     int16_t HorizDivisionStyle = 0;   // 0 division sign, 1 colon
     int16_t VertDivisionStyle = 0;    // 0 long division, 1 bar
     bool BWPrinting = false;
-    // Paper and margins for a worksheet that does not come from a file.
-    AppPrinting Printing = DefaultPrinting();
-
-    static AppPrinting DefaultPrinting();
+    // Paper and margins for a worksheet that does not come from a file;
+    // an empty store's unless set.
+    AppPrinting Printing = DefaultPrintingSettings();
 };
 
 // The environment the application settings describe.

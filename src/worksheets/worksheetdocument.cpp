@@ -48,6 +48,30 @@ void WorksheetDocument::LoadNew()
     TraceStep("LoadWorksheet", ++step);
 }
 
+void WorksheetDocument::LoadFromFile(const FileRestore& restore)
+{
+    WS.General().strWSName = typeKey();
+    const std::function<void()> steps[] = {
+        [&] {
+            if (restore.Settings)
+                restore.Settings(*this);
+            // The file may spell the type with a blank ("Quick Facts"); the
+            // store branch is the type key's.
+            WS.General().strWSName = typeKey();
+        },
+        [this] { SetupPage(true); },
+        [this] { LoadControls(); },
+        [&] {
+            if (restore.Controls)
+                restore.Controls(*this);
+        },
+        [this] { SetupWorksheetPicture(mPage, WS); },
+        [this] { FinishFromFile(); },
+    };
+    for (const auto& run : steps)
+        run();
+}
+
 void WorksheetDocument::SetupPage(bool fromFile)
 {
     Trace(QStringLiteral("SetupForm 1"));

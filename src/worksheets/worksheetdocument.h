@@ -8,6 +8,7 @@
 // drive a document; one subclass per worksheet type.
 
 #include "page/pagemodel.h"
+#include "worksheets/panelcontrols.h"
 #include "settings/worksheetenvironment.h"
 #include "settings/worksheetsettings.h"
 #include "settings/worksheetstore.h"
@@ -47,6 +48,26 @@ public:
     // page setup, elements, the type's branch, header and footer, fonts,
     // lines, the first questions and their layout.
     void LoadNew();
+
+    // A worksheet restored from a file: the two passes are the file
+    // reader's; between them the page is set up for the file's paper and
+    // the type's elements are created, and after them the header picture
+    // is placed and the type finishes (no new questions are drawn).
+    struct FileRestore {
+        std::function<void(WorksheetDocument&)> Settings;   // fills WS
+        std::function<void(WorksheetDocument&)> Controls;   // panel and page
+    };
+    void LoadFromFile(const FileRestore& restore);
+
+    // The options panel as worksheet files list it, from the options; and
+    // one control's value from a file. False when the type has no such
+    // control or the value does not fit it.
+    virtual QList<PanelControl> PanelControls() const { return {}; }
+    virtual bool SetPanelControl(const PanelControl& control)
+    {
+        Q_UNUSED(control);
+        return false;
+    }
 
     virtual void Generate() = 0;
     virtual void FinalLayout() = 0;
@@ -91,6 +112,8 @@ protected:
     virtual void PrepareWorksheet() {}
     // The first worksheet after loading; FinalLayout follows.
     virtual void FirstWorksheet() { Generate(); }
+    // The last step of a load from a file.
+    virtual void FinishFromFile() { ClearAnswers(); }
 
     void TraceStep(const char* procedure, int step) const;
     QDate CurrentDate() const { return Today ? Today() : QDate::currentDate(); }

@@ -26,6 +26,13 @@ void QuickFactsDocument::FirstWorksheet()
     QuickFacts::Questions(page(), WS, mOptions, environment());
 }
 
+void QuickFactsDocument::FinishFromFile()
+{
+    // The saved questions laid out again, their numbers circled anew.
+    FinalLayout();
+    ClearAnswers();
+}
+
 void QuickFactsDocument::Generate()
 {
     ClearAnswers();

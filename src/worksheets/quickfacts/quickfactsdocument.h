@@ -31,10 +31,14 @@ public:
 
     void NumberChanged(PageElement& label) override;
 
+    QList<PanelControl> PanelControls() const override;
+    bool SetPanelControl(const PanelControl& control) override;
+
 protected:
     void LoadControls() override;
     void PrepareWorksheet() override;
     void FirstWorksheet() override;
+    void FinishFromFile() override;
 
 private:
     QuickFactsOptions mOptions;

@@ -8,6 +8,8 @@
 #include "page/worksheetsetup.h"
 #include "settings/globals.h"
 #include "settings/worksheetenvironment.h"
+#include "files/worksheetfile.h"
+#include "files/worksheetfilemapping.h"
 #include "worksheets/worksheettypes.h"
 #include "worksheets/ui/numbereditor.h"
 
@@ -199,6 +201,14 @@ void WorksheetForm::LoadWorksheet()
     fillPanelLists();
     prepareDocument();
     mDocument->LoadNew();
+    showOptions();
+}
+
+void WorksheetForm::LoadWorksheetFromFile()
+{
+    fillPanelLists();
+    mDocument->setEnvironment(EnvironmentFromSettings(AppSettings));
+    LoadDocumentFromRecord(*mDocument, CurrentFileRecord);
     showOptions();
 }
 

@@ -85,7 +85,8 @@ protected:
     // A new worksheet: the panel's lists and options first, then the
     // document's load.
     virtual void LoadWorksheet();
-    virtual void LoadWorksheetFromFile() {}
+    // A worksheet restored from the file record the program read last.
+    virtual void LoadWorksheetFromFile();
     // The panel's own lists, filled before the document loads.
     virtual void fillPanelLists() {}
     // The current preferences and the panel's choices into the document.

@@ -1,0 +1,169 @@
+#include "app/worksheetfilecommands.h"
+
+#include "app/maincommands.h"
+#include "app/worksheetregistry.h"
+#include "diagnostics/dialogs.h"
+#include "files/recentfiles.h"
+#include "files/worksheetfile.h"
+#include "settings/globals.h"
+#include "settings/registrysettings.h"
+#include "worksheets/ui/worksheetform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace {
+
+const QString FileFilter = QStringLiteral("Tallymoor Worksheet (*.tmy)");
+
+// The hourglass for the life of the object.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QString ChosenPath()
+{
+    if (OpenFromRecent) {
+        OpenFromRecent = false;
+        return RecentPath;
+    }
+    if (OpenFromCommandLine) {
+        OpenFromCommandLine = false;
+        return GetLongFileName(CommandLinePath);
+    }
+    FileDialogRequest request;
+    request.caption = QStringLiteral("Open");
+    request.directory = AppSettings.Folders.MyDocs;
+    request.filter = FileFilter;
+    const QString path = Dialogs().openFileName(request);
+    QApplication::processEvents();   // the area under the dialog repaints
+    return path;
+}
+
+bool WriteWorksheet(WorksheetForm* form, const QString& path)
+{
+    QString error;
+    if (WriteFileSafely(path, WorksheetFileBytes(form->document()), &error))
+        return true;
+    // The file that was there is untouched; say why this one was not written.
+    ShowMessage(QStringLiteral("The worksheet could not be saved to \"%1\".\n\n%2")
+                    .arg(QDir::toNativeSeparators(path), error),
+                MsgIcon::Warning);
+    return false;
+}
+
+// The size of the worksheet's file, written once to a new file in the
+// temporary folder and deleted again; -1 when there is no such folder.
+qint64 ProbeSize(WorksheetForm* form)
+{
+    const QString folder = GetTempFolder();
+    if (folder.isEmpty())
+        return -1;
+    QString candidate;
+    for (int n = 0; n < 10000; ++n) {
+        candidate = QStringLiteral("%1worksheet%2.tmp").arg(folder).arg(n);
+        if (!QFileInfo::exists(candidate))
+            break;
+    }
+    if (!WriteFileSafely(candidate, WorksheetFileBytes(form->document()), nullptr))
+        return -1;
+    const qint64 size = QFileInfo(candidate).size();
+    QFile::remove(candidate);
+    return size;
+}
+
+}  // namespace
+
+QString GetLongFileName(const QString& path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+qint64 DiskFreeSpace(const QString& path)
+{
+    // The folder that holds the file, or the nearest one that exists.
+    QFileInfo info(path);
+    QDir folder = info.absoluteDir();
+    while (!folder.exists() && !folder.isRoot())
+        if (!folder.cdUp())
+            break;
+    const QStorageInfo storage(folder.absolutePath());
+    if (!storage.isValid() || !storage.isReady())
+        return -1;
+    return storage.bytesAvailable();
+}
+
+WorksheetForm* OpenWorksheet()
+{
+    const QString path = ChosenPath();
+    if (path.isEmpty())
+        return nullptr;
+    BusyCursor busy;
+    const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(path);
+    if (!record) {
+        ShowMessage(QString::fromLatin1(CannotOpenWorksheetMessage));
+        return nullptr;
+    }
+    CurrentFileRecord = *record;
+    OpeningFromFile = true;
+    WorksheetForm* form = LoadNewWorksheet(record->WorksheetType);
+    OpeningFromFile = false;
+    if (!form) {
+        ShowMessage(QString::fromLatin1(CannotOpenWorksheetMessage));
+        return nullptr;
+    }
+    form->setWindowTitle(path);
+    form->WS.General().strWSPath = path;
+    return form;
+}
+
+void SaveWorksheet()
+{
+    WorksheetForm* form = ActiveWorksheetForm;
+    if (!form)
+        return;
+    const QString path = form->WS.General().strWSPath;
+    if (path.isEmpty()) {
+        SaveWorksheetAs();
+        return;
+    }
+    BusyCursor busy;
+    if (WriteWorksheet(form, path))
+        AddRecentFile(path);
+}
+
+void SaveWorksheetAs()
+{
+    WorksheetForm* form = ActiveWorksheetForm;
+    if (!form)
+        return;
+    FileDialogRequest request;
+    request.caption = QStringLiteral("Save As");
+    const QString suggested = form->windowTitle() + QStringLiteral(".tmy");
+    request.directory = QFileInfo(suggested).isAbsolute()
+                            ? suggested
+                            : QDir(AppSettings.Folders.MyDocs).filePath(suggested);
+    request.filter = FileFilter;
+    QString target = Dialogs().saveFileName(request);
+    QApplication::processEvents();
+    if (target.isEmpty())
+        return;
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".tmy");
+    BusyCursor busy;
+    const qint64 size = ProbeSize(form);
+    if (size >= 0 && DiskFreeSpace(target) < size) {
+        ShowMessage(QString::fromLatin1(NotEnoughDiskSpaceMessage));
+        return;
+    }
+    // The file records the path the worksheet had before this save.
+    if (!WriteWorksheet(form, target))
+        return;
+    form->WS.General().strWSPath = target;
+    AddRecentFile(target);
+}

@@ -1,9 +1,12 @@
 // Header pictures: loading every sample kind, the metafile player against
-// reference renderings, hostile metafile bytes, and fitting into the box.
+// reference renderings, hostile metafile bytes, the bounds on loading, and
+// fitting into the box.
 
 #include "page/pictures/picture.h"
 #include "page/pictures/picturefit.h"
+#include "page/pictures/picturelimits.h"
 #include "page/pictures/wmfdocument.h"
+#include "support/hostilemetafiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -116,6 +119,8 @@ private slots:
     void damagedMetafiles_data();
     void damagedMetafiles();
     void mutatedMetafilesNeverCrash();
+    void metafileLimits_data();
+    void metafileLimits();
     void svgArtwork();
     void fitInBox_data();
     void fitInBox();
@@ -475,6 +480,84 @@ void TestPictures::mutatedMetafilesNeverCrash()
             else
                 picture.toImage(QSize(40, 30));
         }
+    }
+}
+
+namespace {
+
+using hostile::PutRecordHead;
+using hostile::PutWord;
+
+// A TEXTOUT record of length letters.
+QByteArray TextRecord(int length)
+{
+    QByteArray record;
+    const int padded = (length + 1) & ~1;
+    PutRecordHead(record, quint32(3 + 1 + padded / 2 + 2), 0x0521);
+    PutWord(record, length);
+    record += QByteArray(padded, 'A');
+    PutWord(record, 100);  // y, x
+    PutWord(record, 100);
+    return record;
+}
+
+// A STRETCHDIB record whose bitmap is only a header declaring its size;
+// the bits are missing, so nothing is drawn, but the size counts.
+QByteArray BitmapRecord(int width, int height)
+{
+    QByteArray record;
+    PutRecordHead(record, 3 + 11 + 20, 0x0F43);
+    for (int w : {0x0020, 0x00CC, 0, height, width, 0, 0, 100, 100, 0, 0})
+        PutWord(record, w);
+    for (int w : {40, 0, width & 0xFFFF, width >> 16, height & 0xFFFF, height >> 16, 1, 24,
+                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})
+        PutWord(record, w);
+    return record;
+}
+
+}  // namespace
+
+void TestPictures::metafileLimits_data()
+{
+    // Each bound: a file right at it loads, one past it is refused like any
+    // picture that cannot be loaded.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loads");
+    using namespace PictureLimits;
+    // A million records in all, with the brush and its selection.
+    QTest::newRow("a million ellipses") << hostile::ManyEllipses(1000000 - 2) << false;
+    // A brush, its selection and the ellipses.
+    QTest::newRow("records at the limit") << hostile::ManyEllipses(kMaxRecords - 2) << true;
+    QTest::newRow("records past the limit") << hostile::ManyEllipses(kMaxRecords - 1) << false;
+    QTest::newRow("points at the limit")
+        << hostile::DashedPolygons(4, int(kMaxPolygonPoints / 4)) << true;
+    QTest::newRow("points past the limit")
+        << hostile::DashedPolygons(4, int(kMaxPolygonPoints / 4) + 1) << false;
+    const QByteArray ellipse = hostile::ManyEllipses(1).mid(22 + 18, 14 + 8 + 14);
+    QTest::newRow("objects at the limit") << hostile::Metafile(ellipse, 100, kMaxObjects) << true;
+    QTest::newRow("objects past the limit")
+        << hostile::Metafile(ellipse, 100, kMaxObjects + 1) << false;
+    const QByteArray longText = TextRecord(int(kMaxTextCharacters) - 10);
+    QTest::newRow("text at the limit")
+        << hostile::Metafile(longText + TextRecord(10), 100, 0) << true;
+    QTest::newRow("text past the limit")
+        << hostile::Metafile(longText + TextRecord(11), 100, 0) << false;
+    QTest::newRow("bitmaps at the limit")
+        << hostile::Metafile(BitmapRecord(4096, 2048) + BitmapRecord(4096, 2048), 100, 0) << true;
+    QTest::newRow("bitmaps past the limit")
+        << hostile::Metafile(BitmapRecord(4096, 2048) + BitmapRecord(4096, 2049), 100, 0) << false;
+}
+
+void TestPictures::metafileLimits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+    QVERIFY(WmfDocument::looksLikeWmf(bytes));
+    const Picture picture = Picture::fromData(bytes);
+    QCOMPARE(!picture.isNull(), loads);
+    if (!loads) {
+        QCOMPARE(picture.error(), PictureError::TooLarge);
+        QVERIFY(!picture.errorString().isEmpty());
     }
 }
 

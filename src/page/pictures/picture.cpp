@@ -1,5 +1,6 @@
 #include "page/pictures/picture.h"
 
+#include "page/pictures/picturelimits.h"
 #include "page/pictures/wmfdocument.h"
 #include "page/pictures/wmfplayer.h"
 
@@ -48,27 +49,30 @@ Picture Picture::fromFile(const QString& path)
     }
     if (info.isDir())
         return failed(PictureError::NotAPicture, QStringLiteral("The path is a folder."));
-    if (info.size() > kMaxFileBytes)
+    if (info.size() > PictureLimits::kMaxFileBytes)
         return failed(PictureError::TooLarge, QStringLiteral("The file is too large."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(PictureError::CannotRead, file.errorString());
-    return fromData(file.read(kMaxFileBytes + 1), path);
+    return fromData(file.read(PictureLimits::kMaxFileBytes + 1), path);
 }
 
 Picture Picture::fromData(const QByteArray& data, const QString& nameForFormat)
 {
     if (data.isEmpty())
         return failed(PictureError::Empty, QStringLiteral("The file is empty."));
-    if (data.size() > kMaxFileBytes)
+    if (data.size() > PictureLimits::kMaxFileBytes)
         return failed(PictureError::TooLarge, QStringLiteral("The file is too large."));
 
     auto d = std::make_shared<Data>();
     Picture p;
     if (WmfDocument::looksLikeWmf(data)) {
         QString reason;
-        if (!d->wmf.parse(data, &reason))
-            return failed(PictureError::Corrupt, reason);
+        WmfDocument::Failure failure = WmfDocument::Failure::None;
+        if (!d->wmf.parse(data, &reason, &failure))
+            return failed(failure == WmfDocument::Failure::OverLimit ? PictureError::TooLarge
+                                                                     : PictureError::Corrupt,
+                          reason);
         const QRect frame = d->wmf.bounds();
         const double toPoints = 72.0 / d->wmf.unitsPerInch();
         p.m_kind = Kind::Wmf;

@@ -3,7 +3,8 @@
 // A header picture: a raster image (.bmp, .gif, .jpg, .png) or a vector
 // drawing (.wmf, .svg), drawn into any rectangle at any scale. Vector
 // pictures are drawn anew at the target's resolution, so print stays sharp.
-// Copies are cheap and share the loaded data.
+// Copies are cheap and share the loaded data. Loading refuses files whose
+// drawing would be unbounded work (PictureLimits).
 
 #include <QByteArray>
 #include <QColor>
@@ -21,7 +22,7 @@ enum class PictureError {
     PathNotFound,  // the folder does not exist
     CannotRead,
     Empty,
-    TooLarge,
+    TooLarge,  // past PictureLimits: too big a file, image or drawing
     NotAPicture,
     Corrupt,
 };
@@ -32,7 +33,6 @@ public:
 
     // Raster pictures take their pixel size at this screen resolution.
     static constexpr double kScreenDpi = 96.0;
-    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
     Picture() = default;
     // The kind is decided from the content; the file name only matters for

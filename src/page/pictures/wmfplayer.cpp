@@ -4,6 +4,7 @@
 #include "page/colors.h"
 
 #include "page/pictures/dib.h"
+#include "page/pictures/picturelimits.h"
 #include "page/pictures/wmfdocument.h"
 #include "page/pictures/wmfrecords.h"
 
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kMaxSavedStates = 256;
 
 // Text in metafiles is in the writer's 8-bit code page; Windows-1252 is the
 // one that matters here.
@@ -254,7 +253,7 @@ private:
                 return int(i);
             }
         }
-        if (int(m_objects.size()) < WmfDocument::kMaxObjects) {
+        if (int(m_objects.size()) < PictureLimits::kMaxObjects) {
             m_objects.push_back(object);
             return int(m_objects.size()) - 1;
         }
@@ -498,7 +497,7 @@ void Player::playRecord(const WmfRecord& r, const WmfParams& q)
         applyTransform();
         return;
     case WMF_SAVEDC:
-        if (int(m_saved.size()) >= kMaxSavedStates) return;
+        if (int(m_saved.size()) >= PictureLimits::kMaxSavedStates) return;
         m_saved.push_back(s);
         m_p->save();
         return;

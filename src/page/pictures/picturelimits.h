@@ -1,0 +1,48 @@
+#pragma once
+
+// Every bound on loading and drawing a header picture, in one place.
+//
+// A header picture is clip art: the metafiles that Inkscape and LibreOffice
+// write for a drawing hold 26 to 80 records, 5 to 16 object slots, under 400
+// polygon points and a few words of text; large commercial clip art runs to
+// some thousands of records and tens of thousands of points. A file past
+// these bounds is no clip art a teacher would put in a header, and drawing it
+// could freeze the window (a million ellipses take over a minute a paint), so
+// it is refused like any picture that cannot be loaded. Each bound leaves
+// ten times or more of room above the largest clip art.
+
+#include <QtGlobal>
+
+namespace PictureLimits {
+
+// A picture file of any kind; a photo from a camera is well below.
+inline constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+// --- Metafiles: what a file may hold ---------------------------------------
+
+// Records of a metafile, all kinds counted. Large clip art has a few
+// thousand; at 30,000 a replay (to the screen or to PDF) stays under a
+// second.
+inline constexpr int kMaxRecords = 30000;
+// Slots of the metafile's object table (pens, brushes, fonts alive at one
+// time), as its header declares. Writers use a few dozen; even one that
+// never deletes an object stays far below with clip art.
+inline constexpr int kMaxObjects = 4096;
+// Points of all polygons and polylines together (4 bytes each, so 800 KB of
+// outline). Detailed clip art has tens of thousands.
+inline constexpr qint64 kMaxPolygonPoints = 200000;
+// Characters of all text records together: clip art carries a caption or a
+// few labels, not a book.
+inline constexpr qint64 kMaxTextCharacters = 20000;
+// Pixels of all bitmaps embedded in a metafile together, and of any one of
+// them: a 4096 x 4096 photo (64 MB decoded).
+inline constexpr qint64 kMaxBitmapPixels = 4096LL * 4096;
+// Width or height of an embedded bitmap.
+inline constexpr int kMaxBitmapSide = 16384;
+
+// --- Metafiles: drawing ------------------------------------------------------
+
+// Nested saved drawing states (SAVEDC); writers nest a handful.
+inline constexpr int kMaxSavedStates = 256;
+
+}  // namespace PictureLimits

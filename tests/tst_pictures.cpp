@@ -1,6 +1,6 @@
 // Header pictures: loading every sample kind, the metafile player against
-// reference renderings, hostile metafile bytes, the bounds on loading, and
-// fitting into the box.
+// reference renderings, hostile metafile bytes, the bounds on loading and
+// drawing, and fitting into the box.
 
 #include "page/pictures/picture.h"
 #include "page/pictures/picturefit.h"
@@ -121,6 +121,7 @@ private slots:
     void mutatedMetafilesNeverCrash();
     void metafileLimits_data();
     void metafileLimits();
+    void denseFiguresDrawnPlain();
     void svgArtwork();
     void fitInBox_data();
     void fitInBox();
@@ -515,6 +516,17 @@ QByteArray BitmapRecord(int width, int height)
     return record;
 }
 
+// Distinct colours of an image: a drawing without antialiasing has only
+// those of its pens and brushes.
+int ColourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
 }  // namespace
 
 void TestPictures::metafileLimits_data()
@@ -559,6 +571,20 @@ void TestPictures::metafileLimits()
         QCOMPARE(picture.error(), PictureError::TooLarge);
         QVERIFY(!picture.errorString().isEmpty());
     }
+}
+
+void TestPictures::denseFiguresDrawnPlain()
+{
+    // Two dashed polygons of 16,000 points each, every edge across the
+    // picture: antialiased they take most of a second a paint. They load,
+    // and past the antialiasing budget are drawn plain, in nothing but the
+    // white fill and the red pen.
+    const Picture dense = Picture::fromData(hostile::DashedPolygons(2, 16000));
+    QVERIFY2(!dense.isNull(), qPrintable(dense.errorString()));
+    QVERIFY(ColourCount(dense.toImage(QSize(300, 300), Qt::black)) <= 3);
+    // Clip art stays antialiased: its edges blend into many shades.
+    const Picture star = Picture::fromFile(PicturePath(QStringLiteral("star.wmf")));
+    QVERIFY(ColourCount(star.toImage(QSize(300, 75), Qt::black)) > 50);
 }
 
 void TestPictures::svgArtwork()

@@ -44,5 +44,12 @@ inline constexpr int kMaxBitmapSide = 16384;
 
 // Nested saved drawing states (SAVEDC); writers nest a handful.
 inline constexpr int kMaxSavedStates = 256;
+// Outline length, in device pixels, that a replay fills and strokes with
+// antialiasing. Antialiased filling costs 0.2 to 2.5 us per pixel of outline
+// (more for long edges crossing the whole picture), so this keeps it under
+// about a second at any zoom; clip art in the header box uses a few thousand
+// pixels. Figures past the budget are drawn without antialiasing, which
+// costs a tenth.
+inline constexpr double kAntialiasedOutlinePixels = 500000;
 
 }  // namespace PictureLimits

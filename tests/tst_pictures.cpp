@@ -1,6 +1,7 @@
 // Header pictures: loading every sample kind, the metafile player against
 // reference renderings, hostile metafile bytes, the bounds on loading and
-// drawing, and fitting into the box.
+// drawing, the screen image that repaints come from, and fitting into the
+// box.
 
 #include "page/pictures/picture.h"
 #include "page/pictures/picturefit.h"
@@ -122,6 +123,10 @@ private slots:
     void metafileLimits_data();
     void metafileLimits();
     void denseFiguresDrawnPlain();
+    void repaintsComeFromCache_data();
+    void repaintsComeFromCache();
+    void cacheMatchesDevicePixels_data();
+    void cacheMatchesDevicePixels();
     void svgArtwork();
     void fitInBox_data();
     void fitInBox();
@@ -585,6 +590,81 @@ void TestPictures::denseFiguresDrawnPlain()
     // Clip art stays antialiased: its edges blend into many shades.
     const Picture star = Picture::fromFile(PicturePath(QStringLiteral("star.wmf")));
     QVERIFY(ColourCount(star.toImage(QSize(300, 75), Qt::black)) > 50);
+}
+
+void TestPictures::repaintsComeFromCache_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("metafile") << "star.wmf";
+    QTest::newRow("metafile with a bitmap") << "lo-photo.wmf";
+    QTest::newRow("raster") << "jpg-baseline.jpg";
+}
+
+void TestPictures::repaintsComeFromCache()
+{
+    QFETCH(QString, file);
+    const Picture picture = Picture::fromFile(PicturePath(file));
+    const Picture copy = picture;  // as the page holds it
+    QCOMPARE(picture.renderCount(), 0);
+
+    QImage screen(300, 200, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::white);
+    QPainter p(&screen);
+    picture.draw(&p, QRectF(10, 10, 120, 60));
+    QCOMPARE(picture.renderCount(), 1);
+    // Repaints, also from a copy and at another place: the same image.
+    copy.draw(&p, QRectF(10, 10, 120, 60));
+    picture.draw(&p, QRectF(150.4, 100.6, 120, 60));
+    QCOMPARE(picture.renderCount(), 1);
+    // A new size is rendered anew and replaces the old one.
+    picture.draw(&p, QRectF(10, 10, 60, 30));
+    QCOMPARE(picture.renderCount(), 2);
+    picture.draw(&p, QRectF(10, 10, 60, 30));
+    QCOMPARE(picture.renderCount(), 2);
+    // The size that counts is in device pixels: scaled twice, 60 x 30 is
+    // the 120 x 60 of before.
+    p.scale(2, 2);
+    picture.draw(&p, QRectF(5, 5, 60, 30));
+    QCOMPARE(picture.renderCount(), 3);
+    picture.draw(&p, QRectF(70, 45, 60, 30));
+    QCOMPARE(picture.renderCount(), 3);
+    p.end();
+
+    // A printer gets the picture drawn anew each time.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    QPainter printer(&writer);
+    picture.draw(&printer, QRectF(0, 0, 1200, 600));
+    picture.draw(&printer, QRectF(0, 0, 1200, 600));
+    QCOMPARE(picture.renderCount(), 5);
+}
+
+void TestPictures::cacheMatchesDevicePixels_data()
+{
+    // Drawn at 200 x 100 on a device of twice the density, or through a
+    // painter scaled twice: the image kept is rendered at 400 x 200 device
+    // pixels, as sharp as the picture drawn at that size.
+    QTest::addColumn<bool>("byRatio");
+    QTest::newRow("device pixel ratio 2") << true;
+    QTest::newRow("painter scaled 2") << false;
+}
+
+void TestPictures::cacheMatchesDevicePixels()
+{
+    QFETCH(bool, byRatio);
+    const QString star = PicturePath(QStringLiteral("star.wmf"));
+    QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    if (byRatio)
+        image.setDevicePixelRatio(2);
+    QPainter p(&image);
+    if (!byRatio)
+        p.scale(2, 2);
+    Picture::fromFile(star).draw(&p, QRectF(0, 0, 200, 100));
+    p.end();
+    image.setDevicePixelRatio(1);
+    QCOMPARE(image, Picture::fromFile(star).toImage(QSize(400, 200), Qt::white));
 }
 
 void TestPictures::svgArtwork()

@@ -9,16 +9,41 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtMath>
+#include <atomic>
+#include <mutex>
 
 struct Picture::Data {
     QImage image;
     WmfDocument wmf;
     std::unique_ptr<QSvgRenderer> svg;
+
+    // The picture rendered for pixel devices at one size, and how often the
+    // picture was rendered from its data.
+    mutable std::mutex cacheMutex;
+    mutable QImage cache;
+    mutable std::atomic<int> renders{0};
 };
 
 namespace {
+
+// Devices made of pixels: the screen (widgets, pixmaps) and images. Every
+// other device (printer, PDF, recorded pictures) gets vectors.
+bool IsPixelDevice(const QPaintDevice* device)
+{
+    switch (device->devType()) {
+    case QInternal::Image:
+    case QInternal::Pixmap:
+    case QInternal::Widget:
+    case QInternal::FramebufferObject:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool LooksLikeSvg(const QByteArray& data, const QString& name)
 {
@@ -112,8 +137,20 @@ Picture Picture::fromData(const QByteArray& data, const QString& nameForFormat)
 
 void Picture::draw(QPainter* painter, const QRectF& target) const
 {
-    if (isNull() || !painter || target.isEmpty())
+    if (isNull() || !painter || !painter->isActive() || target.isEmpty())
         return;
+    // Pixel devices repaint from the image rendered at their size; printers
+    // and PDF get the picture drawn anew, as vectors where it has them.
+    if (IsPixelDevice(painter->device()) && drawFromCache(painter, target))
+        return;
+    render(painter, target);
+}
+
+// Draws the picture from its data: plays the metafile, renders the drawing,
+// scales the raster image.
+void Picture::render(QPainter* painter, const QRectF& target) const
+{
+    ++m_data->renders;
     switch (m_kind) {
     case Kind::Raster:
         painter->save();
@@ -134,6 +171,57 @@ void Picture::draw(QPainter* painter, const QRectF& target) const
     }
 }
 
+// Draws the image kept for target's size in device pixels, rendering it
+// first when the size differs from the last paint's. False when the painter
+// is rotated or mirrored, where an image would not line up with pixels.
+bool Picture::drawFromCache(QPainter* painter, const QRectF& target) const
+{
+    // Painter units to device pixels: the painter's scale and the device's
+    // pixel ratio together.
+    const QTransform toDevice = painter->deviceTransform();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() < 0 || toDevice.m22() < 0)
+        return false;
+    const QRectF device = toDevice.mapRect(target);
+    const QSize pixels(qMax(1, qRound(device.width())), qMax(1, qRound(device.height())));
+    QSize cacheSize = pixels;
+    const qint64 area = qint64(pixels.width()) * pixels.height();
+    if (area > PictureLimits::kMaxCachedPixels) {
+        const double shrink = std::sqrt(double(PictureLimits::kMaxCachedPixels) / double(area));
+        cacheSize = QSize(qMax(1, int(pixels.width() * shrink)),
+                          qMax(1, int(pixels.height() * shrink)));
+    }
+
+    std::lock_guard<std::mutex> lock(m_data->cacheMutex);
+    QImage& cache = m_data->cache;
+    if (cache.size() != cacheSize) {
+        cache = QImage();  // the old size goes before the new one is made
+        if (m_kind == Kind::Raster && m_data->image.width() >= cacheSize.width()
+            && m_data->image.height() >= cacheSize.height()) {
+            // Reduced with every source pixel counted, not sampled.
+            ++m_data->renders;
+            cache = m_data->image.scaled(cacheSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        } else {
+            cache = QImage(cacheSize, QImage::Format_ARGB32_Premultiplied);
+            if (cache.isNull())
+                return false;
+            cache.fill(Qt::transparent);
+            QPainter cachePainter(&cache);
+            render(&cachePainter, QRectF(QPointF(0, 0), QSizeF(cacheSize)));
+        }
+    }
+
+    // In device pixels, on whole ones.
+    painter->save();
+    painter->resetTransform();
+    painter->setWorldTransform(painter->deviceTransform().inverted());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, cacheSize != pixels);
+    painter->drawImage(QRectF(QPointF(qRound(device.left()), qRound(device.top())), QSizeF(pixels)),
+                       cache);
+    painter->restore();
+    return true;
+}
+
 QImage Picture::toImage(const QSize& size, const QColor& background) const
 {
     if (size.isEmpty())
@@ -144,6 +232,11 @@ QImage Picture::toImage(const QSize& size, const QColor& background) const
     draw(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return image;
+}
+
+int Picture::renderCount() const
+{
+    return m_data ? m_data->renders.load() : 0;
 }
 
 QString MissingPictureMessage()

@@ -52,4 +52,11 @@ inline constexpr int kMaxSavedStates = 256;
 // costs a tenth.
 inline constexpr double kAntialiasedOutlinePixels = 500000;
 
+// --- Drawing from a cache ----------------------------------------------------
+
+// Pixels of the image a vector picture is cached in for the screen (64 MB).
+// The header box at 400% zoom on a double-density screen needs under one
+// million; past the bound the cache is made smaller and drawn enlarged.
+inline constexpr qint64 kMaxCachedPixels = 4096LL * 4096;
+
 }  // namespace PictureLimits

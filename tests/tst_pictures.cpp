@@ -127,6 +127,7 @@ private slots:
     void repaintsComeFromCache();
     void cacheMatchesDevicePixels_data();
     void cacheMatchesDevicePixels();
+    void hugeRasterDecodesBounded();
     void svgArtwork();
     void fitInBox_data();
     void fitInBox();
@@ -521,6 +522,70 @@ QByteArray BitmapRecord(int width, int height)
     return record;
 }
 
+// A baseline greyscale JPEG of any size that is all middle grey, written
+// directly: Huffman tables of a single one-bit code make every 8 x 8 block
+// two zero bits, so 20000 x 20000 pixels take 1.5 MB.
+QByteArray GreyJpeg(int width, int height)
+{
+    QByteArray jpeg("\xFF\xD8", 2);
+    auto segment = [&](int marker, const QByteArray& body) {
+        const int length = body.size() + 2;
+        jpeg.append(char(0xFF)).append(char(marker)).append(char(length >> 8)).append(char(length));
+        jpeg += body;
+    };
+    auto bytes = [](std::initializer_list<int> values) {
+        QByteArray out;
+        for (int v : values)
+            out.append(char(v));
+        return out;
+    };
+    segment(0xDB, QByteArray(1, 0) + QByteArray(64, 1));  // quantisation table 0
+    segment(0xC0, bytes({8, height >> 8, height & 0xFF, width >> 8, width & 0xFF, 1, 1, 0x11, 0}));
+    const QByteArray oneCode = QByteArray(1, 1) + QByteArray(15, 0) + QByteArray(1, 0);
+    segment(0xC4, QByteArray(1, 0x00) + oneCode);  // DC table: difference 0
+    segment(0xC4, QByteArray(1, 0x10) + oneCode);  // AC table: end of block
+    segment(0xDA, bytes({1, 1, 0x00, 0, 63, 0}));
+    const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
+    jpeg += QByteArray(int((blocks * 2 + 7) / 8), 0);
+    jpeg.append("\xFF\xD9", 2);
+    return jpeg;
+}
+
+// An 8-bit run-length bitmap of any size whose data ends at once (the rest
+// is colour 0): a few bytes that decode to width x height pixels.
+QByteArray RunLengthBmp(int width, int height)
+{
+    QByteArray bmp("BM", 2);
+    auto u32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        bmp.append(b, 4);
+    };
+    auto u16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        bmp.append(b, 2);
+    };
+    u32(14 + 40 + 8 + 2);
+    u32(0);
+    u32(14 + 40 + 8);
+    u32(40);
+    u32(quint32(width));
+    u32(quint32(height));
+    u16(1);
+    u16(8);
+    u32(1);  // BI_RLE8
+    u32(2);
+    u32(2835);
+    u32(2835);
+    u32(2);
+    u32(0);
+    u32(0x000000);
+    u32(0xFFFFFF);
+    bmp.append("\x00\x01", 2);  // end of bitmap
+    return bmp;
+}
+
 // Distinct colours of an image: a drawing without antialiasing has only
 // those of its pens and brushes.
 int ColourCount(const QImage& image)
@@ -665,6 +730,32 @@ void TestPictures::cacheMatchesDevicePixels()
     p.end();
     image.setDevicePixelRatio(1);
     QCOMPARE(image, Picture::fromFile(star).toImage(QSize(400, 200), Qt::white));
+}
+
+void TestPictures::hugeRasterDecodesBounded()
+{
+    // 20000 x 20000 pixels would take 1.6 GB, past the allocation limit, so
+    // loading at all shows the JPEG was decoded straight to a smaller size.
+    const Picture huge = Picture::fromData(GreyJpeg(20000, 20000));
+    QVERIFY2(!huge.isNull(), qPrintable(huge.errorString()));
+    QCOMPARE(huge.naturalSize(), QSizeF(20000, 20000) * (72.0 / Picture::kScreenDpi));
+    const QImage decoded = huge.decodedImage();
+    QVERIFY(decoded.width() <= PictureLimits::kMaxRasterSide);
+    QVERIFY(decoded.height() <= PictureLimits::kMaxRasterSide);
+    // Still enough for the header box printed at twice the page size on a
+    // 600 dpi printer: the square fits the box's height.
+    QVERIFY(decoded.height() >= 2 * kHeaderPictureBoxHeight / 72 * 600);
+    QCOMPARE(huge.toImage(QSize(40, 40)).pixel(20, 20), qRgb(128, 128, 128));
+
+    // A picture that fits is kept as it is.
+    QCOMPARE(Picture::fromFile(PicturePath(QStringLiteral("photo.png"))).decodedImage().size(),
+             QSize(120, 90));
+    // A format that cannot decode to a smaller size is refused when whole it
+    // would pass the limit, before anything is decoded.
+    QVERIFY(!Picture::fromData(RunLengthBmp(3000, 2000)).isNull());
+    const Picture bitmap = Picture::fromData(RunLengthBmp(12000, 12000));
+    QVERIFY(bitmap.isNull());
+    QCOMPARE(bitmap.error(), PictureError::TooLarge);
 }
 
 void TestPictures::svgArtwork()

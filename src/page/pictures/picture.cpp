@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
@@ -17,7 +18,7 @@
 #include <mutex>
 
 struct Picture::Data {
-    QImage image;
+    QImage image;  // raster pictures, decoded to at most kMaxRasterSide a side
     WmfDocument wmf;
     std::unique_ptr<QSvgRenderer> svg;
 
@@ -43,6 +44,24 @@ bool IsPixelDevice(const QPaintDevice* device)
     default:
         return false;
     }
+}
+
+// The size a raster picture is decoded at: its own, or fitted into
+// kMaxRasterSide pixels a side.
+QSize BoundedDecodeSize(const QSize& full)
+{
+    const int side = PictureLimits::kMaxRasterSide;
+    if (full.width() <= side && full.height() <= side)
+        return full;
+    return full.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+// A decode of full pixels, four bytes each, would pass the allocation limit.
+bool PastAllocationLimit(const QSize& full)
+{
+    return full.isValid()
+        && qint64(full.width()) * full.height() * 4
+               > qint64(PictureLimits::kRasterAllocationMegabytes) * 1024 * 1024;
 }
 
 bool LooksLikeSvg(const QByteArray& data, const QString& name)
@@ -116,18 +135,37 @@ Picture Picture::fromData(const QByteArray& data, const QString& nameForFormat)
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
         reader.setDecideFormatFromContent(true);
+        reader.setAllocationLimit(PictureLimits::kRasterAllocationMegabytes);
         if (!reader.canRead())
             return failed(PictureError::NotAPicture,
                           QStringLiteral("The file is not a picture in a known format."));
+        // A big picture is decoded straight to a bounded size where the
+        // format can (JPEG); in the others it is decoded whole and reduced at
+        // once, which the allocation limit bounds. The header box never shows
+        // it larger.
+        const QSize full = reader.size();
+        const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
+        if (PastAllocationLimit(full) && !scalesWhileDecoding)
+            return failed(PictureError::TooLarge, QStringLiteral("The picture is too large."));
+        const QSize bounded = BoundedDecodeSize(full);
+        if (full.isValid() && bounded != full)
+            reader.setScaledSize(bounded);
         // The first frame of an animation.
         QImage image = reader.read();
-        if (image.isNull())
+        if (image.isNull()) {
+            if (PastAllocationLimit(full))
+                return failed(PictureError::TooLarge, QStringLiteral("The picture is too large."));
             return failed(PictureError::Corrupt, reader.errorString());
+        }
+        const QSize natural = full.isValid() ? full : image.size();
+        if (image.size() != BoundedDecodeSize(image.size()))
+            image = image.scaled(BoundedDecodeSize(image.size()), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
         d->image = image.convertToFormat(image.hasAlphaChannel()
                                               ? QImage::Format_ARGB32_Premultiplied
                                               : QImage::Format_RGB32);
         p.m_kind = Kind::Raster;
-        p.m_naturalSize = QSizeF(image.width(), image.height()) * (72.0 / kScreenDpi);
+        p.m_naturalSize = QSizeF(natural) * (72.0 / kScreenDpi);
     }
     if (p.m_naturalSize.isEmpty())
         return failed(PictureError::Corrupt, QStringLiteral("The picture has no size."));
@@ -237,6 +275,11 @@ QImage Picture::toImage(const QSize& size, const QColor& background) const
 int Picture::renderCount() const
 {
     return m_data ? m_data->renders.load() : 0;
+}
+
+QImage Picture::decodedImage() const
+{
+    return m_data ? m_data->image : QImage();
 }
 
 QString MissingPictureMessage()

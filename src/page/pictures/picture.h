@@ -51,7 +51,7 @@ public:
     QString errorString() const { return m_errorString; }
 
     // Natural size in points (1/72 inch): a placeable metafile's frame at its
-    // units per inch, a raster picture's pixels at kScreenDpi.
+    // units per inch, a raster picture's pixels (as in the file) at kScreenDpi.
     QSizeF naturalSize() const { return m_naturalSize; }
 
     // Draws the whole picture stretched into target. On a screen, image or
@@ -67,6 +67,9 @@ public:
     // played, a drawing or image scaled), over all copies; paints served
     // from the screen image do not count.
     int renderCount() const;
+    // The raster image as decoded: at most PictureLimits::kMaxRasterSide
+    // pixels a side. Null for vector pictures.
+    QImage decodedImage() const;
 
 private:
     struct Data;

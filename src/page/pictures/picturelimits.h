@@ -59,4 +59,16 @@ inline constexpr double kAntialiasedOutlinePixels = 500000;
 // million; past the bound the cache is made smaller and drawn enlarged.
 inline constexpr qint64 kMaxCachedPixels = 4096LL * 4096;
 
+// --- Raster pictures ---------------------------------------------------------
+
+// A raster picture is decoded to fit in this many pixels on each side. The
+// header box is at most 2.7 by 1.8 inches on paper (printed at twice the
+// page size), so 2048 pixels give over 750 dpi on the paper however the
+// picture is shaped, and as much on screen at 400% zoom on a double-density
+// display; JPEG files decode straight to that size without the full image.
+inline constexpr int kMaxRasterSide = 2048;
+// The most memory one image decode may take, in megabytes: a 64-megapixel
+// picture in formats that cannot decode to a smaller size (PNG, BMP, GIF).
+inline constexpr int kRasterAllocationMegabytes = 256;
+
 }  // namespace PictureLimits

@@ -1,9 +1,13 @@
 // Header pictures: loading every sample kind, the metafile player against
-// reference renderings, hostile metafile bytes, and fitting into the box.
+// reference renderings, hostile metafile bytes, the bounds on loading and
+// drawing, the screen image that repaints come from, and fitting into the
+// box.
 
 #include "page/pictures/picture.h"
 #include "page/pictures/picturefit.h"
+#include "page/pictures/picturelimits.h"
 #include "page/pictures/wmfdocument.h"
+#include "support/hostilemetafiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -116,6 +120,14 @@ private slots:
     void damagedMetafiles_data();
     void damagedMetafiles();
     void mutatedMetafilesNeverCrash();
+    void metafileLimits_data();
+    void metafileLimits();
+    void denseFiguresDrawnPlain();
+    void repaintsComeFromCache_data();
+    void repaintsComeFromCache();
+    void cacheMatchesDevicePixels_data();
+    void cacheMatchesDevicePixels();
+    void hugeRasterDecodesBounded();
     void svgArtwork();
     void fitInBox_data();
     void fitInBox();
@@ -476,6 +488,274 @@ void TestPictures::mutatedMetafilesNeverCrash()
                 picture.toImage(QSize(40, 30));
         }
     }
+}
+
+namespace {
+
+using hostile::PutRecordHead;
+using hostile::PutWord;
+
+// A TEXTOUT record of length letters.
+QByteArray TextRecord(int length)
+{
+    QByteArray record;
+    const int padded = (length + 1) & ~1;
+    PutRecordHead(record, quint32(3 + 1 + padded / 2 + 2), 0x0521);
+    PutWord(record, length);
+    record += QByteArray(padded, 'A');
+    PutWord(record, 100);  // y, x
+    PutWord(record, 100);
+    return record;
+}
+
+// A STRETCHDIB record whose bitmap is only a header declaring its size;
+// the bits are missing, so nothing is drawn, but the size counts.
+QByteArray BitmapRecord(int width, int height)
+{
+    QByteArray record;
+    PutRecordHead(record, 3 + 11 + 20, 0x0F43);
+    for (int w : {0x0020, 0x00CC, 0, height, width, 0, 0, 100, 100, 0, 0})
+        PutWord(record, w);
+    for (int w : {40, 0, width & 0xFFFF, width >> 16, height & 0xFFFF, height >> 16, 1, 24,
+                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})
+        PutWord(record, w);
+    return record;
+}
+
+// A baseline greyscale JPEG of any size that is all middle grey, written
+// directly: Huffman tables of a single one-bit code make every 8 x 8 block
+// two zero bits, so 20000 x 20000 pixels take 1.5 MB.
+QByteArray GreyJpeg(int width, int height)
+{
+    QByteArray jpeg("\xFF\xD8", 2);
+    auto segment = [&](int marker, const QByteArray& body) {
+        const int length = body.size() + 2;
+        jpeg.append(char(0xFF)).append(char(marker)).append(char(length >> 8)).append(char(length));
+        jpeg += body;
+    };
+    auto bytes = [](std::initializer_list<int> values) {
+        QByteArray out;
+        for (int v : values)
+            out.append(char(v));
+        return out;
+    };
+    segment(0xDB, QByteArray(1, 0) + QByteArray(64, 1));  // quantisation table 0
+    segment(0xC0, bytes({8, height >> 8, height & 0xFF, width >> 8, width & 0xFF, 1, 1, 0x11, 0}));
+    const QByteArray oneCode = QByteArray(1, 1) + QByteArray(15, 0) + QByteArray(1, 0);
+    segment(0xC4, QByteArray(1, 0x00) + oneCode);  // DC table: difference 0
+    segment(0xC4, QByteArray(1, 0x10) + oneCode);  // AC table: end of block
+    segment(0xDA, bytes({1, 1, 0x00, 0, 63, 0}));
+    const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
+    jpeg += QByteArray(int((blocks * 2 + 7) / 8), 0);
+    jpeg.append("\xFF\xD9", 2);
+    return jpeg;
+}
+
+// An 8-bit run-length bitmap of any size whose data ends at once (the rest
+// is colour 0): a few bytes that decode to width x height pixels.
+QByteArray RunLengthBmp(int width, int height)
+{
+    QByteArray bmp("BM", 2);
+    auto u32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        bmp.append(b, 4);
+    };
+    auto u16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        bmp.append(b, 2);
+    };
+    u32(14 + 40 + 8 + 2);
+    u32(0);
+    u32(14 + 40 + 8);
+    u32(40);
+    u32(quint32(width));
+    u32(quint32(height));
+    u16(1);
+    u16(8);
+    u32(1);  // BI_RLE8
+    u32(2);
+    u32(2835);
+    u32(2835);
+    u32(2);
+    u32(0);
+    u32(0x000000);
+    u32(0xFFFFFF);
+    bmp.append("\x00\x01", 2);  // end of bitmap
+    return bmp;
+}
+
+// Distinct colours of an image: a drawing without antialiasing has only
+// those of its pens and brushes.
+int ColourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+}  // namespace
+
+void TestPictures::metafileLimits_data()
+{
+    // Each bound: a file right at it loads, one past it is refused like any
+    // picture that cannot be loaded.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loads");
+    using namespace PictureLimits;
+    // A million records in all, with the brush and its selection.
+    QTest::newRow("a million ellipses") << hostile::ManyEllipses(1000000 - 2) << false;
+    // A brush, its selection and the ellipses.
+    QTest::newRow("records at the limit") << hostile::ManyEllipses(kMaxRecords - 2) << true;
+    QTest::newRow("records past the limit") << hostile::ManyEllipses(kMaxRecords - 1) << false;
+    QTest::newRow("points at the limit")
+        << hostile::DashedPolygons(4, int(kMaxPolygonPoints / 4)) << true;
+    QTest::newRow("points past the limit")
+        << hostile::DashedPolygons(4, int(kMaxPolygonPoints / 4) + 1) << false;
+    const QByteArray ellipse = hostile::ManyEllipses(1).mid(22 + 18, 14 + 8 + 14);
+    QTest::newRow("objects at the limit") << hostile::Metafile(ellipse, 100, kMaxObjects) << true;
+    QTest::newRow("objects past the limit")
+        << hostile::Metafile(ellipse, 100, kMaxObjects + 1) << false;
+    const QByteArray longText = TextRecord(int(kMaxTextCharacters) - 10);
+    QTest::newRow("text at the limit")
+        << hostile::Metafile(longText + TextRecord(10), 100, 0) << true;
+    QTest::newRow("text past the limit")
+        << hostile::Metafile(longText + TextRecord(11), 100, 0) << false;
+    QTest::newRow("bitmaps at the limit")
+        << hostile::Metafile(BitmapRecord(4096, 2048) + BitmapRecord(4096, 2048), 100, 0) << true;
+    QTest::newRow("bitmaps past the limit")
+        << hostile::Metafile(BitmapRecord(4096, 2048) + BitmapRecord(4096, 2049), 100, 0) << false;
+}
+
+void TestPictures::metafileLimits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+    QVERIFY(WmfDocument::looksLikeWmf(bytes));
+    const Picture picture = Picture::fromData(bytes);
+    QCOMPARE(!picture.isNull(), loads);
+    if (!loads) {
+        QCOMPARE(picture.error(), PictureError::TooLarge);
+        QVERIFY(!picture.errorString().isEmpty());
+    }
+}
+
+void TestPictures::denseFiguresDrawnPlain()
+{
+    // Two dashed polygons of 16,000 points each, every edge across the
+    // picture: antialiased they take most of a second a paint. They load,
+    // and past the antialiasing budget are drawn plain, in nothing but the
+    // white fill and the red pen.
+    const Picture dense = Picture::fromData(hostile::DashedPolygons(2, 16000));
+    QVERIFY2(!dense.isNull(), qPrintable(dense.errorString()));
+    QVERIFY(ColourCount(dense.toImage(QSize(300, 300), Qt::black)) <= 3);
+    // Clip art stays antialiased: its edges blend into many shades.
+    const Picture star = Picture::fromFile(PicturePath(QStringLiteral("star.wmf")));
+    QVERIFY(ColourCount(star.toImage(QSize(300, 75), Qt::black)) > 50);
+}
+
+void TestPictures::repaintsComeFromCache_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("metafile") << "star.wmf";
+    QTest::newRow("metafile with a bitmap") << "lo-photo.wmf";
+    QTest::newRow("raster") << "jpg-baseline.jpg";
+}
+
+void TestPictures::repaintsComeFromCache()
+{
+    QFETCH(QString, file);
+    const Picture picture = Picture::fromFile(PicturePath(file));
+    const Picture copy = picture;  // as the page holds it
+    QCOMPARE(picture.renderCount(), 0);
+
+    QImage screen(300, 200, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::white);
+    QPainter p(&screen);
+    picture.draw(&p, QRectF(10, 10, 120, 60));
+    QCOMPARE(picture.renderCount(), 1);
+    // Repaints, also from a copy and at another place: the same image.
+    copy.draw(&p, QRectF(10, 10, 120, 60));
+    picture.draw(&p, QRectF(150.4, 100.6, 120, 60));
+    QCOMPARE(picture.renderCount(), 1);
+    // A new size is rendered anew and replaces the old one.
+    picture.draw(&p, QRectF(10, 10, 60, 30));
+    QCOMPARE(picture.renderCount(), 2);
+    picture.draw(&p, QRectF(10, 10, 60, 30));
+    QCOMPARE(picture.renderCount(), 2);
+    // The size that counts is in device pixels: scaled twice, 60 x 30 is
+    // the 120 x 60 of before.
+    p.scale(2, 2);
+    picture.draw(&p, QRectF(5, 5, 60, 30));
+    QCOMPARE(picture.renderCount(), 3);
+    picture.draw(&p, QRectF(70, 45, 60, 30));
+    QCOMPARE(picture.renderCount(), 3);
+    p.end();
+
+    // A printer gets the picture drawn anew each time.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    QPainter printer(&writer);
+    picture.draw(&printer, QRectF(0, 0, 1200, 600));
+    picture.draw(&printer, QRectF(0, 0, 1200, 600));
+    QCOMPARE(picture.renderCount(), 5);
+}
+
+void TestPictures::cacheMatchesDevicePixels_data()
+{
+    // Drawn at 200 x 100 on a device of twice the density, or through a
+    // painter scaled twice: the image kept is rendered at 400 x 200 device
+    // pixels, as sharp as the picture drawn at that size.
+    QTest::addColumn<bool>("byRatio");
+    QTest::newRow("device pixel ratio 2") << true;
+    QTest::newRow("painter scaled 2") << false;
+}
+
+void TestPictures::cacheMatchesDevicePixels()
+{
+    QFETCH(bool, byRatio);
+    const QString star = PicturePath(QStringLiteral("star.wmf"));
+    QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    if (byRatio)
+        image.setDevicePixelRatio(2);
+    QPainter p(&image);
+    if (!byRatio)
+        p.scale(2, 2);
+    Picture::fromFile(star).draw(&p, QRectF(0, 0, 200, 100));
+    p.end();
+    image.setDevicePixelRatio(1);
+    QCOMPARE(image, Picture::fromFile(star).toImage(QSize(400, 200), Qt::white));
+}
+
+void TestPictures::hugeRasterDecodesBounded()
+{
+    // 20000 x 20000 pixels would take 1.6 GB, past the allocation limit, so
+    // loading at all shows the JPEG was decoded straight to a smaller size.
+    const Picture huge = Picture::fromData(GreyJpeg(20000, 20000));
+    QVERIFY2(!huge.isNull(), qPrintable(huge.errorString()));
+    QCOMPARE(huge.naturalSize(), QSizeF(20000, 20000) * (72.0 / Picture::kScreenDpi));
+    const QImage decoded = huge.decodedImage();
+    QVERIFY(decoded.width() <= PictureLimits::kMaxRasterSide);
+    QVERIFY(decoded.height() <= PictureLimits::kMaxRasterSide);
+    // Still enough for the header box printed at twice the page size on a
+    // 600 dpi printer: the square fits the box's height.
+    QVERIFY(decoded.height() >= 2 * kHeaderPictureBoxHeight / 72 * 600);
+    QCOMPARE(huge.toImage(QSize(40, 40)).pixel(20, 20), qRgb(128, 128, 128));
+
+    // A picture that fits is kept as it is.
+    QCOMPARE(Picture::fromFile(PicturePath(QStringLiteral("photo.png"))).decodedImage().size(),
+             QSize(120, 90));
+    // A format that cannot decode to a smaller size is refused when whole it
+    // would pass the limit, before anything is decoded.
+    QVERIFY(!Picture::fromData(RunLengthBmp(3000, 2000)).isNull());
+    const Picture bitmap = Picture::fromData(RunLengthBmp(12000, 12000));
+    QVERIFY(bitmap.isNull());
+    QCOMPARE(bitmap.error(), PictureError::TooLarge);
 }
 
 void TestPictures::svgArtwork()

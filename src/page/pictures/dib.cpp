@@ -1,12 +1,11 @@
 #include "page/pictures/dib.h"
 
+#include "page/pictures/picturelimits.h"
+
 #include <QByteArray>
 #include <QtEndian>
 
 namespace {
-
-constexpr int kMaxDimension = 16384;
-constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;
 
 void PutU32(QByteArray& out, uint32_t v)
 {
@@ -15,37 +14,62 @@ void PutU32(QByteArray& out, uint32_t v)
     out.append(b, 4);
 }
 
-}  // namespace
-
-QImage DecodeDib(const uint8_t* data, int size)
-{
-    if (!data || size < 12)
-        return QImage();
-    const uint32_t headerSize = qFromLittleEndian<uint32_t>(data);
+struct DibHeader {
+    uint32_t headerSize = 0;
     qint64 width = 0;
-    qint64 height = 0;
+    qint64 height = 0;  // negative: top-down
     int bitCount = 0;
     uint32_t compression = 0;
     uint32_t colorsUsed = 0;
     int entryBytes = 4;
-    if (headerSize == 12) {
-        width = qFromLittleEndian<uint16_t>(data + 4);
-        height = qFromLittleEndian<int16_t>(data + 6);
-        bitCount = qFromLittleEndian<uint16_t>(data + 10);
-        entryBytes = 3;
-    } else if (headerSize >= 40 && headerSize <= 124 && int(headerSize) <= size) {
-        width = qFromLittleEndian<int32_t>(data + 4);
-        height = qFromLittleEndian<int32_t>(data + 8);
-        bitCount = qFromLittleEndian<uint16_t>(data + 14);
-        compression = qFromLittleEndian<uint32_t>(data + 16);
-        colorsUsed = qFromLittleEndian<uint32_t>(data + 32);
+};
+
+// Reads the info header (or OS/2 core header) and checks its size bounds.
+bool ReadDibHeader(const uint8_t* data, int size, DibHeader* h)
+{
+    if (!data || size < 12)
+        return false;
+    h->headerSize = qFromLittleEndian<uint32_t>(data);
+    if (h->headerSize == 12) {
+        h->width = qFromLittleEndian<uint16_t>(data + 4);
+        h->height = qFromLittleEndian<int16_t>(data + 6);
+        h->bitCount = qFromLittleEndian<uint16_t>(data + 10);
+        h->entryBytes = 3;
+    } else if (h->headerSize >= 40 && h->headerSize <= 124 && int(h->headerSize) <= size) {
+        h->width = qFromLittleEndian<int32_t>(data + 4);
+        h->height = qFromLittleEndian<int32_t>(data + 8);
+        h->bitCount = qFromLittleEndian<uint16_t>(data + 14);
+        h->compression = qFromLittleEndian<uint32_t>(data + 16);
+        h->colorsUsed = qFromLittleEndian<uint32_t>(data + 32);
     } else {
-        return QImage();
+        return false;
     }
-    const qint64 absHeight = height < 0 ? -height : height;
-    if (width <= 0 || absHeight == 0 || width > kMaxDimension || absHeight > kMaxDimension
-        || width * absHeight > kMaxPixels)
+    const qint64 absHeight = h->height < 0 ? -h->height : h->height;
+    return h->width > 0 && absHeight > 0 && h->width <= PictureLimits::kMaxBitmapSide
+        && absHeight <= PictureLimits::kMaxBitmapSide
+        && h->width * absHeight <= PictureLimits::kMaxBitmapPixels;
+}
+
+}  // namespace
+
+qint64 DibPixelCount(const uint8_t* data, int size)
+{
+    DibHeader h;
+    if (!ReadDibHeader(data, size, &h))
+        return 0;
+    return h.width * (h.height < 0 ? -h.height : h.height);
+}
+
+QImage DecodeDib(const uint8_t* data, int size)
+{
+    DibHeader h;
+    if (!ReadDibHeader(data, size, &h))
         return QImage();
+    const uint32_t headerSize = h.headerSize;
+    const int bitCount = h.bitCount;
+    const uint32_t compression = h.compression;
+    const uint32_t colorsUsed = h.colorsUsed;
+    const int entryBytes = h.entryBytes;
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24
         && bitCount != 32)
         return QImage();

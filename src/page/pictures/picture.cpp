@@ -1,5 +1,6 @@
 #include "page/pictures/picture.h"
 
+#include "page/pictures/picturelimits.h"
 #include "page/pictures/wmfdocument.h"
 #include "page/pictures/wmfplayer.h"
 
@@ -7,17 +8,61 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageIOHandler>
 #include <QImageReader>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtMath>
+#include <atomic>
+#include <mutex>
 
 struct Picture::Data {
-    QImage image;
+    QImage image;  // raster pictures, decoded to at most kMaxRasterSide a side
     WmfDocument wmf;
     std::unique_ptr<QSvgRenderer> svg;
+
+    // The picture rendered for pixel devices at one size, and how often the
+    // picture was rendered from its data.
+    mutable std::mutex cacheMutex;
+    mutable QImage cache;
+    mutable std::atomic<int> renders{0};
 };
 
 namespace {
+
+// Devices made of pixels: the screen (widgets, pixmaps) and images. Every
+// other device (printer, PDF, recorded pictures) gets vectors.
+bool IsPixelDevice(const QPaintDevice* device)
+{
+    switch (device->devType()) {
+    case QInternal::Image:
+    case QInternal::Pixmap:
+    case QInternal::Widget:
+    case QInternal::FramebufferObject:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The size a raster picture is decoded at: its own, or fitted into
+// kMaxRasterSide pixels a side.
+QSize BoundedDecodeSize(const QSize& full)
+{
+    const int side = PictureLimits::kMaxRasterSide;
+    if (full.width() <= side && full.height() <= side)
+        return full;
+    return full.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+// A decode of full pixels, four bytes each, would pass the allocation limit.
+bool PastAllocationLimit(const QSize& full)
+{
+    return full.isValid()
+        && qint64(full.width()) * full.height() * 4
+               > qint64(PictureLimits::kRasterAllocationMegabytes) * 1024 * 1024;
+}
 
 bool LooksLikeSvg(const QByteArray& data, const QString& name)
 {
@@ -48,27 +93,30 @@ Picture Picture::fromFile(const QString& path)
     }
     if (info.isDir())
         return failed(PictureError::NotAPicture, QStringLiteral("The path is a folder."));
-    if (info.size() > kMaxFileBytes)
+    if (info.size() > PictureLimits::kMaxFileBytes)
         return failed(PictureError::TooLarge, QStringLiteral("The file is too large."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(PictureError::CannotRead, file.errorString());
-    return fromData(file.read(kMaxFileBytes + 1), path);
+    return fromData(file.read(PictureLimits::kMaxFileBytes + 1), path);
 }
 
 Picture Picture::fromData(const QByteArray& data, const QString& nameForFormat)
 {
     if (data.isEmpty())
         return failed(PictureError::Empty, QStringLiteral("The file is empty."));
-    if (data.size() > kMaxFileBytes)
+    if (data.size() > PictureLimits::kMaxFileBytes)
         return failed(PictureError::TooLarge, QStringLiteral("The file is too large."));
 
     auto d = std::make_shared<Data>();
     Picture p;
     if (WmfDocument::looksLikeWmf(data)) {
         QString reason;
-        if (!d->wmf.parse(data, &reason))
-            return failed(PictureError::Corrupt, reason);
+        WmfDocument::Failure failure = WmfDocument::Failure::None;
+        if (!d->wmf.parse(data, &reason, &failure))
+            return failed(failure == WmfDocument::Failure::OverLimit ? PictureError::TooLarge
+                                                                     : PictureError::Corrupt,
+                          reason);
         const QRect frame = d->wmf.bounds();
         const double toPoints = 72.0 / d->wmf.unitsPerInch();
         p.m_kind = Kind::Wmf;
@@ -87,18 +135,37 @@ Picture Picture::fromData(const QByteArray& data, const QString& nameForFormat)
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
         reader.setDecideFormatFromContent(true);
+        reader.setAllocationLimit(PictureLimits::kRasterAllocationMegabytes);
         if (!reader.canRead())
             return failed(PictureError::NotAPicture,
                           QStringLiteral("The file is not a picture in a known format."));
+        // A big picture is decoded straight to a bounded size where the
+        // format can (JPEG); in the others it is decoded whole and reduced at
+        // once, which the allocation limit bounds. The header box never shows
+        // it larger.
+        const QSize full = reader.size();
+        const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
+        if (PastAllocationLimit(full) && !scalesWhileDecoding)
+            return failed(PictureError::TooLarge, QStringLiteral("The picture is too large."));
+        const QSize bounded = BoundedDecodeSize(full);
+        if (full.isValid() && bounded != full)
+            reader.setScaledSize(bounded);
         // The first frame of an animation.
         QImage image = reader.read();
-        if (image.isNull())
+        if (image.isNull()) {
+            if (PastAllocationLimit(full))
+                return failed(PictureError::TooLarge, QStringLiteral("The picture is too large."));
             return failed(PictureError::Corrupt, reader.errorString());
+        }
+        const QSize natural = full.isValid() ? full : image.size();
+        if (image.size() != BoundedDecodeSize(image.size()))
+            image = image.scaled(BoundedDecodeSize(image.size()), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
         d->image = image.convertToFormat(image.hasAlphaChannel()
                                               ? QImage::Format_ARGB32_Premultiplied
                                               : QImage::Format_RGB32);
         p.m_kind = Kind::Raster;
-        p.m_naturalSize = QSizeF(image.width(), image.height()) * (72.0 / kScreenDpi);
+        p.m_naturalSize = QSizeF(natural) * (72.0 / kScreenDpi);
     }
     if (p.m_naturalSize.isEmpty())
         return failed(PictureError::Corrupt, QStringLiteral("The picture has no size."));
@@ -108,8 +175,20 @@ Picture Picture::fromData(const QByteArray& data, const QString& nameForFormat)
 
 void Picture::draw(QPainter* painter, const QRectF& target) const
 {
-    if (isNull() || !painter || target.isEmpty())
+    if (isNull() || !painter || !painter->isActive() || target.isEmpty())
         return;
+    // Pixel devices repaint from the image rendered at their size; printers
+    // and PDF get the picture drawn anew, as vectors where it has them.
+    if (IsPixelDevice(painter->device()) && drawFromCache(painter, target))
+        return;
+    render(painter, target);
+}
+
+// Draws the picture from its data: plays the metafile, renders the drawing,
+// scales the raster image.
+void Picture::render(QPainter* painter, const QRectF& target) const
+{
+    ++m_data->renders;
     switch (m_kind) {
     case Kind::Raster:
         painter->save();
@@ -130,6 +209,57 @@ void Picture::draw(QPainter* painter, const QRectF& target) const
     }
 }
 
+// Draws the image kept for target's size in device pixels, rendering it
+// first when the size differs from the last paint's. False when the painter
+// is rotated or mirrored, where an image would not line up with pixels.
+bool Picture::drawFromCache(QPainter* painter, const QRectF& target) const
+{
+    // Painter units to device pixels: the painter's scale and the device's
+    // pixel ratio together.
+    const QTransform toDevice = painter->deviceTransform();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() < 0 || toDevice.m22() < 0)
+        return false;
+    const QRectF device = toDevice.mapRect(target);
+    const QSize pixels(qMax(1, qRound(device.width())), qMax(1, qRound(device.height())));
+    QSize cacheSize = pixels;
+    const qint64 area = qint64(pixels.width()) * pixels.height();
+    if (area > PictureLimits::kMaxCachedPixels) {
+        const double shrink = std::sqrt(double(PictureLimits::kMaxCachedPixels) / double(area));
+        cacheSize = QSize(qMax(1, int(pixels.width() * shrink)),
+                          qMax(1, int(pixels.height() * shrink)));
+    }
+
+    std::lock_guard<std::mutex> lock(m_data->cacheMutex);
+    QImage& cache = m_data->cache;
+    if (cache.size() != cacheSize) {
+        cache = QImage();  // the old size goes before the new one is made
+        if (m_kind == Kind::Raster && m_data->image.width() >= cacheSize.width()
+            && m_data->image.height() >= cacheSize.height()) {
+            // Reduced with every source pixel counted, not sampled.
+            ++m_data->renders;
+            cache = m_data->image.scaled(cacheSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        } else {
+            cache = QImage(cacheSize, QImage::Format_ARGB32_Premultiplied);
+            if (cache.isNull())
+                return false;
+            cache.fill(Qt::transparent);
+            QPainter cachePainter(&cache);
+            render(&cachePainter, QRectF(QPointF(0, 0), QSizeF(cacheSize)));
+        }
+    }
+
+    // In device pixels, on whole ones.
+    painter->save();
+    painter->resetTransform();
+    painter->setWorldTransform(painter->deviceTransform().inverted());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, cacheSize != pixels);
+    painter->drawImage(QRectF(QPointF(qRound(device.left()), qRound(device.top())), QSizeF(pixels)),
+                       cache);
+    painter->restore();
+    return true;
+}
+
 QImage Picture::toImage(const QSize& size, const QColor& background) const
 {
     if (size.isEmpty())
@@ -140,6 +270,16 @@ QImage Picture::toImage(const QSize& size, const QColor& background) const
     draw(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return image;
+}
+
+int Picture::renderCount() const
+{
+    return m_data ? m_data->renders.load() : 0;
+}
+
+QImage Picture::decodedImage() const
+{
+    return m_data ? m_data->image : QImage();
 }
 
 QString MissingPictureMessage()

@@ -1,9 +1,14 @@
 #pragma once
 
 // A header picture: a raster image (.bmp, .gif, .jpg, .png) or a vector
-// drawing (.wmf, .svg), drawn into any rectangle at any scale. Vector
-// pictures are drawn anew at the target's resolution, so print stays sharp.
-// Copies are cheap and share the loaded data.
+// drawing (.wmf, .svg), drawn into any rectangle at any scale. Copies are
+// cheap and share the loaded data, including the image drawn for the screen.
+//
+// Drawing follows one rule (see draw): on pixel devices (screen, images) the
+// picture is rendered once into an image of the target's pixel size and
+// every later paint copies that image; on printers and PDF a vector picture
+// is played anew, so print stays sharp. Loading refuses what would make
+// either unbounded work (PictureLimits).
 
 #include <QByteArray>
 #include <QColor>
@@ -21,7 +26,7 @@ enum class PictureError {
     PathNotFound,  // the folder does not exist
     CannotRead,
     Empty,
-    TooLarge,
+    TooLarge,  // past PictureLimits: too big a file, image or drawing
     NotAPicture,
     Corrupt,
 };
@@ -32,7 +37,6 @@ public:
 
     // Raster pictures take their pixel size at this screen resolution.
     static constexpr double kScreenDpi = 96.0;
-    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
     Picture() = default;
     // The kind is decided from the content; the file name only matters for
@@ -47,18 +51,31 @@ public:
     QString errorString() const { return m_errorString; }
 
     // Natural size in points (1/72 inch): a placeable metafile's frame at its
-    // units per inch, a raster picture's pixels at kScreenDpi.
+    // units per inch, a raster picture's pixels (as in the file) at kScreenDpi.
     QSizeF naturalSize() const { return m_naturalSize; }
 
-    // Draws the whole picture stretched into target. The painter's state is
-    // left as found.
+    // Draws the whole picture stretched into target. On a screen, image or
+    // pixmap the picture comes from an image rendered at the target's size
+    // in device pixels (device pixel ratio and painter scale included), kept
+    // until a paint needs another size; on any other device (printer, PDF)
+    // it is drawn anew from its data. The painter's state is left as found.
     void draw(QPainter* painter, const QRectF& target) const;
     // The picture rendered into an image of the given size.
     QImage toImage(const QSize& size, const QColor& background = Qt::transparent) const;
 
+    // How many times the picture was rendered from its data (a metafile
+    // played, a drawing or image scaled), over all copies; paints served
+    // from the screen image do not count.
+    int renderCount() const;
+    // The raster image as decoded: at most PictureLimits::kMaxRasterSide
+    // pixels a side. Null for vector pictures.
+    QImage decodedImage() const;
+
 private:
     struct Data;
     static Picture failed(PictureError error, const QString& reason);
+    void render(QPainter* painter, const QRectF& target) const;
+    bool drawFromCache(QPainter* painter, const QRectF& target) const;
 
     Kind m_kind = Kind::None;
     PictureError m_error = PictureError::None;

@@ -1,5 +1,7 @@
 #include "page/pictures/wmfdocument.h"
 
+#include "page/pictures/dib.h"
+#include "page/pictures/picturelimits.h"
 #include "page/pictures/wmfplayer.h"
 #include "page/pictures/wmfrecords.h"
 
@@ -29,6 +31,63 @@ bool PlainHeaderAt(const QByteArray& d, int at)
     return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);
 }
 
+// What one record adds to the totals that PictureLimits bounds. Counts are
+// taken as far as the record holds them, which is what the player reads.
+struct RecordLoad {
+    qint64 points = 0;
+    qint64 characters = 0;
+    qint64 bitmapPixels = 0;
+};
+
+RecordLoad LoadOf(const QByteArray& data, const WmfRecord& r)
+{
+    RecordLoad load;
+    const WmfParams q(data, r);
+    const int words = q.size() / 2;
+    switch (r.function) {
+    case WMF_POLYGON:
+    case WMF_POLYLINE:
+        if (words >= 1)
+            load.points = qMin<qint64>(q.u16(0), (q.size() - 2) / 4);
+        break;
+    case WMF_POLYPOLYGON:
+        if (words >= 1) {
+            const int polygons = q.u16(0);
+            for (int i = 0; i < polygons && q.has(2 + 2 * i, 2); ++i)
+                load.points += q.u16(2 + 2 * i);
+            load.points = qMin<qint64>(load.points, q.size() / 4);
+        }
+        break;
+    case WMF_TEXTOUT:
+        if (words >= 1)
+            load.characters = qBound(0, int(q.word(0)), q.size());
+        break;
+    case WMF_EXTTEXTOUT:
+        if (words >= 3)
+            load.characters = qBound(0, int(q.word(2)), q.size());
+        break;
+    case WMF_DIBCREATEPATTERNBRUSH:
+        if (q.size() > 4)
+            load.bitmapPixels = DibPixelCount(q.bytes(4), q.size() - 4);
+        break;
+    case WMF_DIBBITBLT:  // a bitmap unless the record is the 9-word fill form
+        if (words > 9 && q.size() > 16)
+            load.bitmapPixels = DibPixelCount(q.bytes(16), q.size() - 16);
+        break;
+    case WMF_DIBSTRETCHBLT:
+        if (words > 11 && q.size() > 20)
+            load.bitmapPixels = DibPixelCount(q.bytes(20), q.size() - 20);
+        break;
+    case WMF_STRETCHDIB:
+        if (q.size() > 22)
+            load.bitmapPixels = DibPixelCount(q.bytes(22), q.size() - 22);
+        break;
+    default:
+        break;
+    }
+    return load;
+}
+
 }  // namespace
 
 bool WmfDocument::looksLikeWmf(const QByteArray& data)
@@ -38,19 +97,25 @@ bool WmfDocument::looksLikeWmf(const QByteArray& data)
     return PlainHeaderAt(data, 0);
 }
 
-bool WmfDocument::parse(const QByteArray& data, QString* error)
+bool WmfDocument::parse(const QByteArray& data, QString* error, Failure* failure)
 {
-    auto fail = [&](const QString& reason) {
+    auto failAs = [&](Failure kind, const QString& reason) {
         *this = WmfDocument();
         if (error)
             *error = reason;
+        if (failure)
+            *failure = kind;
         return false;
     };
+    auto fail = [&](const QString& reason) { return failAs(Failure::Malformed, reason); };
+    auto tooMuch = [&](const QString& reason) { return failAs(Failure::OverLimit, reason); };
     *this = WmfDocument();
+    if (failure)
+        *failure = Failure::None;
     if (data.isEmpty())
         return fail(QStringLiteral("The file is empty."));
-    if (data.size() > kMaxFileBytes)
-        return fail(QStringLiteral("The metafile is too large."));
+    if (data.size() > PictureLimits::kMaxFileBytes)
+        return tooMuch(QStringLiteral("The metafile is too large."));
 
     int at = 0;
     if (data.size() >= 4 && ReadU32(data, 0) == kPlaceableKey) {
@@ -71,8 +136,12 @@ bool WmfDocument::parse(const QByteArray& data, QString* error)
     }
     if (!PlainHeaderAt(data, at))
         return fail(QStringLiteral("The file is not a Windows metafile."));
-    m_objectCount = qMin<int>(ReadU16(data, at + 10), kMaxObjects);
+    m_objectCount = ReadU16(data, at + 10);
+    if (m_objectCount > PictureLimits::kMaxObjects)
+        return tooMuch(QStringLiteral("The metafile has too many objects."));
     at += kHeaderBytes;
+
+    RecordLoad total;
 
     QRect window;
     bool haveWindowOrg = false;
@@ -88,13 +157,23 @@ bool WmfDocument::parse(const QByteArray& data, QString* error)
             return fail(QStringLiteral("The metafile is truncated."));
         if (function == WMF_EOF)
             break;
-        if (m_records.size() >= kMaxRecords)
-            return fail(QStringLiteral("The metafile has too many records."));
+        if (m_records.size() >= PictureLimits::kMaxRecords)
+            return tooMuch(QStringLiteral("The metafile has too many records."));
         WmfRecord record;
         record.function = function;
         record.paramOffset = at + 6;
         record.paramBytes = int(words) * 2 - 6;
         m_records.append(record);
+        const RecordLoad load = LoadOf(data, record);
+        total.points += load.points;
+        total.characters += load.characters;
+        total.bitmapPixels += load.bitmapPixels;
+        if (total.points > PictureLimits::kMaxPolygonPoints)
+            return tooMuch(QStringLiteral("The metafile has too many polygon points."));
+        if (total.characters > PictureLimits::kMaxTextCharacters)
+            return tooMuch(QStringLiteral("The metafile has too much text."));
+        if (total.bitmapPixels > PictureLimits::kMaxBitmapPixels)
+            return tooMuch(QStringLiteral("The metafile's bitmaps are too large."));
         if (!m_placeable && (function == WMF_SETWINDOWORG || function == WMF_SETWINDOWEXT)
             && record.paramBytes >= 4) {
             const int y = int16_t(ReadU16(data, record.paramOffset));

@@ -2,7 +2,9 @@
 
 // Reads the records of a Windows Metafile (.wmf) without drawing them.
 // Every size in the file is checked against the bytes that remain, so any
-// byte string either parses or fails with a reason.
+// byte string either parses or fails with a reason. A file holding more than
+// clip art needs (PictureLimits) is refused, so that drawing any document
+// that parsed is bounded work.
 
 #include <QByteArray>
 #include <QRect>
@@ -18,16 +20,18 @@ struct WmfRecord {
 
 class WmfDocument {
 public:
-    // Limits that keep hostile files from exhausting memory or time.
-    static constexpr int kMaxFileBytes = 64 * 1024 * 1024;
-    static constexpr int kMaxRecords = 1000000;
-    static constexpr int kMaxObjects = 4096;
+    enum class Failure {
+        None,
+        Malformed,  // not a metafile, or damaged
+        OverLimit,  // a well-formed file holding more than clip art needs
+    };
 
     // True when the bytes start like a metafile (placeable or plain header).
     static bool looksLikeWmf(const QByteArray& data);
 
-    // Parses data; on failure returns false and leaves a reason in error.
-    bool parse(const QByteArray& data, QString* error);
+    // Parses data; on failure returns false, leaves a reason in error and
+    // tells in failure whether the file was damaged or too big to draw.
+    bool parse(const QByteArray& data, QString* error, Failure* failure = nullptr);
 
     bool isPlaceable() const { return m_placeable; }
     // The picture's frame in logical units: the placeable header's bounding

@@ -4,6 +4,7 @@
 #include "page/colors.h"
 
 #include "page/pictures/dib.h"
+#include "page/pictures/picturelimits.h"
 #include "page/pictures/wmfdocument.h"
 #include "page/pictures/wmfrecords.h"
 
@@ -17,7 +18,21 @@
 
 namespace {
 
-constexpr int kMaxSavedStates = 256;
+// The length of path's outline once mapped by transform, in device units;
+// curves count by their control polygon, which is a little longer.
+double DeviceOutlineLength(const QPainterPath& path, const QTransform& transform)
+{
+    double length = 0;
+    QPointF previous;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF p = transform.map(QPointF(e.x, e.y));
+        if (!e.isMoveTo())
+            length += QLineF(previous, p).length();
+        previous = p;
+    }
+    return length;
+}
 
 // Text in metafiles is in the writer's 8-bit code page; Windows-1252 is the
 // one that matters here.
@@ -199,20 +214,43 @@ private:
         return b;
     }
 
+    // Antialiasing costs in proportion to the outline drawn, and much more
+    // for edges that cross the whole picture; a figure is antialiased while
+    // its outline fits in what is left of the budget, else drawn plain.
+    void chargeAntialiasing(const QPainterPath& path, const QPen& pen, bool filled)
+    {
+        // A wide pen is filled as an outline along both sides of the line.
+        const bool wideStroke = pen.style() != Qt::NoPen && !pen.isCosmetic();
+        const int outlines = (filled ? 1 : 0) + (wideStroke ? 2 : 0);
+        const double cost =
+            outlines == 0 ? 0 : outlines * DeviceOutlineLength(path, m_p->deviceTransform());
+        const bool antialiased = cost <= m_antialiasBudget;
+        if (antialiased)
+            m_antialiasBudget -= cost;
+        if (m_p->testRenderHint(QPainter::Antialiasing) != antialiased)
+            m_p->setRenderHint(QPainter::Antialiasing, antialiased);
+    }
+
     // Fills and outlines a closed shape with the selected brush and pen.
     void drawShape(const QPainterPath& path)
     {
-        if (m_state.hatched && m_state.bkOpaque && ropDraws())
+        const QPen pen = currentPen();
+        const QBrush brush = currentBrush();
+        const bool backdrop = m_state.hatched && m_state.bkOpaque && ropDraws();
+        chargeAntialiasing(path, pen, backdrop || brush.style() != Qt::NoBrush);
+        if (backdrop)
             m_p->fillPath(path, m_state.bkColor);
-        m_p->setBrush(currentBrush());
-        m_p->setPen(currentPen());
+        m_p->setBrush(brush);
+        m_p->setPen(pen);
         m_p->drawPath(path);
     }
 
     void drawLine(const QPainterPath& path)
     {
+        const QPen pen = currentPen();
+        chargeAntialiasing(path, pen, false);
         m_p->setBrush(Qt::NoBrush);
-        m_p->setPen(currentPen());
+        m_p->setPen(pen);
         m_p->drawPath(path);
     }
 
@@ -254,7 +292,7 @@ private:
                 return int(i);
             }
         }
-        if (int(m_objects.size()) < WmfDocument::kMaxObjects) {
+        if (int(m_objects.size()) < PictureLimits::kMaxObjects) {
             m_objects.push_back(object);
             return int(m_objects.size()) - 1;
         }
@@ -455,6 +493,7 @@ private:
     DcState m_state;
     std::vector<DcState> m_saved;
     std::vector<WmfObject> m_objects;
+    double m_antialiasBudget = PictureLimits::kAntialiasedOutlinePixels;
 };
 
 void Player::playRecord(const WmfRecord& r, const WmfParams& q)
@@ -498,7 +537,7 @@ void Player::playRecord(const WmfRecord& r, const WmfParams& q)
         applyTransform();
         return;
     case WMF_SAVEDC:
-        if (int(m_saved.size()) >= kMaxSavedStates) return;
+        if (int(m_saved.size()) >= PictureLimits::kMaxSavedStates) return;
         m_saved.push_back(s);
         m_p->save();
         return;

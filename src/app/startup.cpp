@@ -4,6 +4,7 @@
 #include "app/singleinstance.h"
 #include "app/splashwindow.h"
 #include "app/tipswindow.h"
+#include "diagnostics/dialogs.h"
 #include "diagnostics/guardedsteps.h"
 #include "diagnostics/help.h"
 #include "diagnostics/trace.h"
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -43,28 +45,51 @@ QWidget* dialogParent()
     return nullptr;
 }
 
+// On the offscreen and minimal platforms nobody would see a message box,
+// and nobody could close it.
+bool WindowsCanBeSeen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 // Hands the command line to a running instance. Returns an exit code when
 // this process must end, or -1 when it is the first instance (it then
 // listens for later starts).
 int TriggerTextBoxChangeEvent(const QString& commandLine, Running& running)
 {
-    const QString serverName = SingleInstance::ServerName();
-    InstanceLock lock(serverName);  // two first starts at once: one waits
     HandOffPath = commandLine.isEmpty() ? QString() : NormaliseCommandLine(commandLine);
     QString error;
-    switch (HandOffToRunningInstance(serverName, HandOffPath, &error)) {
+    const QString socketPath = SingleInstance::SocketPath(SingleInstance::ServerName(), &error);
+    if (socketPath.isEmpty()) {
+        std::fprintf(stderr, "Tallymoor cannot look for a running instance and starts on its own: %s\n",
+                     qPrintable(error));
+        return -1;
+    }
+    HandOffResult result = HandOffToRunningInstance(socketPath, HandOffPath, &error);
+    std::optional<InstanceLock> lock;
+    if (result == HandOffResult::NoInstance || result == HandOffResult::NotOurs) {
+        // Two first starts at once: the one that gets the lock listens,
+        // the other finds it on looking again.
+        lock.emplace(socketPath);
+        result = HandOffToRunningInstance(socketPath, HandOffPath, &error);
+    }
+    switch (result) {
     case HandOffResult::Delivered:
     case HandOffResult::NothingToSend:
         return 0;
     case HandOffResult::Failed:
-        std::fprintf(stderr, "Tallymoor is already running, but the worksheet could not be handed to it: %s\n",
-                     qPrintable(error));
+        ReportFailedHandOff(HandOffPath, error, WindowsCanBeSeen());
         return 1;
+    case HandOffResult::NotOurs:
+        std::fprintf(stderr, "Tallymoor found another user's program in its place and starts on its own: %s\n",
+                     qPrintable(error));
+        break;
     case HandOffResult::NoInstance:
         break;
     }
     running.receiver = std::make_unique<InstanceReceiver>();
-    if (!running.receiver->listen(serverName, &error))
+    if (!running.receiver->listen(socketPath, &error))
         std::fprintf(stderr, "Tallymoor could not listen for later starts: %s\n", qPrintable(error));
     return -1;
 }
@@ -132,6 +157,18 @@ QString NormaliseCommandLine(const QString& commandLine)
     path.chop(1);
     path.remove(0, 1);
     return path;
+}
+
+void ReportFailedHandOff(const QString& path, const QString& error, bool showMessageBox)
+{
+    std::fprintf(stderr, "Tallymoor is already running, but the worksheet could not be handed to it: %s\n",
+                 qPrintable(error));
+    if (!showMessageBox || path.isEmpty())
+        return;
+    ShowMessage(QStringLiteral("The worksheet \"%1\" could not be handed to the running Tallymoor and was "
+                               "not opened.\n\n%2\n\nPlease try again in a moment.")
+                    .arg(path, error),
+                MsgIcon::Warning);
 }
 
 QString CommandLineText(const QStringList& arguments)

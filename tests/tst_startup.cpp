@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +55,8 @@ private slots:
     void everyLaterStartIsDelivered();
     void simultaneousStartsAreAllDelivered();
     void startWithoutArgumentsChangesNothing();
+    void handOffDuringTheSplashIsOpenedInOrder();
+    void firstInstanceOutlivesAFloodOfConnections();
     void squattedSocketPathIsTakenOver_data();
     void squattedSocketPathIsTakenOver();
     void badSendersAreDropped_data();
@@ -181,6 +184,52 @@ mode_t modeOf(const QString& path)
 }
 
 }  // namespace
+
+// A real first instance, with its hand-off log lines read back. The Tips
+// window is kept shut so that nothing but the hand-off shows up.
+class FirstInstance {
+public:
+    explicit FirstInstance(QProcessEnvironment env, rlim_t descriptorLimit = 0)
+    {
+        QSettings settings(QStringLiteral("Pemberlane"), QStringLiteral("Tallymoor"));
+        settings.setValue(QStringLiteral("Options/ShowTips"), QStringLiteral("0"));
+        settings.sync();
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.*=false;tallymoor.handoff.debug=true"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        if (descriptorLimit > 0) {
+            process.setChildProcessModifier([descriptorLimit] {
+                const rlimit limit{descriptorLimit, descriptorLimit};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+            });
+        }
+        process.start(QStringLiteral(TALLYMOOR_BINARY), QStringList());
+    }
+    ~FirstInstance()
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+
+    // Collects the lines up to and including line, for at most 20 seconds.
+    bool waitForLine(const QString& line)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!lines.contains(line) && timer.elapsed() < 20000) {
+            process.waitForReadyRead(100);
+            while (process.canReadLine()) {
+                const QString text = QString::fromUtf8(process.readLine()).trimmed();
+                if (text.startsWith(QLatin1String("tallymoor.handoff: ")))
+                    lines << text.mid(19);
+            }
+        }
+        return lines.contains(line);
+    }
+
+    QProcess process;
+    QStringList lines;
+};
 
 void TestStartup::initTestCase()
 {
@@ -355,6 +404,48 @@ void TestStartup::simultaneousStartsAreAllDelivered()
     paths.sort();
     expected.sort();
     QCOMPARE(paths, expected);
+}
+
+void TestStartup::handOffDuringTheSplashIsOpenedInOrder()
+{
+    // Two later starts reach the first instance while its splash is still
+    // up, before the main window exists.
+    const QString name = newServerName();
+    FirstInstance first(secondStartEnvironment(name));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socketPathOf(name)), 10000);
+    const QString a = QStringLiteral("/tmp/splash A.tmy");
+    const QString b = QStringLiteral("/tmp/splash B.tmy");
+    QCOMPARE(runSecondStart(name, {a}), 0);
+    QCOMPARE(runSecondStart(name, {b}), 0);
+
+    const QString lastLine = QStringLiteral("main window opens ") + b;
+    QVERIFY(first.waitForLine(lastLine));
+    const QStringList expected{QStringLiteral("received ") + a, QStringLiteral("received ") + b,
+                               QStringLiteral("main window ready"), QStringLiteral("main window opens ") + a,
+                               lastLine};
+    QCOMPARE(first.lines, expected);
+}
+
+void TestStartup::firstInstanceOutlivesAFloodOfConnections()
+{
+    // With few descriptors to spare, more connections than it serves at
+    // once neither end the instance nor stop it listening.
+    const QString name = newServerName();
+    FirstInstance first(secondStartEnvironment(name), 48);
+    QVERIFY(first.waitForLine(QStringLiteral("main window ready")));
+    std::vector<std::unique_ptr<QLocalSocket>> flood;
+    for (int i = 0; i < 4 * SingleInstance::MaxConnections; ++i) {
+        flood.push_back(std::make_unique<QLocalSocket>());
+        flood.back()->connectToServer(socketPathOf(name));
+        QVERIFY(flood.back()->waitForConnected(2000));
+    }
+    QTest::qWait(300);
+    flood.clear();
+
+    const QString path = QStringLiteral("/tmp/after the flood.tmy");
+    QCOMPARE(runSecondStart(name, {path}), 0);
+    QVERIFY(first.waitForLine(QStringLiteral("main window opens ") + path));
+    QCOMPARE(first.process.state(), QProcess::Running);
 }
 
 void TestStartup::squattedSocketPathIsTakenOver_data()

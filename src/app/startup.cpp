@@ -17,20 +17,59 @@
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
 constexpr int MinimumSplashMs = 2000;
 
+// Paths handed over by later starts. They are held until the main window
+// is ready, then each goes to it in the order received, as an event of its
+// own so that a dialog shown for one path does not hold back the next.
+class HandOffQueue : public QObject {
+public:
+    void add(const QString& path)
+    {
+        if (m_window)
+            deliverLater(path);
+        else
+            m_held.append(path);
+    }
+
+    void windowReady(MainWindow* window)
+    {
+        m_window = window;
+        qCDebug(lcHandOff, "main window ready");
+        for (const QString& path : std::exchange(m_held, {}))
+            deliverLater(path);
+    }
+
+private:
+    void deliverLater(const QString& path)
+    {
+        QMetaObject::invokeMethod(this, [this, path] {
+            if (!m_window)
+                return;
+            qCDebug(lcHandOff, "main window opens %s", qUtf8Printable(path));
+            m_window->receiveHandOff(path);
+        }, Qt::QueuedConnection);
+    }
+
+    QPointer<MainWindow> m_window;
+    QStringList m_held;
+};
+
 // What the start-up leaves running for the life of the process.
 struct Running {
     std::unique_ptr<InstanceReceiver> receiver;
+    std::unique_ptr<HandOffQueue> handOffs;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<SplashWindow> splash;
 };
@@ -89,6 +128,9 @@ int TriggerTextBoxChangeEvent(const QString& commandLine, Running& running)
         break;
     }
     running.receiver = std::make_unique<InstanceReceiver>();
+    running.handOffs = std::make_unique<HandOffQueue>();
+    QObject::connect(running.receiver.get(), &InstanceReceiver::pathReceived, running.handOffs.get(),
+                     [queue = running.handOffs.get()](const QString& path) { queue->add(path); });
     if (!running.receiver->listen(socketPath, &error))
         std::fprintf(stderr, "Tallymoor could not listen for later starts: %s\n", qPrintable(error));
     return -1;
@@ -134,9 +176,8 @@ int Main(const QString& commandLine, Running& running)
             if (const QScreen* screen = QGuiApplication::primaryScreen())
                 running.mainWindow->setGeometry(screen->availableGeometry());
             running.mainWindow->showMaximized();
-            if (running.receiver)
-                QObject::connect(running.receiver.get(), &InstanceReceiver::pathReceived,
-                                 running.mainWindow.get(), &MainWindow::receiveHandOff);
+            if (running.handOffs)
+                running.handOffs->windowReady(running.mainWindow.get());
         }),
         Always([&] {
             if (AppSettings.Options.ShowTips)

@@ -4,6 +4,7 @@
 #include "app/singleinstance.h"
 #include "app/splashwindow.h"
 #include "app/tipswindow.h"
+#include "diagnostics/dialogs.h"
 #include "diagnostics/guardedsteps.h"
 #include "diagnostics/help.h"
 #include "diagnostics/trace.h"
@@ -16,19 +17,59 @@
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
 constexpr int MinimumSplashMs = 2000;
 
+// Paths handed over by later starts. They are held until the main window
+// is ready, then each goes to it in the order received, as an event of its
+// own so that a dialog shown for one path does not hold back the next.
+class HandOffQueue : public QObject {
+public:
+    void add(const QString& path)
+    {
+        if (m_window)
+            deliverLater(path);
+        else
+            m_held.append(path);
+    }
+
+    void windowReady(MainWindow* window)
+    {
+        m_window = window;
+        qCDebug(lcHandOff, "main window ready");
+        for (const QString& path : std::exchange(m_held, {}))
+            deliverLater(path);
+    }
+
+private:
+    void deliverLater(const QString& path)
+    {
+        QMetaObject::invokeMethod(this, [this, path] {
+            if (!m_window)
+                return;
+            qCDebug(lcHandOff, "main window opens %s", qUtf8Printable(path));
+            m_window->receiveHandOff(path);
+        }, Qt::QueuedConnection);
+    }
+
+    QPointer<MainWindow> m_window;
+    QStringList m_held;
+};
+
 // What the start-up leaves running for the life of the process.
 struct Running {
     std::unique_ptr<InstanceReceiver> receiver;
+    std::unique_ptr<HandOffQueue> handOffs;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<SplashWindow> splash;
 };
@@ -43,28 +84,54 @@ QWidget* dialogParent()
     return nullptr;
 }
 
+// On the offscreen and minimal platforms nobody would see a message box,
+// and nobody could close it.
+bool WindowsCanBeSeen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 // Hands the command line to a running instance. Returns an exit code when
 // this process must end, or -1 when it is the first instance (it then
 // listens for later starts).
 int TriggerTextBoxChangeEvent(const QString& commandLine, Running& running)
 {
-    const QString serverName = SingleInstance::ServerName();
-    InstanceLock lock(serverName);  // two first starts at once: one waits
     HandOffPath = commandLine.isEmpty() ? QString() : NormaliseCommandLine(commandLine);
     QString error;
-    switch (HandOffToRunningInstance(serverName, HandOffPath, &error)) {
+    const QString socketPath = SingleInstance::SocketPath(SingleInstance::ServerName(), &error);
+    if (socketPath.isEmpty()) {
+        std::fprintf(stderr, "Tallymoor cannot look for a running instance and starts on its own: %s\n",
+                     qPrintable(error));
+        return -1;
+    }
+    HandOffResult result = HandOffToRunningInstance(socketPath, HandOffPath, &error);
+    std::optional<InstanceLock> lock;
+    if (result == HandOffResult::NoInstance || result == HandOffResult::NotOurs) {
+        // Two first starts at once: the one that gets the lock listens,
+        // the other finds it on looking again.
+        lock.emplace(socketPath);
+        result = HandOffToRunningInstance(socketPath, HandOffPath, &error);
+    }
+    switch (result) {
     case HandOffResult::Delivered:
     case HandOffResult::NothingToSend:
         return 0;
     case HandOffResult::Failed:
-        std::fprintf(stderr, "Tallymoor is already running, but the worksheet could not be handed to it: %s\n",
-                     qPrintable(error));
+        ReportFailedHandOff(HandOffPath, error, WindowsCanBeSeen());
         return 1;
+    case HandOffResult::NotOurs:
+        std::fprintf(stderr, "Tallymoor found another user's program in its place and starts on its own: %s\n",
+                     qPrintable(error));
+        break;
     case HandOffResult::NoInstance:
         break;
     }
     running.receiver = std::make_unique<InstanceReceiver>();
-    if (!running.receiver->listen(serverName, &error))
+    running.handOffs = std::make_unique<HandOffQueue>();
+    QObject::connect(running.receiver.get(), &InstanceReceiver::pathReceived, running.handOffs.get(),
+                     [queue = running.handOffs.get()](const QString& path) { queue->add(path); });
+    if (!running.receiver->listen(socketPath, &error))
         std::fprintf(stderr, "Tallymoor could not listen for later starts: %s\n", qPrintable(error));
     return -1;
 }
@@ -109,9 +176,8 @@ int Main(const QString& commandLine, Running& running)
             if (const QScreen* screen = QGuiApplication::primaryScreen())
                 running.mainWindow->setGeometry(screen->availableGeometry());
             running.mainWindow->showMaximized();
-            if (running.receiver)
-                QObject::connect(running.receiver.get(), &InstanceReceiver::pathReceived,
-                                 running.mainWindow.get(), &MainWindow::receiveHandOff);
+            if (running.handOffs)
+                running.handOffs->windowReady(running.mainWindow.get());
         }),
         Always([&] {
             if (AppSettings.Options.ShowTips)
@@ -132,6 +198,18 @@ QString NormaliseCommandLine(const QString& commandLine)
     path.chop(1);
     path.remove(0, 1);
     return path;
+}
+
+void ReportFailedHandOff(const QString& path, const QString& error, bool showMessageBox)
+{
+    std::fprintf(stderr, "Tallymoor is already running, but the worksheet could not be handed to it: %s\n",
+                 qPrintable(error));
+    if (!showMessageBox || path.isEmpty())
+        return;
+    ShowMessage(QStringLiteral("The worksheet \"%1\" could not be handed to the running Tallymoor and was "
+                               "not opened.\n\n%2\n\nPlease try again in a moment.")
+                    .arg(path, error),
+                MsgIcon::Warning);
 }
 
 QString CommandLineText(const QStringList& arguments)

@@ -14,6 +14,11 @@ int RunTallymoor(int argc, char* argv[]);
 // character are removed.
 QString NormaliseCommandLine(const QString& commandLine);
 
+// Tells the user that the running Tallymoor did not take path: always on
+// standard error, and also in a message box when showMessageBox is set and
+// there was a path to hand over.
+void ReportFailedHandOff(const QString& path, const QString& error, bool showMessageBox);
+
 // Joins the arguments after the program name back into one text.
 QString CommandLineText(const QStringList& arguments);
 

@@ -1,0 +1,251 @@
+// Worksheet documents written into the file record and restored from it,
+// without any window, and the safe write of a file.
+
+#include "files/roundhalfeven.h"
+#include "files/worksheetfile.h"
+#include "files/worksheetfilecodec.h"
+#include "files/worksheetfilemapping.h"
+#include "page/pagemodel.h"
+#include "settings/random.h"
+#include "support/tempstore.h"
+#include "worksheets/quickfacts/quickfactsdocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QuickFactsOptions EveryOptionChanged()
+{
+    QuickFactsOptions o;
+    o.Questions = 37;
+    o.Operations = {false, true, true, true};
+    o.FirstNum = NumbersFromTo(11, 20);
+    o.SecondNum = NumbersFromTo(2, 9);
+    o.LimitSums = QStringLiteral("Up to 12");
+    o.QuestionsPerRowManual = true;
+    o.QuestionsPerRow = QStringLiteral("3");
+    o.AnswerLine = false;
+    o.Numbering = 2;
+    o.Orientation = QuestionOrientation::Horizontal;
+    o.Mix = QuestionMix::ByRow;
+    return o;
+}
+
+// The record of a document, through its bytes, as another start reads it.
+WorksheetFileRecord ThroughBytes(const WorksheetDocument& document)
+{
+    const WorksheetRecordResult read = DecodeWorksheetRecord(EncodeWorksheetRecord(RecordOfDocument(document)));
+    return read.Record;
+}
+
+QStringList Captions(const PageModel& page, const QString& name, int count)
+{
+    QStringList captions;
+    for (int i = 1; i <= count; ++i)
+        captions << page.Find(name, i)->Caption;
+    return captions;
+}
+
+}  // namespace
+
+class TestSavedWorksheets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        mStore = std::make_unique<TempStore>();
+        SeedRandom(5);
+    }
+    void cleanup() { mStore.reset(); }
+
+    void aQuickFactsWorksheetComesBackAsItWas();
+    void positionsRoundHalfToEven_data();
+    void positionsRoundHalfToEven();
+    void aFontNotInstalledOpensAsTheDefault();
+    void hostilePageValuesKeepAPage_data();
+    void hostilePageValuesKeepAPage();
+    void aFailedWriteKeepsThePreviousFile();
+
+private:
+    std::unique_ptr<TempStore> mStore;
+};
+
+void TestSavedWorksheets::aQuickFactsWorksheetComesBackAsItWas()
+{
+    QuickFactsDocument saved{WorksheetEnvironment()};
+    saved.setOptions(EveryOptionChanged());
+    saved.LoadNew();
+    saved.WS.Font().strName = QStringLiteral("Times New Roman");
+    saved.WS.Font().sngSize = 9.75f;
+    saved.WS.Font().lngColor = 0x804020;
+    saved.WS.Lines().intPrintWidth = 6;
+    saved.WS.HdrFtr().Labels(4).strCaption = QStringLiteral("Café Fractions – Week 3");
+    saved.ApplyHeaderFooter(false);
+    saved.ApplyFontSettings();
+    saved.Generate();
+    saved.Answers();
+
+    const WorksheetFileRecord record = ThroughBytes(saved);
+    QCOMPARE(record.WorksheetType, QStringLiteral("QuickFacts"));
+    const std::unique_ptr<WorksheetDocument> opened = DocumentFromRecord(record, WorksheetEnvironment());
+    QVERIFY(opened);
+    auto* restored = dynamic_cast<QuickFactsDocument*>(opened.get());
+    QVERIFY(restored);
+
+    // The options come back as they were, with no new questions drawn.
+    const QuickFactsOptions a = saved.options();
+    const QuickFactsOptions b = restored->options();
+    QCOMPARE(b.Questions, a.Questions);
+    QCOMPARE(b.Operations, a.Operations);
+    QCOMPARE(b.FirstNum, a.FirstNum);
+    QCOMPARE(b.SecondNum, a.SecondNum);
+    QCOMPARE(b.LimitSums, a.LimitSums);
+    QCOMPARE(b.QuestionsPerRowManual, a.QuestionsPerRowManual);
+    QCOMPARE(b.QuestionsPerRow, a.QuestionsPerRow);
+    QCOMPARE(b.AnswerLine, a.AnswerLine);
+    QCOMPARE(b.Numbering, a.Numbering);
+    QCOMPARE(b.Orientation, a.Orientation);
+    QCOMPARE(b.Mix, a.Mix);
+    for (const char* name : {"lblFirstNum", "lblOperand", "lblLastNum", "lblAnswer", "lblNumber"})
+        QCOMPARE(Captions(restored->page(), QLatin1String(name), 37), Captions(saved.page(), QLatin1String(name), 37));
+    // The same header, font and lines; the answer key hidden.
+    for (int i = 0; i <= 9; ++i) {
+        QCOMPARE(restored->WS.HdrFtr().Labels(i).strCaption, saved.page().Find(QStringLiteral("lblHdrFtr"), i)->Caption);
+        QCOMPARE(restored->page().Find(QStringLiteral("lblHdrFtr"), i)->Visible,
+                 saved.page().Find(QStringLiteral("lblHdrFtr"), i)->Visible);
+    }
+    QCOMPARE(restored->WS.Font().strName, QStringLiteral("Times New Roman"));
+    QCOMPARE(restored->WS.Font().sngSize, 9.75f);
+    QCOMPARE(restored->WS.Font().lngColor, 0x804020);
+    QCOMPARE(restored->WS.Lines().intPrintWidth, int16_t(6));
+    QCOMPARE(restored->WS.Page().intQuestions, int16_t(37));
+    QVERIFY(!restored->AnswersShown());
+    QVERIFY(!restored->page().Find(QStringLiteral("lblAnswer"), 1)->Visible);
+    // Laid out again, every question stands where it stood.
+    for (int i = 1; i <= 37; ++i) {
+        const PageElement* before = saved.page().Find(QStringLiteral("lblFirstNum"), i);
+        const PageElement* after = restored->page().Find(QStringLiteral("lblFirstNum"), i);
+        QCOMPARE(after->Left, before->Left);
+        QCOMPARE(after->Top, before->Top);
+    }
+}
+
+void TestSavedWorksheets::positionsRoundHalfToEven_data()
+{
+    QTest::addColumn<double>("left");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("12.5") << 12.5 << 12;
+    QTest::newRow("13.5") << 13.5 << 14;
+    QTest::newRow("13.49") << 13.49 << 13;
+}
+
+void TestSavedWorksheets::positionsRoundHalfToEven()
+{
+    QFETCH(double, left);
+    QuickFactsDocument document{WorksheetEnvironment()};
+    document.LoadNew();
+    PageElement* label = document.page().Find(QStringLiteral("lblFirstNum"), 1);
+    label->Left = left;
+    label->Top = left + 100;
+    const WorksheetFileRecord record = RecordOfDocument(document);
+    for (int j = 0; j < record.ControlCount(); ++j) {
+        const ControlRecord& r = record.Controls.Elements[size_t(j)];
+        if (r.Name == QLatin1String("lblFirstNum") && r.Index == 1) {
+            QTEST(r.Left, "stored");
+            QCOMPARE(r.Top, RoundHalfEven(left + 100));
+            QCOMPARE(r.Width, label->Width);   // sizes keep their fraction
+            return;
+        }
+    }
+    QFAIL("lblFirstNum(1) is not in the record");
+}
+
+void TestSavedWorksheets::aFontNotInstalledOpensAsTheDefault()
+{
+    QuickFactsDocument saved{WorksheetEnvironment()};
+    saved.LoadNew();
+    WorksheetFileRecord record = ThroughBytes(saved);
+    record.Values[FileValue::FontName] = TaggedValue::FromText(QStringLiteral("Comic Sans Nowhere"));
+    record.Values[FileValue::HdrFtrFontName] = TaggedValue::FromText(QStringLiteral("arial"));   // case matters
+    // A page label keeps the font the file names.
+    for (ControlRecord& r : record.Controls.Elements)
+        if (r.Name == QLatin1String("lblFirstNum") && r.Index == 1)
+            r.FontName = QStringLiteral("Comic Sans Nowhere");
+
+    QuickFactsDocument opened{WorksheetEnvironment()};
+    FileRestoreFonts fonts;
+    fonts.installed = {QStringLiteral("Arial"), QStringLiteral("Times New Roman")};
+    fonts.fallback = QStringLiteral("Arial");
+    WorksheetDocument::FileRestore restore;
+    restore.Settings = [&](WorksheetDocument& d) {
+        RestoreWorksheetSettings(d.WS, record, fonts.installed, fonts.fallback);
+    };
+    restore.Controls = [&](WorksheetDocument& d) {
+        RestoreWorksheetControls(d, record);
+        QCOMPARE(d.page().Find(QStringLiteral("lblFirstNum"), 1)->Font.Name, QStringLiteral("Comic Sans Nowhere"));
+    };
+    opened.LoadFromFile(restore);
+    QCOMPARE(opened.WS.Font().strName, QStringLiteral("Arial"));
+    QCOMPARE(opened.WS.HdrFtr().General().strFontName, QStringLiteral("Arial"));
+}
+
+void TestSavedWorksheets::hostilePageValuesKeepAPage_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<float>("value");
+    QTest::newRow("paper height 1e23") << int(FileValue::PaperHeight) << 1e23f;
+    QTest::newRow("top margin 1e23") << int(FileValue::TMargin) << 1e23f;
+    QTest::newRow("negative paper code") << int(FileValue::PaperSize) << -4.0f;
+    QTest::newRow("left margin past half the paper") << int(FileValue::LMargin) << 200.0f;
+    QTest::newRow("font size 1e30") << int(FileValue::FontSize) << 1e30f;
+}
+
+void TestSavedWorksheets::hostilePageValuesKeepAPage()
+{
+    QFETCH(int, index);
+    QFETCH(float, value);
+    QuickFactsDocument saved{WorksheetEnvironment()};
+    saved.LoadNew();
+    WorksheetFileRecord record = ThroughBytes(saved);
+    record.Values[size_t(index)] = index == FileValue::PaperSize ? TaggedValue::FromInteger(int16_t(value))
+                                                                   : TaggedValue::FromSingle(value);
+    const std::unique_ptr<WorksheetDocument> opened = DocumentFromRecord(record, WorksheetEnvironment());
+    const clsPage& page = opened->WS.Page();
+    QCOMPARE(page.intPaperSize, int16_t(1));
+    QCOMPARE(page.sngPaperHeight, 396.0f);
+    QVERIFY(page.sngTMargin >= 0 && page.sngTMargin <= 198);
+    QVERIFY(page.sngLMargin >= 0 && page.sngLMargin <= 153);
+    QVERIFY(page.sngWrkSpcHeight > 100);
+    QCOMPARE(opened->page().SurfaceHeight(), 396.0);
+    QVERIFY(opened->WS.Font().sngSize <= 12.75f);
+    QVERIFY(opened->page().Find(QStringLiteral("lblFirstNum"), 1)->Visible);
+}
+
+void TestSavedWorksheets::aFailedWriteKeepsThePreviousFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("week 3.tmy"));
+    QString error;
+    QVERIFY(WriteFileSafely(path, QByteArray("the worksheet saved last week"), &error));
+    // The disk fills half-way through the next save.
+    const ByteWriter halfThenFull = [](QIODevice& device, const QByteArray& bytes) {
+        device.write(bytes.left(bytes.size() / 2));
+        return false;
+    };
+    QVERIFY(!WriteFileSafely(path, QByteArray(4096, 'x'), &error, halfThenFull));
+    QVERIFY(!error.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the worksheet saved last week"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("week 3.tmy")});
+    // A folder that does not exist: a reason, and no file.
+    QVERIFY(!WriteFileSafely(dir.filePath(QStringLiteral("gone/a.tmy")), QByteArray("x"), &error));
+    QVERIFY(!error.isEmpty());
+}
+
+QTEST_MAIN(TestSavedWorksheets)
+#include "tst_savedworksheets.moc"

@@ -8,6 +8,7 @@
 #include "page/ui/pagewidget.h"
 #include "settings/globals.h"
 #include "settings/random.h"
+#include "support/clickbutton.h"
 #include "support/mainwindowfixture.h"
 #include "worksheets/ui/numberbox.h"
 #include "worksheets/ui/numbereditor.h"
@@ -115,7 +116,7 @@ void TestQuickFactsForm::everyAnswerOnAFullPageIsRight()
         operation->setChecked(true);
     form->controls.txtQuestions->setText(QStringLiteral("100"));
     form->tabControls->setCurrentIndex(1);
-    QTest::mouseClick(form->controls.optOrientation[1], Qt::LeftButton);  // regenerates
+    ClickButton(form->controls.optOrientation[1]);  // regenerates
     QCOMPARE(form->WS.Page().intQuestions, int16_t(100));
     QCOMPARE(form->WS.Page().intQuestionsPerRow, int16_t(4));
     form->picControlPanel->setFocus();
@@ -132,11 +133,11 @@ void TestQuickFactsForm::valueSetsStayNonEmpty()
     QuickFactsControls& c = form->controls;
     QTest::mouseClick(c.cmdNoneTopNum, Qt::LeftButton);
     QCOMPARE(QuickFactsControls::ticked(c.chkFirstNum), QList<int>{0});
-    QTest::mouseClick(c.chkFirstNum[0], Qt::LeftButton);  // the last ticked box stays ticked
+    ClickButton(c.chkFirstNum[0]);  // the last ticked box stays ticked
     QCOMPARE(QuickFactsControls::ticked(c.chkFirstNum), QList<int>{0});
     QTest::mouseClick(c.cmdAllTopNumC, Qt::LeftButton);
     QCOMPARE(QuickFactsControls::ticked(c.chkFirstNum).size(), 11);
-    QTest::mouseClick(c.chkOperations[0], Qt::LeftButton);  // the only operation stays
+    ClickButton(c.chkOperations[0]);  // the only operation stays
     QVERIFY(c.chkOperations[0]->isChecked());
     for (int i = 1; i <= 20; ++i) {
         const int first = form->page().label(QStringLiteral("lblFirstNum"), i).Caption.toInt();
@@ -185,7 +186,7 @@ void TestQuickFactsForm::lookIsRememberedForTheNextWindow()
     f->cboFontSize->setCurrentIndex(size22);
     emit f->cboFontSize->activated(size22);
     form->tabControls->setCurrentIndex(1);
-    QTest::mouseClick(form->controls.optNumbering[2], Qt::LeftButton);
+    ClickButton(form->controls.optNumbering[2]);
     QCOMPARE(form->page().label(QStringLiteral("lblFirstNum"), 1).Font.Name, QStringLiteral("Times New Roman"));
     QCOMPARE(form->page().label(QStringLiteral("lblFirstNum"), 1).Font.Size, 11.25);
     m_app->window->mdiArea()->currentSubWindow()->close();

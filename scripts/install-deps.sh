@@ -12,6 +12,8 @@ PACKAGES=(
   fonts-liberation2 fontconfig adwaita-icon-theme
   # tests and looking at the real window
   xvfb xauth xdotool imagemagick x11-apps poppler-utils
+  # the desktop entry and the worksheet file type
+  desktop-file-utils shared-mime-info xdg-utils
   # printing to a real queue in tests
   cups cups-client cups-bsd printer-driver-cups-pdf
 )

@@ -8,6 +8,7 @@
 #include "settings/random.h"
 #include "settings/registrysettings.h"
 #include "app/tips.h"
+#include "diagnostics/ui/widgetdialogs.h"
 #include "support/tempstore.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -136,6 +138,7 @@ private slots:
     void checkBoxWritesShowTips();
     void tipsCloseWhenAnotherWindowIsActivated();
     void tipsShowOnlyOnce();
+    void aMessageOverTheTipsIsSafe();
 
     void aboutShowsVersionAndCloses_data();
     void aboutShowsVersionAndCloses();
@@ -478,6 +481,30 @@ void TestPreferences::tipsCloseWhenAnotherWindowIsActivated()
     tips = TipsWindow::showTips(&owner);
     QVERIFY(QTest::qWaitForWindowActive(tips));
     QTest::keyClick(tips, Qt::Key_Escape);
+    QTRY_VERIFY(!tips);
+}
+
+void TestPreferences::aMessageOverTheTipsIsSafe()
+{
+    QWidget owner;
+    owner.resize(400, 300);
+    QVERIFY(shown(&owner));
+    QPointer<TipsWindow> tips = TipsWindow::showTips(&owner);
+    QVERIFY(QTest::qWaitForWindowActive(tips));
+    // A message comes up over the tips (a worksheet handed over by a
+    // second start); then the tips close while the message is still up.
+    WidgetDialogs dialogs([] { return QApplication::activeWindow(); });
+    QTimer::singleShot(100, [&] {
+        QVERIFY(tips);
+        QVERIFY(tips->isVisible());   // the message did not close them
+        tips->close();
+    });
+    QTimer::singleShot(2000, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    const MsgResult answer = dialogs.message({QStringLiteral("A file was handed over."), QString()});
+    QCOMPARE(answer, MsgResult::Ok);
     QTRY_VERIFY(!tips);
 }
 

@@ -5,6 +5,7 @@
 #include "settings/random.h"
 #include "app/tips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -121,8 +122,14 @@ void TipsWindow::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
         return;
-    if (isActiveWindow())
+    if (isActiveWindow()) {
         m_wasActive = true;
-    else if (m_wasActive && isVisible())
+        return;
+    }
+    // A message shown over the tips (or over anything) is no reason to go:
+    // the tips may even be its parent.
+    if (QApplication::activeModalWidget())
+        return;
+    if (m_wasActive && isVisible())
         close();
 }

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 WidgetDialogs::WidgetDialogs(QWidget* (*parentProvider)())
     : m_parentProvider(parentProvider)
@@ -19,7 +20,12 @@ QWidget* WidgetDialogs::parent() const
 
 MsgResult WidgetDialogs::message(const MessageRequest& request)
 {
-    QMessageBox box(parent());
+    // On the heap and watched: a parent that closes itself while the box
+    // is up (the Tips window does, when it loses the activation) takes
+    // its children along, and the box must not be deleted twice.
+    QPointer<QMessageBox> guard = new QMessageBox(parent());
+    QMessageBox& box = *guard;
+    box.setAttribute(Qt::WA_DeleteOnClose, false);
     box.setWindowTitle(request.title);
     // Message texts use CR LF line breaks; the box wants plain new lines.
     QString text = request.text;
@@ -41,7 +47,12 @@ MsgResult WidgetDialogs::message(const MessageRequest& request)
         break;
     case MsgButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
     }
-    switch (box.exec()) {
+    const int answer = box.exec();
+    if (guard)
+        delete guard.data();
+    else
+        return request.buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
+    switch (answer) {
     case QMessageBox::Cancel: return MsgResult::Cancel;
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;

@@ -3,6 +3,7 @@
 #include "settings/store.h"
 #include "settings/worksheetsettings.h"
 #include "settings/worksheetstore.h"
+#include "support/storegarbage.h"
 #include "support/tempstore.h"
 
 #include <QtTest>
@@ -253,17 +254,7 @@ void TestWorksheetStore::textsThatDoNotConvertGiveDefaults()
 
 void TestWorksheetStore::garbageGivesTheDefaults_data()
 {
-    QTest::addColumn<QString>("garbage");
-    QTest::addColumn<bool>("isNumber");  // a finite number as the store reads one
-    QTest::newRow("abc") << "abc" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("1e23") << "1e23" << true;
-    QTest::newRow("-1e23") << "-1e23" << true;
-    QTest::newRow("nan") << "nan" << false;
-    QTest::newRow("inf") << "inf" << false;
-    QTest::newRow("-5") << "-5" << true;
-    QTest::newRow("64 KB text") << QString(64 * 1024, QLatin1Char('A')) << false;
-    QTest::newRow("huge integer") << "123456789012345678901234567890" << true;
+    AddStoreGarbageRows();
 }
 
 void TestWorksheetStore::garbageGivesTheDefaults()

@@ -177,6 +177,21 @@ PanelControl PanelValue(const ControlRecord& r)
     return c;
 }
 
+void RestoreBox(PageElement& e, const ControlRecord& r)
+{
+    e.Left = r.Left;
+    e.Top = r.Top;
+    e.Width = r.Width;
+    e.Height = r.Height;
+}
+
+void RestoreFont(PageElement& e, const ControlRecord& r)
+{
+    e.Font.Name = r.FontName;
+    e.Font.Size = r.FontSize;
+    e.ForeColor = r.ForeColor;
+}
+
 void RestoreElement(PageElement& e, const ControlRecord& r)
 {
     const QString& kind = r.TypeName;
@@ -184,26 +199,17 @@ void RestoreElement(PageElement& e, const ControlRecord& r)
         return;   // the window has another kind of control by that name
     if (kind == QLatin1String("Label")) {
         e.Caption = r.Caption;
-        e.Left = r.Left;
-        e.Top = r.Top;
-        e.Width = r.Width;
-        e.Height = r.Height;
+        RestoreBox(e, r);
         e.Visible = r.Visible;
         e.Tag = r.Tag;
-        e.Font.Name = r.FontName;
-        e.Font.Size = r.FontSize;
+        RestoreFont(e, r);
         e.Font.Bold = r.FontBold;
         e.Font.Italic = r.FontItalic;
-        e.ForeColor = r.ForeColor;
     } else if (kind == QLatin1String("TextBox")) {
-        e.Left = r.Left;
-        e.Top = r.Top;
-        e.Width = r.Width;
-        e.Height = r.Height;
+        // Its visibility, bold and italic stay as the window set them.
+        RestoreBox(e, r);
         e.Tag = r.Tag;
-        e.Font.Name = r.FontName;
-        e.Font.Size = r.FontSize;
-        e.ForeColor = r.ForeColor;
+        RestoreFont(e, r);
         e.Caption = r.Text;
     } else if (kind == QLatin1String("Line")) {
         e.Visible = r.Visible;
@@ -216,10 +222,7 @@ void RestoreElement(PageElement& e, const ControlRecord& r)
         e.BorderColor = r.BorderColor;
     } else if (kind == QLatin1String("Image") || kind == QLatin1String("PictureBox") ||
                kind == QLatin1String("Shape")) {
-        e.Left = r.Left;
-        e.Top = r.Top;
-        e.Width = r.Width;
-        e.Height = r.Height;
+        RestoreBox(e, r);
         e.Visible = r.Visible;
         e.Tag = r.Tag;
     }

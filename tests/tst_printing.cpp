@@ -3,6 +3,7 @@
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
 #include "page/divisioncurve.h"
+#include "printing/pdffile.h"
 #include "printing/printengine.h"
 #include "support/recordingdevice.h"
 #include "support/testdocument.h"
@@ -203,6 +204,8 @@ private slots:
     void quickFactsPrintsWithoutAnyWidget();
     void severalDocumentsInOneJob();
     void screenAndPaperWalksAgree();
+    void aPdfThatCannotBeWrittenLeavesNoFile_data();
+    void aPdfThatCannotBeWrittenLeavesNoFile();
 };
 
 void TestPrinting::copiesMakeOneJob_data()
@@ -653,6 +656,54 @@ void TestPrinting::screenAndPaperWalksAgree()
     for (int i = 0; i < screen.lines.size(); ++i) {
         QCOMPARE(paper.lines[i].p1(), screen.lines[i].p1() * 2);
         QCOMPARE(paper.lines[i].p2(), screen.lines[i].p2() * 2);
+    }
+}
+
+void TestPrinting::aPdfThatCannotBeWrittenLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("diskSpace");   // bytes the disk takes before it is full; -1 plenty
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("disk full at once") << "sheet.pdf" << qint64(0) << "The disk is full.";
+    QTest::newRow("disk full part-way") << "sheet.pdf" << qint64(3000) << "The disk is full.";
+    QTest::newRow("folder gone") << "gone/sheet.pdf" << qint64(-1) << "does not exist";
+}
+
+void TestPrinting::aPdfThatCannotBeWrittenLeavesNoFile()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, diskSpace);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    // Last week's sheet stands where this one goes.
+    if (QFileInfo(path).absoluteDir().exists()) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("last week's sheet");
+    }
+    Sheet sheet;
+    sheet.label(QStringLiteral("lblTitle"), QStringLiteral("Title"), 18, 20);
+    const PdfFileResult result = WritePdfFile(path, QStringLiteral("Worksheet"), [&](PrintDevice& device) {
+        return PrintData(&sheet, device, QStringLiteral("3"), QStringLiteral("1"));
+    }, diskSpace);
+    QVERIFY2(result.Error.contains(reason), qPrintable(result.Error));
+    QVERIFY(!result.Written());
+    if (QFileInfo(path).absoluteDir().exists()) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("last week's sheet"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.pdf")});
+    } else {
+        QVERIFY(!QFileInfo::exists(path));
+    }
+    // With room on the disk the same job replaces the old file.
+    if (diskSpace >= 0) {
+        const PdfFileResult written = WritePdfFile(path, QStringLiteral("Worksheet"), [&](PrintDevice& device) {
+            return PrintData(&sheet, device, QStringLiteral("3"), QStringLiteral("1"));
+        });
+        QVERIFY(written.Written());
+        QCOMPARE(ReadPdf(path).pages.size(), 4);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "printing/ui/printerdevice.h"
 
 #include "diagnostics/dialogs.h"
+#include "printing/pdffile.h"
 #include "settings/globals.h"
 
 #include <QDir>
@@ -90,25 +91,19 @@ int ExportWorksheetPdf(WorksheetDocument* document, const QString& worksheetCopi
         return 0;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    // A printer error is never shown, but a file the user asked for and
-    // did not get must be: try the file first.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const PdfFileResult result =
+        WritePdfFile(path, QStringLiteral("Tallymoor worksheet"), [&](PrintDevice& device) {
+            return PrintData(document, device, worksheetCopies, answerKeyCopies);
+        });
+    if (!result.Error.isEmpty()) {
+        // A printer error is never shown, but a file the user asked for
+        // and did not get must be.
         ShowMessage(QStringLiteral("The PDF file could not be written:\n%1\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()),
+                        .arg(QDir::toNativeSeparators(path), result.Error),
                     MsgIcon::Warning);
         return 0;
     }
-    file.close();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    PrepareJob(printer);
-    PrinterPrintDevice device(&printer);
-    const int pages = PrintData(document, device, worksheetCopies, answerKeyCopies);
-    if (pages == 0)
-        file.remove();   // no pages: leave no empty file behind
-    return pages;
+    return result.Pages;
 }
 
 void PreviewWorksheet(WorksheetDocument* document, const QString& worksheetCopies,

@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
@@ -338,4 +339,8 @@ void WorksheetForm::closeEvent(QCloseEvent* event)
     mDocument->SaveSettings();
     emit worksheetClosed(this);
     QWidget::closeEvent(event);
+    // The style keeps the faces of this window's buttons, drawn for their
+    // own palettes, in the pixmap cache; nothing will draw them again.
+    // The open windows' faces are drawn anew at their next paint.
+    QPixmapCache::clear();
 }

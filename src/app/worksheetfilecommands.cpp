@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -92,10 +92,12 @@ qint64 DiskFreeSpace(const QString& path)
     while (!folder.exists() && !folder.isRoot())
         if (!folder.cdUp())
             break;
-    const QStorageInfo storage(folder.absolutePath());
-    if (!storage.isValid() || !storage.isReady())
+    // Asked of the file system itself: the mount table may not show the
+    // folder's mount (in a container, say).
+    struct statvfs info_;
+    if (statvfs(QFile::encodeName(folder.absolutePath()).constData(), &info_) != 0)
         return -1;
-    return storage.bytesAvailable();
+    return qint64(info_.f_bavail) * qint64(info_.f_frsize);
 }
 
 WorksheetForm* OpenWorksheet()

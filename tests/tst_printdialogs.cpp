@@ -28,6 +28,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <pwd.h>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -238,7 +241,11 @@ void TestPrintDialogs::printsThroughACupsQueue()
 {
     TALLYMOOR_REQUIRE(QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF")),
                       "No CUPS queue \"PDF\": run scripts/ci-printer.sh to add the cups-pdf queue");
-    const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
+    // cups-pdf writes into the account's home from the password database,
+    // whatever HOME says.
+    const passwd* account = getpwuid(getuid());
+    QVERIFY(account && account->pw_dir);
+    const QDir out(QFile::decodeName(account->pw_dir) + QStringLiteral("/PDF"));
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     SetCurrentPrinterName(QStringLiteral("PDF"));
     {

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutwindow.h"
+#include "app/exportcommands.h"
 #include "app/formattingcontrols.h"
 #include "ui/icons.h"
 #include "app/maincommands.h"
@@ -46,8 +47,21 @@
 #include <QUrl>
 
 namespace {
+
 MainWindow* theMainWindow = nullptr;
+
+// The active worksheet's document, with the program's current preferences;
+// null when no worksheet is open.
+WorksheetDocument* ActiveDocument()
+{
+    WorksheetForm* form = ActiveWorksheetForm;
+    if (!form || !IsWorksheetOpen())
+        return nullptr;
+    form->document().setEnvironment(EnvironmentFromSettings(AppSettings));
+    return &form->document();
 }
+
+}  // namespace
 
 MainWindow::MainWindow(const QString& commandLine, QWidget* parent)
     : QMainWindow(parent)
@@ -172,6 +186,14 @@ void MainWindow::createMenus()
     QAction* exportPdf = addItem(file, "mnuFileExportPdf", tr("Export as PDF..."));
     exportPdf->setIcon(QIcon::fromTheme(QStringLiteral("document-export")));
     connect(exportPdf, &QAction::triggered, this, [this] { exportCommand(true); });
+    QAction* classSet = addItem(file, "mnuFileExportClassSet", tr("Export C&lass Set..."));
+    connect(classSet, &QAction::triggered, this, [this] {
+        if (!IsWorksheetOpen()) {
+            ShowMessage(QString::fromLatin1(MainMessages::NothingToPrint));
+            return;
+        }
+        ExportClassSet(ActiveDocument(), this);
+    });
     connect(addItem(file, "mnuFile_PageSetup", tr("Page Set&up...")), &QAction::triggered, this,
             &MainWindow::pageSetupCommand);
     file->addSeparator();
@@ -383,20 +405,6 @@ void MainWindow::saveCommand(bool saveAs)
     showRecentFiles(ReadRecentFiles());
 }
 
-namespace {
-
-// The active worksheet's document, with the program's current preferences;
-// null when no worksheet is open.
-WorksheetDocument* ActiveDocument()
-{
-    WorksheetForm* form = ActiveWorksheetForm;
-    if (!form || !IsWorksheetOpen())
-        return nullptr;
-    form->document().setEnvironment(EnvironmentFromSettings(AppSettings));
-    return &form->document();
-}
-
-}  // namespace
 
 void MainWindow::printCommand()
 {
@@ -414,11 +422,12 @@ void MainWindow::exportCommand(bool toPdf)
         ShowMessage(QString::fromLatin1(MainMessages::NothingToPrint));
         return;
     }
+    if (toPdf) {
+        ExportWorksheetAsPdf(ActiveDocument(), this);
+        return;
+    }
     const auto [worksheets, answerKeys] = SavedCopyCounts();
-    if (toPdf)
-        ExportWorksheetPdf(ActiveDocument(), worksheets, answerKeys);
-    else
-        PreviewWorksheet(ActiveDocument(), worksheets, answerKeys, this);
+    PreviewWorksheet(ActiveDocument(), worksheets, answerKeys, this);
 }
 
 void MainWindow::pageSetupCommand()

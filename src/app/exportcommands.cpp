@@ -1,0 +1,90 @@
+#include "app/exportcommands.h"
+
+#include "diagnostics/dialogs.h"
+#include "printing/ui/exportdialog.h"
+#include "printing/ui/printerdevice.h"
+#include "printing/ui/printmenu.h"
+#include "settings/globals.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressDialog>
+
+namespace {
+
+ExportChoiceHook& Hook()
+{
+    static ExportChoiceHook hook;
+    return hook;
+}
+
+bool Choose(frmExportPdf& dialog)
+{
+    if (Hook())
+        return Hook()(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString AskForPdf(const QString& caption, const QString& suggested)
+{
+    FileDialogRequest request;
+    request.caption = caption;
+    request.directory = QDir(AppSettings.Folders.MyDocs).filePath(suggested);
+    request.filter = QStringLiteral("PDF Document (*.pdf)");
+    QString path = Dialogs().saveFileName(request);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    return path;
+}
+
+}  // namespace
+
+void SetExportChoiceHook(ExportChoiceHook hook) { Hook() = std::move(hook); }
+
+void ExportWorksheetAsPdf(WorksheetDocument* document, QWidget* parent)
+{
+    frmExportPdf dialog(frmExportPdf::Mode::ThisWorksheet, parent);
+    if (!document || !Choose(dialog))
+        return;
+    const auto [worksheets, answerKeys] = SavedCopyCounts();
+    ExportWorksheetPdf(document, worksheets, answerKeys, dialog.keys());
+}
+
+ClassSetResult WriteClassSetWithProgress(const WorksheetDocument& model, const ClassSetRequest& request,
+                                         QWidget* parent)
+{
+    QProgressDialog progress(QStringLiteral("Making the worksheets..."), QStringLiteral("Cancel"), 0, 1, parent);
+    progress.setWindowTitle(QStringLiteral("Export Class Set"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ClassSetResult result = WriteClassSet(model, request, [&](const ClassSetProgress& step) {
+        progress.setMaximum(std::max(1, step.total));
+        progress.setValue(std::min(step.done, step.total));
+        QApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    QApplication::restoreOverrideCursor();
+    progress.reset();
+    if (result.outcome == ClassSetOutcome::Failed)
+        ShowMessage(result.error, MsgIcon::Warning);
+    return result;
+}
+
+void ExportClassSet(const WorksheetDocument* document, QWidget* parent)
+{
+    frmExportPdf dialog(frmExportPdf::Mode::ClassSet, parent);
+    if (!document || !Choose(dialog))
+        return;
+    ClassSetRequest request = dialog.request();
+    const QString problem = CheckClassSetRequest(request);
+    if (!problem.isEmpty()) {
+        ShowMessage(problem);
+        return;
+    }
+    request.output = AskForPdf(QStringLiteral("Export Class Set"), QStringLiteral("Class Set.pdf"));
+    if (request.output.isEmpty())
+        return;
+    WriteClassSetWithProgress(*document, request, parent);
+}

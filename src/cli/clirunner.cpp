@@ -8,6 +8,7 @@
 #include "printing/pdffile.h"
 #include "printing/printengine.h"
 #include "settings/globals.h"
+#include "settings/random.h"
 #include "settings/registrysettings.h"
 #include "settings/worksheetenvironment.h"
 #include "version.h"
@@ -96,7 +97,7 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
             return Fail(console, QStringLiteral("there are no names in %1").arg(Shown(command.namesFile)));
         request.names = *names;
     }
-    request.versions = command.versions;
+    request.versions = command.versions > 0 ? command.versions : request.names.isEmpty() ? 1 : 0;
     request.keys = command.keys;
     request.keysOutput = command.keysOutput;
     request.seed = command.seed;
@@ -113,6 +114,9 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
         environment.Printing.PaperWidth = float(paper.width);
         environment.Printing.PaperHeight = float(paper.height);
     }
+    // A seed fixes every draw from here on, the header's riddle included.
+    if (command.seed)
+        SeedRandom(*command.seed);
     std::unique_ptr<WorksheetDocument> model = WorksheetTypes::CreateDocument(command.typeKey, environment);
     if (!model)
         return Fail(console, QStringLiteral("%1 worksheets cannot be made here").arg(command.typeKey));

@@ -8,7 +8,9 @@
 
 struct PdfFile::Writing {
     explicit Writing(const QString& path) : file(path) {}
-    // The writer draws into the file, so it goes first.
+    // The writer draws into the file, so it goes first. A PDF writer
+    // leaves its device open when the job ends, which the file needs: only
+    // commit() or cancelWriting() may close it.
     QSaveFile file;
     std::unique_ptr<QPdfWriter> writer;
     std::unique_ptr<PagedPrintDevice> device;

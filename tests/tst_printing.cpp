@@ -13,6 +13,7 @@
 #include "settings/worksheetsettings.h"
 #include "support/scripteddialogs.h"
 #include "support/needs.h"
+#include "support/pdftext.h"
 #include "support/tempstore.h"
 
 #include <QPdfWriter>
@@ -23,53 +24,6 @@
 #include <memory>
 
 namespace {
-
-struct Word {
-    int page = 0;
-    QString text;
-    QRectF box;   // points from the paper's top-left corner
-};
-
-struct PdfText {
-    QList<QSizeF> pages;
-    QList<Word> words;
-    QList<Word> find(const QString& text) const
-    {
-        QList<Word> found;
-        for (const Word& w : words)
-            if (w.text == text)
-                found << w;
-        return found;
-    }
-};
-
-bool HaveTool(const QString& name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
-
-PdfText ReadPdf(const QString& path)
-{
-    PdfText result;
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression tag(
-        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" "
-                       "yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (!m.captured(1).isEmpty()) {
-            result.pages << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
-            continue;
-        }
-        Word word;
-        word.page = int(result.pages.size());
-        word.text = m.captured(7);
-        word.box = QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
-                          QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()));
-        result.words << word;
-    }
-    return result;
-}
 
 // One page drawn by poppler without smoothing, so pixels can be counted.
 QImage RenderPdf(const QString& path, int dpi, int page = 1)

@@ -17,6 +17,7 @@ inline const char* const MatchUp = "Basic Operations Match-Up.htm";
 inline const char* const Tables = "Tables.htm";
 inline const char* const HundredTable = "Hundred Table.htm";
 inline const char* const Print = "Print Worksheets and Answer Key.htm";
+inline const char* const ClassSets = "Class Sets and the Command Line.htm";
 inline const char* const HeaderFooter = "Customize the Header and Footer.htm";
 inline const char* const Picture = "Change Picture.htm";
 inline const char* const PageSetup = "Page Setup.htm";

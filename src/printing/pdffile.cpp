@@ -1,11 +1,11 @@
 #include "printing/pdffile.h"
 
+#include "settings/globals.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QSaveFile>
-
-#include <memory>
 
 namespace {
 
@@ -56,43 +56,107 @@ QString Reason(const QSaveFile& file, bool full)
 
 }  // namespace
 
+struct PdfFile::Writing {
+    Writing(const QString& path, qint64 budget) : file(path), checked(&file, budget) {}
+    // The writer draws into the file through the check, so both go first.
+    // Only commit() or cancelWriting() may close the file.
+    QSaveFile file;
+    CheckedDevice checked;
+    std::unique_ptr<QPdfWriter> writer;
+    std::unique_ptr<PagedPrintDevice> device;
+};
+
+PdfFile::PdfFile(const QString& path, qint64 failAfterBytes) : mPath(path), mFailAfterBytes(failAfterBytes) {}
+
+PdfFile::~PdfFile() { Discard(); }
+
+bool PdfFile::Open(QString* error, const QString& title)
+{
+    Discard();
+    const QFileInfo target(mPath);
+    if (!target.absoluteDir().exists()) {
+        if (error)
+            *error = QStringLiteral("The folder %1 does not exist.")
+                         .arg(QDir::toNativeSeparators(target.absolutePath()));
+        return false;
+    }
+    auto open = std::make_unique<Writing>(mPath, mFailAfterBytes);
+    // Never write into the old file in place.
+    open->file.setDirectWriteFallback(false);
+    if (!open->file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QFileInfo(target.absolutePath()).isWritable()
+                         ? Reason(open->file, false)
+                         : QStringLiteral("Permission to write in %1 was denied.")
+                               .arg(QDir::toNativeSeparators(target.absolutePath()));
+        return false;
+    }
+    open->checked.open(QIODevice::WriteOnly);
+    open->writer = std::make_unique<QPdfWriter>(&open->checked);
+    open->writer->setTitle(title);
+    open->writer->setCreator(QString::fromLatin1(AppTitle));
+    open->device = std::make_unique<PagedPrintDevice>(open->writer.get());
+    mWriting = std::move(open);
+    return true;
+}
+
+PrintDevice& PdfFile::Device()
+{
+    Q_ASSERT(mWriting);
+    return *mWriting->device;
+}
+
+bool PdfFile::Commit(QString* error)
+{
+    if (!mWriting) {
+        if (error)
+            *error = QStringLiteral("The file was not opened.");
+        return false;
+    }
+    std::unique_ptr<Writing> open = std::move(mWriting);
+    open->device.reset();
+    open->writer.reset();
+    if (open->checked.failed() || open->file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = Reason(open->file, open->checked.failed());
+        open->file.cancelWriting();
+        return false;
+    }
+    if (open->file.commit())
+        return true;
+    if (error)
+        *error = Reason(open->file, false);
+    return false;
+}
+
+void PdfFile::Discard()
+{
+    if (!mWriting)
+        return;
+    mWriting->device.reset();
+    mWriting->writer.reset();
+    mWriting->file.cancelWriting();
+    mWriting.reset();
+}
+
+QString PdfWriteErrorMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("The PDF file could not be written: %1 (%2)")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
 PdfFileResult WritePdfFile(const QString& path, const QString& title,
                            const std::function<int(PrintDevice&)>& printJob, qint64 failAfterBytes)
 {
     PdfFileResult result;
-    const QFileInfo target(path);
-    if (!target.absoluteDir().exists()) {
-        result.Error = QStringLiteral("The folder %1 does not exist.")
-                           .arg(QDir::toNativeSeparators(target.absolutePath()));
+    PdfFile file(path, failAfterBytes);
+    if (!file.Open(&result.Error, title))
         return result;
-    }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.Error = Reason(file, false);
-        if (!QFileInfo(target.absolutePath()).isWritable())
-            result.Error = QStringLiteral("Permission to write in %1 was denied.")
-                               .arg(QDir::toNativeSeparators(target.absolutePath()));
-        return result;
-    }
-    CheckedDevice device(&file, failAfterBytes);
-    {
-        QPdfWriter writer(&device);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Tallymoor"));
-        PagedPrintDevice paged(&writer);
-        result.Pages = printJob(paged);
-    }   // the writer finishes the file here
+    result.Pages = printJob(file.Device());
     if (result.Pages <= 0) {
-        file.cancelWriting();
+        file.Discard();
         return result;
     }
-    if (device.failed() || file.error() != QFileDevice::NoError) {
-        result.Error = Reason(file, device.failed());
-        file.cancelWriting();
-        return result;
-    }
-    if (!file.commit())
-        result.Error = Reason(file, false);
+    file.Commit(&result.Error);
     return result;
 }

@@ -39,3 +39,26 @@ int RandomBetween(int low, int high)
 {
     return low + int(Rnd() * double(high - low + 1));
 }
+
+uint32_t FreshSeed()
+{
+    std::random_device entropy;
+    return entropy() ^ uint32_t(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+struct ScopedRandomSeed::Saved {
+    std::mt19937 generator;
+    bool fixed;
+};
+
+ScopedRandomSeed::ScopedRandomSeed(uint32_t seed)
+    : mSaved(std::make_unique<Saved>(Saved{engine(), fixedSeed}))
+{
+    SeedRandom(seed);
+}
+
+ScopedRandomSeed::~ScopedRandomSeed()
+{
+    engine() = mSaved->generator;
+    fixedSeed = mSaved->fixed;
+}

@@ -89,6 +89,24 @@ void WorksheetDocument::Reload()
     mPage.ShowSurface();
 }
 
+void WorksheetDocument::SetPaper(int16_t paperSizeCode)
+{
+    const PaperSize paper = PaperForCode(paperSizeCode);
+    clsPage& p = WS.Page();
+    p.intPaperSize = paper.code;
+    p.sngPaperWidth = float(paper.width);
+    p.sngPaperHeight = float(paper.height);
+    // The header keeps what it shows, a riddle drawn at the load included.
+    for (int i = 0; i <= 9; ++i)
+        if (const PageElement* label = mPage.Find(QStringLiteral("lblHdrFtr"), i))
+            WS.HdrFtr().Labels(i).strCaption = label->Caption;
+    mPage.HideSurface();
+    SetupPage(true);
+    ApplyHeaderFooter(true);
+    FinalLayout();
+    mPage.ShowSurface();
+}
+
 void WorksheetDocument::ApplyHeaderFooter(bool applyingEdit)
 {
     SetupHdrFtr(mPage, WS, applyingEdit, CurrentDate());

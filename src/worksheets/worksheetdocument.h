@@ -75,6 +75,9 @@ public:
     virtual void AdjustLayout() { FinalLayout(); }
     // The paper or margins changed: page setup, header and footer, layout.
     void Reload();
+    // The same worksheet on other paper (a paper size code): its margins,
+    // header and questions stay; the page is set up and laid out again.
+    void SetPaper(int16_t paperSizeCode);
 
     // The answer key on the page, and its mark.
     virtual void Answers();

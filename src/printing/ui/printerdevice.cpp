@@ -80,30 +80,52 @@ int PrintToCurrentPrinter(WorksheetDocument* document, const QString& worksheetC
 }
 
 int ExportWorksheetPdf(WorksheetDocument* document, const QString& worksheetCopies,
-                       const QString& answerKeyCopies)
+                       const QString& answerKeyCopies, AnswerKeyPlacement keys)
 {
     FileDialogRequest request;
     request.caption = QStringLiteral("Export as PDF");
     request.directory = QDir(AppSettings.Folders.MyDocs).filePath(QStringLiteral("Worksheet.pdf"));
     request.filter = QStringLiteral("PDF Document (*.pdf)");
     QString path = Dialogs().saveFileName(request);
-    if (path.isEmpty())
+    if (path.isEmpty() || !document)
         return 0;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    const PdfFileResult result =
-        WritePdfFile(path, QStringLiteral("Tallymoor worksheet"), [&](PrintDevice& device) {
-            return PrintData(document, device, worksheetCopies, answerKeyCopies);
-        });
-    if (!result.Error.isEmpty()) {
+
+    const bool separate = keys == AnswerKeyPlacement::Separate;
+    const QString none = QStringLiteral("0");
+    const QString inSheets = keys == AnswerKeyPlacement::None || separate ? none : answerKeyCopies;
+    PdfFile sheets(path);
+    PdfFile keyFile(DefaultKeysPath(path));
+    QString error;
+    QString failedPath = path;
+    int pages = 0;
+    if (sheets.Open(&error)) {
+        pages = PrintData(document, sheets.Device(), worksheetCopies, inSheets);
+        if (separate && CopyCount(answerKeyCopies) > 0) {
+            failedPath = keyFile.path();
+            if (keyFile.Open(&error))
+                pages += PrintData(document, keyFile.Device(), none, answerKeyCopies);
+        }
+    }
+    // Both files or neither.
+    if (error.isEmpty() && pages > 0) {
+        failedPath = path;
+        if (sheets.Commit(&error) && separate && CopyCount(answerKeyCopies) > 0) {
+            failedPath = keyFile.path();
+            if (!keyFile.Commit(&error))
+                QFile::remove(path);
+        }
+    }
+    if (!error.isEmpty()) {
         // A printer error is never shown, but a file the user asked for
         // and did not get must be.
         ShowMessage(QStringLiteral("The PDF file could not be written:\n%1\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), result.Error),
+                        .arg(QDir::toNativeSeparators(failedPath), error),
                     MsgIcon::Warning);
         return 0;
     }
-    return result.Pages;
+    return pages;
 }
 
 void PreviewWorksheet(WorksheetDocument* document, const QString& worksheetCopies,

@@ -3,6 +3,7 @@
 // The print engine on a real printer, on a PDF file and in a preview, and
 // the printer the program prints to for the rest of its run.
 
+#include "printing/classset.h"
 #include "printing/printengine.h"
 
 #include <QString>
@@ -35,9 +36,12 @@ int PrintToCurrentPrinter(WorksheetDocument* document, const QString& worksheetC
                           const QString& answerKeyCopies);
 
 // Asks for a file name and writes the copies there as a PDF, exactly as
-// they would print. Returns the pages written (0 when cancelled).
+// they would print, with the answer-key copies after the worksheets, in a
+// second PDF beside it ("-keys"), or left out. Returns the pages written
+// (0 when cancelled or failed; a failure is said).
 int ExportWorksheetPdf(WorksheetDocument* document, const QString& worksheetCopies,
-                       const QString& answerKeyCopies);
+                       const QString& answerKeyCopies,
+                       AnswerKeyPlacement keys = AnswerKeyPlacement::AfterEach);
 
 // Shows the job as it will print on the current printer, with the
 // preview's own Print button.

@@ -1,0 +1,215 @@
+#include "cli/clirunner.h"
+
+#include "cli/commandline.h"
+#include "files/worksheetfile.h"
+#include "headerfooter/riddles.h"
+#include "page/fontlist.h"
+#include "page/worksheetsetup.h"
+#include "printing/pdffile.h"
+#include "printing/printengine.h"
+#include "settings/globals.h"
+#include "settings/random.h"
+#include "settings/registrysettings.h"
+#include "settings/worksheetenvironment.h"
+#include "version.h"
+#include "worksheets/worksheettypes.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace {
+
+const QString Program = QStringLiteral("tallymoor-cli");
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+int Fail(const CliConsole& console, const QString& message)
+{
+    console.err(QStringLiteral("%1: %2").arg(Program, message));
+    return CliExitError;
+}
+
+int RunPrint(const CliCommand& command, const WorksheetEnvironment& environment, const CliConsole& console)
+{
+    const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(command.worksheetFile);
+    std::unique_ptr<WorksheetDocument> document = record ? DocumentFromRecord(*record, environment) : nullptr;
+    if (!document)
+        return Fail(console, QStringLiteral("%1: %2").arg(Shown(command.worksheetFile),
+                                                          QString::fromLatin1(CannotOpenWorksheetMessage)));
+    if (command.paper)
+        document->SetPaper(*command.paper);
+
+    // The counts the Print window starts with, unless given.
+    const PrintCopySettings saved = QueryPrintCopySettings();
+    const QString worksheets = command.worksheets ? QString::number(*command.worksheets) : saved.worksheets;
+    const QString answerKeys = command.answerKeys ? QString::number(*command.answerKeys) : saved.answerKeys;
+    if (CopyCount(worksheets) == 0 && CopyCount(answerKeys) == 0)
+        return Fail(console, QStringLiteral("nothing to print: no worksheet and no answer key copies"));
+
+    PdfFile pdf(command.output);
+    QString why;
+    if (!pdf.Open(&why))
+        return Fail(console, PdfWriteErrorMessage(command.output, why));
+    const int pages = PrintData(document.get(), pdf.Device(), worksheets, answerKeys);
+    if (pages == 0)
+        return Fail(console, PdfWriteErrorMessage(command.output, QStringLiteral("no page could be printed")));
+    if (!pdf.Commit(&why))
+        return Fail(console, PdfWriteErrorMessage(command.output, why));
+    console.out(QStringLiteral("%1: %2 page(s)").arg(Shown(command.output)).arg(pages));
+    return CliExitOk;
+}
+
+QString Summary(const ClassSetRequest& request, const ClassSetResult& result)
+{
+    const QString output = Shown(request.output);
+    QString summary;
+    switch (request.keys) {
+    case AnswerKeyPlacement::AfterEach:
+        summary = QStringLiteral("%1: %2 worksheet(s), each followed by its answer key (%3 pages)");
+        break;
+    case AnswerKeyPlacement::AtEnd:
+        summary = QStringLiteral("%1: %2 worksheet(s), then their answer keys (%3 pages)");
+        break;
+    case AnswerKeyPlacement::Separate:
+    case AnswerKeyPlacement::None:
+        summary = QStringLiteral("%1: %2 worksheet(s) (%3 pages)");
+        break;
+    }
+    summary = summary.arg(output).arg(result.versions).arg(result.pages);
+    if (request.keys == AnswerKeyPlacement::Separate)
+        summary += QStringLiteral("; %1: their answer keys (%2 pages)")
+                       .arg(Shown(result.files.value(1)))
+                       .arg(result.keyPages);
+    if (!request.saveFolder.isEmpty())
+        summary += QStringLiteral("; worksheet files in %1").arg(Shown(request.saveFolder));
+    return summary + QStringLiteral("; seed %1").arg(result.seed);
+}
+
+int RunNew(const CliCommand& command, WorksheetEnvironment environment, const CliConsole& console)
+{
+    ClassSetRequest request;
+    if (!command.namesFile.isEmpty()) {
+        QString why;
+        const std::optional<QStringList> names = ReadPupilNamesFile(command.namesFile, &why);
+        if (!names)
+            return Fail(console, why);
+        if (names->isEmpty())
+            return Fail(console, QStringLiteral("there are no names in %1").arg(Shown(command.namesFile)));
+        request.names = *names;
+    }
+    request.versions = command.versions > 0 ? command.versions : request.names.isEmpty() ? 1 : 0;
+    request.keys = command.keys;
+    request.keysOutput = command.keysOutput;
+    request.seed = command.seed;
+    request.output = command.output;
+    request.saveFolder = command.saveFolder;
+    const QString invalid = CheckClassSetRequest(request);
+    if (!invalid.isEmpty())
+        return Fail(console, invalid);
+
+    // A new window's worksheet, on the paper asked for.
+    if (command.paper) {
+        const PaperSize paper = PaperForCode(*command.paper);
+        environment.Printing.PaperSize = paper.code;
+        environment.Printing.PaperWidth = float(paper.width);
+        environment.Printing.PaperHeight = float(paper.height);
+    }
+    // A seed fixes every draw from here on, the header's riddle included.
+    if (command.seed)
+        SeedRandom(*command.seed);
+    std::unique_ptr<WorksheetDocument> model = WorksheetTypes::CreateDocument(command.typeKey, environment);
+    if (!model)
+        return Fail(console, QStringLiteral("%1 worksheets cannot be made here").arg(command.typeKey));
+    model->LoadNew();
+    for (const DocumentChange& change : command.typeChanges)
+        change(*model);
+
+    // Progress once a set takes longer than a second.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 shownAt = -1;
+    const auto progress = [&](const ClassSetProgress& at) {
+        if (console.interrupted && console.interrupted())
+            return false;
+        const qint64 now = clock.elapsed();
+        if (now >= 1000 && (shownAt < 0 || now - shownAt >= 500 || at.done == at.total)) {
+            console.err(QStringLiteral("%1: %2 of %3 pages").arg(Program).arg(at.done).arg(at.total));
+            shownAt = now;
+        }
+        return true;
+    };
+    const ClassSetResult result = WriteClassSet(*model, request, progress);
+    switch (result.outcome) {
+    case ClassSetOutcome::Cancelled:
+        console.err(QStringLiteral("%1: interrupted; nothing was written").arg(Program));
+        return CliExitInterrupted;
+    case ClassSetOutcome::Failed:
+        return Fail(console, result.error);
+    case ClassSetOutcome::Written:
+        break;
+    }
+    console.out(Summary(request, result));
+    return CliExitOk;
+}
+
+}  // namespace
+
+void LoadProgramSettings()
+{
+    GetFolders();
+    RegistryRoot = QString::fromLatin1(DefaultRegistryRoot);
+    QueryRegistrySettings();
+    QStringList fonts;
+    GetEnumeratedFonts(fonts);
+    const QString fallback = DefaultFontNameOf(fonts);
+    if (!fallback.isEmpty())
+        DefaultFontName = fallback;
+    OpenCustomQuotes();
+    SetOperationSigns(AppSettings.Options.AlternateChrs, AppSettings.Options.HorizDivisionStyle);
+}
+
+int RunCommandLine(const QStringList& arguments, const CliConsole& console)
+{
+    const CliParse parse = ParseCommandLine(arguments);
+    if (!parse.command) {
+        Fail(console, parse.error);
+        console.err(QStringLiteral("Try '%1 --help'.").arg(Program));
+        return CliExitError;
+    }
+    const CliCommand& command = *parse.command;
+    switch (command.action) {
+    case CliAction::Help:
+        console.out(CliUsage().trimmed());
+        return CliExitOk;
+    case CliAction::Version:
+        console.out(QStringLiteral("%1 %2.%3.%4")
+                        .arg(Program)
+                        .arg(TALLYMOOR_VERSION_MAJOR)
+                        .arg(TALLYMOOR_VERSION_MINOR)
+                        .arg(TALLYMOOR_VERSION_REVISION));
+        return CliExitOk;
+    case CliAction::Print:
+    case CliAction::New:
+        break;
+    }
+    LoadProgramSettings();
+    WorksheetEnvironment environment = EnvironmentFromSettings(AppSettings);
+    if (command.blackAndWhite)
+        environment.BWPrinting = true;
+    return command.action == CliAction::Print ? RunPrint(command, environment, console)
+                                              : RunNew(command, environment, console);
+}
+
+MsgResult ConsoleDialogs::message(const MessageRequest& request)
+{
+    mErr(QStringLiteral("%1: %2").arg(Program, request.text));
+    switch (request.buttons) {
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        return MsgResult::Yes;
+    case MsgButtons::RetryCancel:
+        return MsgResult::Cancel;
+    default:
+        return MsgResult::Ok;
+    }
+}

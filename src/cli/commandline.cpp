@@ -1,0 +1,310 @@
+#include "cli/commandline.h"
+
+#include "worksheets/worksheettypes.h"
+
+#include <QFileInfo>
+#include <limits>
+
+namespace {
+
+const WorksheetTypeInfo* TypeNamed(const QString& name)
+{
+    for (const WorksheetTypeInfo& type : WorksheetTypes::All())
+        if (name.compare(type.key, Qt::CaseInsensitive) == 0 ||
+            (!type.spacedKey.isEmpty() && name.compare(type.spacedKey, Qt::CaseInsensitive) == 0))
+            return &type;
+    return nullptr;
+}
+
+QString TypesMadeHere()
+{
+    QStringList names;
+    for (const WorksheetTypeInfo& type : WorksheetTypes::All())
+        if (type.createDocument)
+            names << QStringLiteral("%1 (\"%2\")").arg(type.key, type.spacedKey);
+    return names.join(QStringLiteral(", "));
+}
+
+std::optional<int16_t> PaperCode(const QString& text)
+{
+    const QString paper = text.trimmed().toLower();
+    if (paper == QLatin1String("letter"))
+        return int16_t(1);
+    if (paper == QLatin1String("legal"))
+        return int16_t(5);
+    if (paper == QLatin1String("a4"))
+        return int16_t(9);
+    return std::nullopt;
+}
+
+std::optional<qint64> WholeNumber(const QString& text, qint64 low, qint64 high)
+{
+    bool ok = false;
+    const qint64 number = text.trimmed().toLongLong(&ok);
+    if (!ok || number < low || number > high)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<AnswerKeyPlacement> Placement(const QString& text)
+{
+    const QString placement = text.trimmed().toLower();
+    if (placement == QLatin1String("after"))
+        return AnswerKeyPlacement::AfterEach;
+    if (placement == QLatin1String("end"))
+        return AnswerKeyPlacement::AtEnd;
+    if (placement == QLatin1String("separate"))
+        return AnswerKeyPlacement::Separate;
+    if (placement == QLatin1String("none"))
+        return AnswerKeyPlacement::None;
+    return std::nullopt;
+}
+
+// "  --name VALUE" and its sentence beside it, wrapped at 80 columns.
+QString OptionHelp(const QString& head, const QString& help)
+{
+    constexpr int column = 27;
+    const QString indent(column, QLatin1Char(' '));
+    QString text = head.size() < column ? head.leftJustified(column) : head + QLatin1Char('\n') + indent;
+    int width = column;
+    for (const QString& word : help.split(QLatin1Char(' '))) {
+        if (width > column && width + 1 + word.size() > 80) {
+            text += QLatin1Char('\n') + indent;
+            width = column;
+        }
+        if (width > column) {
+            text += QLatin1Char(' ');
+            ++width;
+        }
+        text += word;
+        width += int(word.size());
+    }
+    return text + QLatin1Char('\n');
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+}  // namespace
+
+CliParse ParseCommandLine(const QStringList& arguments)
+{
+    CliParse result;
+    const auto fail = [&result](const QString& error) {
+        result.error = error;
+        return result;
+    };
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            result.command = CliCommand{};
+            return result;
+        }
+        if (argument == QLatin1String("--version")) {
+            result.command = CliCommand{};
+            result.command->action = CliAction::Version;
+            return result;
+        }
+    }
+    if (arguments.isEmpty())
+        return fail(QStringLiteral("no command given: use print or new"));
+
+    CliCommand command;
+    const QString verb = arguments.first();
+    if (verb == QLatin1String("help")) {
+        result.command = command;
+        return result;
+    }
+    if (verb == QLatin1String("print"))
+        command.action = CliAction::Print;
+    else if (verb == QLatin1String("new"))
+        command.action = CliAction::New;
+    else
+        return fail(QStringLiteral("unknown command \"%1\": use print or new").arg(verb));
+    const bool print = command.action == CliAction::Print;
+
+    qsizetype at = 1;
+    QList<TypeOption> typeOptions;
+    if (!print) {
+        if (at >= arguments.size() || arguments[at].startsWith(QLatin1Char('-')))
+            return fail(QStringLiteral("new needs a worksheet type first: %1").arg(TypesMadeHere()));
+        const WorksheetTypeInfo* type = TypeNamed(arguments[at]);
+        if (!type)
+            return fail(QStringLiteral("unknown worksheet type \"%1\"; the types are %2")
+                            .arg(arguments[at], TypesMadeHere()));
+        if (!type->createDocument)
+            return fail(QStringLiteral("%1 worksheets cannot be made from the command line yet; the types are %2")
+                            .arg(type->captionPrefix.trimmed(), TypesMadeHere()));
+        command.typeKey = type->key;
+        typeOptions = TypeOptions(type->key);
+        ++at;
+    }
+
+    QStringList positional;
+    while (at < arguments.size()) {
+        const QString argument = arguments[at++];
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            positional << argument;
+            continue;
+        }
+        QString name = argument;
+        QString value;
+        bool hasValue = false;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (argument.startsWith(QLatin1String("--")) && equals > 2) {
+            name = argument.left(equals);
+            value = argument.mid(equals + 1);
+            hasValue = true;
+        }
+        if (name == QLatin1String("--bw")) {
+            if (hasValue)
+                return fail(QStringLiteral("--bw takes no value"));
+            command.blackAndWhite = true;
+            continue;
+        }
+        // Every other option takes a value.
+        const auto isOption = [&](const char* option, bool forPrint, bool forNew) {
+            return name == QLatin1String(option) && (print ? forPrint : forNew);
+        };
+        const TypeOption* typeOption = nullptr;
+        for (const TypeOption& option : std::as_const(typeOptions))
+            if (name == QStringLiteral("--") + option.name)
+                typeOption = &option;
+        const bool known = isOption("-o", true, true) || isOption("--output", true, true) ||
+                           isOption("--paper", true, true) || isOption("--worksheets", true, false) ||
+                           isOption("--answer-keys", true, false) || isOption("--versions", false, true) ||
+                           isOption("--names", false, true) || isOption("--keys", false, true) ||
+                           isOption("--keys-output", false, true) || isOption("--seed", false, true) ||
+                           isOption("--save", false, true) || typeOption;
+        if (!known)
+            return fail(QStringLiteral("unknown option %1 for %2").arg(name, verb));
+        if (!hasValue) {
+            if (at >= arguments.size())
+                return fail(QStringLiteral("%1 needs a value").arg(name));
+            value = arguments[at++];
+        }
+        const auto bad = [&](const QString& reason) { return fail(QStringLiteral("%1: %2").arg(name, reason)); };
+
+        if (typeOption) {
+            QString why;
+            const std::optional<DocumentChange> change = typeOption->parse(value, &why);
+            if (!change)
+                return bad(why);
+            command.typeChanges << *change;
+        } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
+            if (value.isEmpty())
+                return bad(QStringLiteral("give the PDF file to write"));
+            command.output = value;
+        } else if (name == QLatin1String("--paper")) {
+            command.paper = PaperCode(value);
+            if (!command.paper)
+                return bad(QStringLiteral("give letter, legal or a4"));
+        } else if (name == QLatin1String("--worksheets") || name == QLatin1String("--answer-keys")) {
+            const std::optional<qint64> copies = WholeNumber(value, 0, MaxCliCopies);
+            if (!copies)
+                return bad(QStringLiteral("give a number from 0 to %1").arg(MaxCliCopies));
+            (name == QLatin1String("--worksheets") ? command.worksheets : command.answerKeys) = int(*copies);
+        } else if (name == QLatin1String("--versions")) {
+            const std::optional<qint64> versions = WholeNumber(value, 1, MaxClassSetVersions);
+            if (!versions)
+                return bad(QStringLiteral("give a number from 1 to %1").arg(MaxClassSetVersions));
+            command.versions = int(*versions);
+        } else if (name == QLatin1String("--names")) {
+            command.namesFile = value;
+        } else if (name == QLatin1String("--keys")) {
+            const std::optional<AnswerKeyPlacement> keys = Placement(value);
+            if (!keys)
+                return bad(QStringLiteral("give after, end, separate or none"));
+            command.keys = *keys;
+        } else if (name == QLatin1String("--keys-output")) {
+            command.keysOutput = value;
+        } else if (name == QLatin1String("--seed")) {
+            const std::optional<qint64> seed = WholeNumber(value, 0, std::numeric_limits<uint32_t>::max());
+            if (!seed)
+                return bad(QStringLiteral("give a number from 0 to %1").arg(std::numeric_limits<uint32_t>::max()));
+            command.seed = uint32_t(*seed);
+        } else if (name == QLatin1String("--save")) {
+            command.saveFolder = value;
+        }
+    }
+
+    if (print) {
+        if (positional.isEmpty())
+            return fail(QStringLiteral("print needs the worksheet file to print"));
+        command.worksheetFile = positional.takeFirst();
+    }
+    if (!positional.isEmpty())
+        return fail(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()));
+    if (command.output.isEmpty())
+        return fail(QStringLiteral("no PDF file named: give -o OUT.pdf"));
+    if (print && SameFile(command.output, command.worksheetFile))
+        return fail(QStringLiteral("-o: the PDF would replace the worksheet file"));
+    if (!command.keysOutput.isEmpty() && command.keys != AnswerKeyPlacement::Separate)
+        return fail(QStringLiteral("--keys-output goes with --keys separate"));
+    result.command = command;
+    return result;
+}
+
+QString CliUsage()
+{
+    QString usage = QStringLiteral(
+        "Usage:\n"
+        "  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]\n"
+        "                [--paper letter|legal|a4]\n"
+        "  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]\n"
+        "                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]\n"
+        "                [--paper letter|legal|a4] [--bw] [--save DIR] [options of the type]\n"
+        "  tallymoor-cli --help | --version\n"
+        "\n"
+        "Makes Tallymoor worksheets without a window or a display.\n"
+        "\n"
+        "print FILE.tmy  puts a saved worksheet into a PDF exactly as File, Print would:\n"
+        "  -o, --output OUT.pdf     the PDF to write\n"
+        "  --worksheets N           copies of the worksheet, 0 to 99\n"
+        "  --answer-keys N          copies of the answer key, 0 to 99\n"
+        "                           (both as the Print window remembers them, else 1)\n"
+        "  --bw                     black and white\n"
+        "  --paper letter|legal|a4  other paper than the worksheet's\n"
+        "\n"
+        "new TYPE  makes a class set: N different worksheets of the type, each with its\n"
+        "own answer key, with the header, fonts and lines the type remembers, as a new\n"
+        "window has them. TYPE is a type's key or its name, in any case.\n"
+        "  -o, --output OUT.pdf     the PDF to write\n"
+        "  --versions N             how many different worksheets, 1 to 200\n"
+        "                           (default: one for each name, else 1)\n"
+        "  --names FILE             pupils' names, one a line: each version carries its\n"
+        "                           pupil's name after \"Name:\"\n"
+        "  --keys PLACE             where the answer keys go: after each worksheet (after,\n"
+        "                           the default), all at the end (end), in a second PDF\n"
+        "                           (separate), or nowhere (none)\n"
+        "  --keys-output FILE       the second PDF of --keys separate (default OUT-keys.pdf)\n"
+        "  --seed S                 0 to 4294967295: the same seed makes the same set again;\n"
+        "                           without it every set is new, and its seed is shown\n"
+        "  --paper letter|legal|a4  other paper than Page Setup's\n"
+        "  --bw                     black and white\n"
+        "  --save DIR               also save every version as a worksheet file in DIR\n"
+        "                           (OUT-01.tmy, OUT-02.tmy, ... with the pupil's name)\n");
+    for (const WorksheetTypeInfo& type : WorksheetTypes::All()) {
+        const QList<TypeOption> options = TypeOptions(type.key);
+        if (options.isEmpty())
+            continue;
+        usage += QStringLiteral("\nOptions of %1:\n").arg(type.spacedKey.isEmpty() ? type.key : type.spacedKey);
+        for (const TypeOption& option : options)
+            usage += OptionHelp(QStringLiteral("  --%1 %2").arg(option.name, option.value), option.help);
+    }
+    usage += QStringLiteral(
+        "\n"
+        "Exit status: 0 when done; 2 for a bad argument, a worksheet file that is missing\n"
+        "or cannot be opened, or an output that cannot be written; 130 when interrupted.\n"
+        "A command that fails leaves no file behind.\n"
+        "\n"
+        "Examples:\n"
+        "  tallymoor-cli print \"Week 3.tmy\" -o week3.pdf --answer-keys 0\n"
+        "  tallymoor-cli new \"Quick Facts\" -o class.pdf --names pupils.txt --keys end\n"
+        "  tallymoor-cli new QuickFacts -o week.pdf --versions 5 --keys separate \\\n"
+        "      --operations addition,subtraction --first-values 1-10 --sum-limit 10 --seed 42\n"
+        "  tallymoor-cli new QuickFacts -o drills.pdf --versions 30 --questions 100 \\\n"
+        "      --operations all --orientation horizontal --numbering none --save drills\n");
+    return usage;
+}

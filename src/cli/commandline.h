@@ -1,0 +1,59 @@
+#pragma once
+
+// The command line of tallymoor-cli, which makes worksheets without a
+// window: "print" puts a saved worksheet into a PDF as the Print command
+// would, "new" makes a class set of a worksheet type. Parsing only: what
+// the words ask for, or why they cannot be carried out.
+
+#include "cli/typeoptions.h"
+#include "printing/classset.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+inline constexpr int CliExitOk = 0;
+// A bad argument, a file that cannot be read, an output that cannot be
+// written: nothing was left behind.
+inline constexpr int CliExitError = 2;
+// Stopped by the user (Ctrl+C); nothing was left behind.
+inline constexpr int CliExitInterrupted = 130;
+
+inline constexpr int MaxCliCopies = 99;
+
+enum class CliAction { Help, Version, Print, New };
+
+struct CliCommand {
+    CliAction action = CliAction::Help;
+    QString output;                  // -o
+    bool blackAndWhite = false;      // --bw
+    std::optional<int16_t> paper;    // --paper, as a paper size code
+
+    // print
+    QString worksheetFile;
+    std::optional<int> worksheets;   // --worksheets
+    std::optional<int> answerKeys;   // --answer-keys
+
+    // new
+    QString typeKey;
+    int versions = 0;                // --versions; 0 when not given
+    QString namesFile;               // --names
+    AnswerKeyPlacement keys = AnswerKeyPlacement::AfterEach;
+    QString keysOutput;              // --keys-output
+    std::optional<uint32_t> seed;    // --seed
+    QString saveFolder;              // --save
+    QList<DocumentChange> typeChanges;  // the type's options, in their order
+};
+
+struct CliParse {
+    std::optional<CliCommand> command;
+    QString error;  // one sentence when command is empty
+};
+
+// The arguments after the program's name.
+CliParse ParseCommandLine(const QStringList& arguments);
+
+// The --help text.
+QString CliUsage();

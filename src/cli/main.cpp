@@ -1,0 +1,70 @@
+// tallymoor-cli: worksheets made from a command line, with no window and no
+// display. See CliUsage() for what it does.
+
+#include "cli/clirunner.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <csignal>
+#include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void requestStop(int) { stopRequested = 1; }
+
+void writeLine(std::FILE* stream, const QString& line)
+{
+    const QByteArray bytes = (line + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// Qt's own notes (a missing runtime folder, font fallbacks) mean nothing to
+// a script; what the program has to say goes through the console.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        writeLine(stderr, QStringLiteral("tallymoor-cli: ") + message);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+#ifdef __GLIBC__
+    // Every PDF page is compressed through fresh buffers of a few hundred
+    // kilobytes. By default they go back to the system after each page and
+    // are faulted in again for the next, which costs a class set a quarter
+    // of its time; keep them for the next page instead.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+    // The pages are drawn off screen: no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQtMessages);
+    QGuiApplication app(argc, argv);
+    // The settings store of the window program.
+    QGuiApplication::setOrganizationName(QStringLiteral("Pemberlane"));
+    QGuiApplication::setApplicationName(QStringLiteral("Tallymoor"));
+
+    // Ctrl+C stops a set between two versions, so nothing half-written stays.
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+
+    CliConsole console;
+    console.out = [](const QString& line) { writeLine(stdout, line); };
+    console.err = [](const QString& line) { writeLine(stderr, line); };
+    console.interrupted = [] { return stopRequested != 0; };
+    ConsoleDialogs dialogs(console.err);
+    SetDialogProvider(&dialogs);
+    const int status = RunCommandLine(QCoreApplication::arguments().mid(1), console);
+    SetDialogProvider(nullptr);
+    return status;
+}

@@ -1,0 +1,404 @@
+#include "printing/classset.h"
+
+#include "common/windows1252.h"
+#include "files/worksheetfile.h"
+#include "files/worksheetfilecodec.h"
+#include "files/worksheetfilemapping.h"
+#include "page/headerfooter.h"
+#include "page/pageelement.h"
+#include "printing/pdffile.h"
+#include "printing/printengine.h"
+#include "settings/random.h"
+#include "settings/worksheetstore.h"
+#include "worksheets/worksheetdocument.h"
+#include "worksheets/worksheettypes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QString NameLabel = QStringLiteral("lblHdrFtr");
+
+// A list of names is a few kilobytes; anything near this is another file.
+constexpr qint64 MaxNamesFileBytes = 1024 * 1024;
+constexpr int MaxSavedNameLength = 60;
+
+// The version's own seed: neighbouring versions of a set, and the same
+// version of neighbouring seeds, get unrelated sequences.
+uint32_t VersionSeed(uint32_t setSeed, int index)
+{
+    uint64_t z = ((uint64_t(setSeed) << 32) | uint32_t(index)) + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return uint32_t(z ^ (z >> 31));
+}
+
+bool SamePath(const QString& a, const QString& b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// The versions of a set, made one after the other on one working copy of
+// the model. A pass starts from the model's record, so making the versions
+// again gives the same worksheets.
+class VersionMaker {
+public:
+    VersionMaker(const WorksheetDocument& model, const ClassSetRequest& request, uint32_t seed)
+        : mEnvironment(model.environment())
+        , mToday(model.Today)
+        , mFonts(FileRestoreFonts::OfThisMachine())
+        , mNames(request.names)
+        , mSeed(seed)
+    {
+        mPrototype = RecordOfDocument(model);
+        if (request.paper) {
+            std::unique_ptr<WorksheetDocument> copy = restored();
+            if (copy) {
+                copy->SetPaper(*request.paper);
+                mPrototype = RecordOfDocument(*copy);
+            }
+        }
+    }
+
+    // The start of a pass; false when the model's type has no document.
+    bool Restart()
+    {
+        mWorking = restored();
+        if (!mWorking)
+            return false;
+        const clsHeaderFooterLabels& label = mWorking->WS.HdrFtr().Labels(0);
+        mCaption = label.strCaption;
+        mCaptionShown = label.blnVisible;
+        return true;
+    }
+
+    // Version index: its name in the header and its questions.
+    WorksheetDocument& Make(int index)
+    {
+        WorksheetDocument& document = *mWorking;
+        if (!mNames.isEmpty()) {
+            const bool named = index < mNames.size();
+            clsHeaderFooterLabels& label = document.WS.HdrFtr().Labels(0);
+            label.strCaption = named ? PupilNameCaption(mCaption, mNames[index]) : mCaption;
+            label.blnVisible = named || mCaptionShown;
+            if (PageElement* shown = document.page().Find(NameLabel, 0)) {
+                shown->SetCaption(label.strCaption);
+                shown->SetVisible(label.blnVisible);
+            }
+            // A name label shown where there was none can open a header row.
+            SetupWorksheetHeader(document.page(), document.WS);
+        }
+        const ScopedRandomSeed seeded(VersionSeed(mSeed, index));
+        document.Generate();
+        return document;
+    }
+
+private:
+    std::unique_ptr<WorksheetDocument> restored() const
+    {
+        std::unique_ptr<WorksheetDocument> copy =
+            WorksheetTypes::CreateDocument(mPrototype.WorksheetType, mEnvironment);
+        if (!copy)
+            return nullptr;
+        copy->Today = mToday;
+        LoadDocumentFromRecord(*copy, mPrototype, mFonts);
+        return copy;
+    }
+
+    WorksheetEnvironment mEnvironment;
+    std::function<QDate()> mToday;
+    FileRestoreFonts mFonts;
+    QStringList mNames;
+    uint32_t mSeed;
+    WorksheetFileRecord mPrototype;
+    std::unique_ptr<WorksheetDocument> mWorking;
+    QString mCaption;
+    bool mCaptionShown = false;
+};
+
+// Worksheet files of the versions, written into a hidden folder inside the
+// target folder and moved to their names only when the whole set is done.
+class SavedVersions {
+public:
+    bool Open(const QString& folder, QString* error)
+    {
+        mFolder = folder;
+        mMadeFolder = !QFileInfo(folder).exists();
+        if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
+            *error = QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder));
+            return false;
+        }
+        mStaging = std::make_unique<QTemporaryDir>(QDir(folder).filePath(QStringLiteral(".tallymoor-XXXXXX")));
+        if (!mStaging->isValid()) {
+            *error = QStringLiteral("The worksheet files could not be written in %1 (%2).")
+                         .arg(QDir::toNativeSeparators(folder), mStaging->errorString());
+            return false;
+        }
+        return true;
+    }
+
+    bool Save(const WorksheetDocument& document, const QString& target, QString* error)
+    {
+        const QString staged = mStaging->filePath(QString::number(mStaged.size()) + QStringLiteral(".tmy"));
+        QString why;
+        if (!WriteFileSafely(staged, EncodeWorksheetRecord(RecordOfDocument(document)), &why)) {
+            *error = QStringLiteral("The worksheet file %1 could not be written (%2).")
+                         .arg(QDir::toNativeSeparators(target), why);
+            return false;
+        }
+        mStaged.append({staged, target});
+        return true;
+    }
+
+    // Moves the files to their names; the files moved, or the reason.
+    bool Commit(QStringList* moved, QString* error)
+    {
+        for (const auto& [staged, target] : std::as_const(mStaged)) {
+            if (QFileInfo::exists(target))
+                QFile::remove(target);
+            if (!QFile::rename(staged, target)) {
+                *error = QStringLiteral("The worksheet file %1 could not be written.")
+                             .arg(QDir::toNativeSeparators(target));
+                return false;
+            }
+            moved->append(target);
+        }
+        return true;
+    }
+
+    // Removes what this set staged, and the folder when the set made it.
+    ~SavedVersions()
+    {
+        mStaging.reset();
+        if (mMadeFolder && !mFolder.isEmpty())
+            QDir().rmdir(mFolder);  // only when still empty
+    }
+
+    void KeepFolder() { mMadeFolder = false; }
+
+private:
+    QString mFolder;
+    bool mMadeFolder = false;
+    std::unique_ptr<QTemporaryDir> mStaging;
+    QList<std::pair<QString, QString>> mStaged;
+};
+
+}  // namespace
+
+int ClassSetVersionCount(const ClassSetRequest& request)
+{
+    return request.versions > 0 ? request.versions : int(request.names.size());
+}
+
+QString CheckClassSetRequest(const ClassSetRequest& request)
+{
+    const int count = ClassSetVersionCount(request);
+    if (count < 1 || count > MaxClassSetVersions)
+        return QStringLiteral("A class set has 1 to %1 versions; %2 were asked for.")
+            .arg(MaxClassSetVersions)
+            .arg(count);
+    if (request.names.size() > count)
+        return QStringLiteral("There are %1 names but only %2 versions: every pupil needs a version.")
+            .arg(request.names.size())
+            .arg(count);
+    if (request.output.isEmpty())
+        return QStringLiteral("No PDF file was named for the class set.");
+    if (request.paper && *request.paper != 1 && *request.paper != 5 && *request.paper != 9)
+        return QStringLiteral("Paper code %1 is not Letter (1), Legal (5) or A4 (9).").arg(*request.paper);
+    if (request.keys == AnswerKeyPlacement::Separate) {
+        const QString keys = request.keysOutput.isEmpty() ? DefaultKeysPath(request.output) : request.keysOutput;
+        if (SamePath(keys, request.output))
+            return QStringLiteral("The answer keys need a PDF file of their own.");
+    }
+    return QString();
+}
+
+QString DefaultKeysPath(const QString& output)
+{
+    const QFileInfo info(output);
+    const QString suffix = info.suffix().isEmpty() ? QStringLiteral("pdf") : info.suffix();
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-keys.") + suffix);
+}
+
+QString SavedVersionPath(const QString& folder, const QString& output, int index, int count,
+                         const QString& name)
+{
+    QString base = QFileInfo(output).completeBaseName();
+    if (base.isEmpty())
+        base = QStringLiteral("worksheet");
+    const int width = std::max(2, int(QString::number(count).size()));
+    QString file = QStringLiteral("%1-%2").arg(base).arg(index + 1, width, 10, QLatin1Char('0'));
+    QString safe;
+    for (const QChar c : name.left(MaxSavedNameLength))
+        safe += (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+                    ? QLatin1Char('_')
+                    : c;
+    safe = safe.trimmed();
+    if (!safe.isEmpty())
+        file += QLatin1Char(' ') + safe;
+    return QDir(folder).filePath(file + QStringLiteral(".tmy"));
+}
+
+QStringList PupilNames(const QString& text)
+{
+    QStringList names;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+        QString name = line;
+        name.remove(QChar(0xFEFF));  // a byte order mark from an editor
+        name = name.simplified();
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+std::optional<QStringList> ReadPupilNamesFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("The list of names %1 cannot be read.").arg(shown);
+        return std::nullopt;
+    }
+    if (file.size() > MaxNamesFileBytes) {
+        if (error)
+            *error = QStringLiteral("%1 is too large to be a list of names.").arg(shown);
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    // Lists typed on Windows are often in its code page rather than UTF-8.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = FromWindows1252(bytes);
+    return PupilNames(text);
+}
+
+QString PupilNameCaption(const QString& caption, const QString& name)
+{
+    QString label = caption;
+    while (!label.isEmpty() && (label.back().isSpace() || label.back() == QLatin1Char('_')))
+        label.chop(1);
+    if (label.isEmpty())
+        label = DefaultLabelCaption(0);
+    return (label + QLatin1Char(' ') + name.simplified()).left(HeaderCaptionMaxLength);
+}
+
+ClassSetResult WriteClassSet(const WorksheetDocument& model, const ClassSetRequest& request,
+                             const ClassSetProgressFn& progress)
+{
+    ClassSetResult result;
+    result.error = CheckClassSetRequest(request);
+    if (!result.error.isEmpty())
+        return result;
+    const int count = ClassSetVersionCount(request);
+    result.seed = request.seed.value_or(FreshSeed());
+    const AnswerKeyPlacement keys = request.keys;
+    const bool separate = keys == AnswerKeyPlacement::Separate;
+
+    // Files first: an output that cannot be written fails before any work.
+    PdfFile sheets(request.output);
+    std::unique_ptr<PdfFile> keyFile;
+    if (separate)
+        keyFile = std::make_unique<PdfFile>(request.keysOutput.isEmpty() ? DefaultKeysPath(request.output)
+                                                                         : request.keysOutput);
+    for (PdfFile* file : {&sheets, keyFile.get()}) {
+        QString why;
+        if (file && !file->Open(&why)) {
+            result.error = PdfWriteErrorMessage(file->path(), why);
+            return result;
+        }
+    }
+    std::unique_ptr<SavedVersions> saved;
+    if (!request.saveFolder.isEmpty()) {
+        saved = std::make_unique<SavedVersions>();
+        if (!saved->Open(request.saveFolder, &result.error))
+            return result;
+    }
+
+    VersionMaker maker(model, request, result.seed);
+    if (!maker.Restart()) {
+        result.error = QStringLiteral("This kind of worksheet cannot be made into a class set.");
+        return result;
+    }
+
+    ClassSetProgress at{0, count * (keys == AnswerKeyPlacement::None ? 1 : 2)};
+    const auto goOn = [&] { return !progress || progress(at); };
+    bool cancelled = !goOn();
+    bool failed = false;
+    {
+        PrintJob sheetJob(sheets.Device());
+        std::unique_ptr<PrintJob> keyJob;
+        if (keyFile)
+            keyJob = std::make_unique<PrintJob>(keyFile->Device());
+
+        for (int i = 0; i < count && !cancelled && !failed; ++i) {
+            WorksheetDocument& version = maker.Make(i);
+            if (saved) {
+                const QString name = i < request.names.size() ? request.names[i] : QString();
+                if (!saved->Save(version, SavedVersionPath(request.saveFolder, request.output, i, count, name),
+                                 &result.error)) {
+                    failed = true;
+                    break;
+                }
+            }
+            bool printed = sheetJob.Print(version, PrintPart::Worksheet, 1);
+            if (keys == AnswerKeyPlacement::AfterEach)
+                printed = printed && sheetJob.Print(version, PrintPart::AnswerKey, 1);
+            if (keyJob)
+                printed = printed && keyJob->Print(version, PrintPart::AnswerKey, 1);
+            failed = !printed;
+            at.done += keys == AnswerKeyPlacement::AfterEach || separate ? 2 : 1;
+            cancelled = !failed && !goOn();
+        }
+        // The keys at the end are made again, version by version.
+        if (keys == AnswerKeyPlacement::AtEnd && !cancelled && !failed && maker.Restart()) {
+            for (int i = 0; i < count && !cancelled && !failed; ++i) {
+                failed = !sheetJob.Print(maker.Make(i), PrintPart::AnswerKey, 1);
+                ++at.done;
+                cancelled = !failed && !goOn();
+            }
+        }
+        result.pages = sheetJob.End();
+        if (keyJob)
+            result.keyPages = keyJob->End();
+    }
+    if (cancelled) {
+        result.outcome = ClassSetOutcome::Cancelled;
+        return result;
+    }
+    if (failed) {
+        if (result.error.isEmpty())
+            result.error = PdfWriteErrorMessage(request.output, QStringLiteral("the pages could not be drawn"));
+        return result;
+    }
+
+    for (PdfFile* file : {keyFile.get(), &sheets}) {
+        QString why;
+        if (file && !file->Commit(&why)) {
+            result.error = PdfWriteErrorMessage(file->path(), why);
+            for (const QString& written : std::as_const(result.files))
+                QFile::remove(written);
+            result.files.clear();
+            return result;
+        }
+        if (file)
+            result.files.prepend(file->path());
+    }
+    if (saved) {
+        saved->KeepFolder();
+        if (!saved->Commit(&result.files, &result.error))
+            return result;
+    }
+    result.versions = count;
+    result.outcome = ClassSetOutcome::Written;
+    return result;
+}

@@ -1,0 +1,590 @@
+// Class sets from the core: versions and their answer keys read back from
+// the PDF text, seeds, pupils' names, saved versions, cancelling, and the
+// command line of tallymoor-cli as parsed.
+
+#include "cli/commandline.h"
+#include "files/worksheetfile.h"
+#include "files/worksheetfilecodec.h"
+#include "files/worksheetfilemapping.h"
+#include "printing/classset.h"
+#include "printing/pdffile.h"
+#include "printing/printengine.h"
+#include "settings/random.h"
+#include "support/needs.h"
+#include "support/pdftext.h"
+#include "support/tempstore.h"
+#include "worksheets/quickfacts/quickfactsdocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int QuestionsPerSheet = 20;  // a new Quick Facts worksheet's
+
+// The words of one page with their places, to a tenth of a point.
+QStringList PageWords(const PdfText& text, int page)
+{
+    QStringList words;
+    for (const Word& w : text.words)
+        if (w.page == page)
+            words << QStringLiteral("%1@%2,%3")
+                         .arg(w.text)
+                         .arg(qRound(w.box.left() * 10))
+                         .arg(qRound(w.box.top() * 10));
+    return words;
+}
+
+QList<QStringList> AllPages(const QString& pdf)
+{
+    const PdfText text = ReadPdf(pdf);
+    QList<QStringList> pages;
+    for (int page = 1; page <= text.pages.size(); ++page)
+        pages << PageWords(text, page);
+    return pages;
+}
+
+// Words of key that its worksheet does not have: its answers.
+QStringList Extra(const QStringList& key, const QStringList& sheet)
+{
+    QStringList extra = key;
+    for (const QString& word : sheet)
+        extra.removeOne(word);
+    return extra;
+}
+
+// The words on the line of the first "Name:" of a page, left to right.
+QStringList NameLine(const PdfText& text, int page)
+{
+    QList<Word> line;
+    for (const Word& name : text.find(QStringLiteral("Name:")))
+        if (name.page == page)
+            for (const Word& w : text.words)
+                if (w.page == page && qAbs(w.box.top() - name.box.top()) < 1 && w.box.left() >= name.box.left())
+                    line << w;
+    std::sort(line.begin(), line.end(), [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); });
+    QStringList words;
+    for (const Word& w : line)
+        words << w.text;
+    return words;
+}
+
+// The texts of a page's words, in order, without their places.
+QStringList Texts(const QStringList& words)
+{
+    QStringList texts;
+    for (const QString& word : words)
+        texts << word.section(QLatin1Char('@'), 0, 0);
+    return texts;
+}
+
+QByteArray Bytes(const WorksheetDocument& document) { return EncodeWorksheetRecord(RecordOfDocument(document)); }
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+class TestClassSets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keysFollowTheirPlacement_data();
+    void keysFollowTheirPlacement();
+    void theSameSeedMakesTheSameSet();
+    void theModelAndTheRandomSourceAreLeftAlone();
+    void namesLandAfterNameOnTheirOwnSheet_data();
+    void namesLandAfterNameOnTheirOwnSheet();
+    void savedVersionsOpenAsTheyPrinted();
+    void otherPaperForTheWholeSet();
+    void cancelledOrFailedSetsLeaveNothing_data();
+    void cancelledOrFailedSetsLeaveNothing();
+    void requestsAreChecked_data();
+    void requestsAreChecked();
+    void pupilNames_data();
+    void pupilNames();
+    void namesFromAWindowsFile();
+
+    void commandLinesAreChecked_data();
+    void commandLinesAreChecked();
+    void aClassSetCommandLine();
+    void quickFactsOptionsReachTheWorksheet();
+
+private:
+    QString path(const QString& name) const { return mStore->path() + QLatin1Char('/') + name; }
+    ClassSetRequest request(int versions, AnswerKeyPlacement keys) const
+    {
+        ClassSetRequest r;
+        r.versions = versions;
+        r.keys = keys;
+        r.seed = 11;
+        r.output = path(QStringLiteral("set.pdf"));
+        return r;
+    }
+
+    std::unique_ptr<TempStore> mStore;
+    std::unique_ptr<QuickFactsDocument> mModel;
+};
+
+void TestClassSets::init()
+{
+    TALLYMOOR_REQUIRE(HaveTool(QStringLiteral("pdftotext")), "pdftotext (poppler-utils) is needed");
+    mStore = std::make_unique<TempStore>();
+    // A new Quick Facts window's worksheet, with the look of a first start.
+    mModel = std::make_unique<QuickFactsDocument>(WorksheetEnvironment());
+    mModel->LoadNew();
+}
+
+void TestClassSets::cleanup()
+{
+    mModel.reset();
+    mStore.reset();
+}
+
+void TestClassSets::keysFollowTheirPlacement_data()
+{
+    QTest::addColumn<AnswerKeyPlacement>("keys");
+    // Pages of the PDF, then of the keys' PDF: W2 is version 2's worksheet.
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<QString>("keyPages");
+    QTest::newRow("after each") << AnswerKeyPlacement::AfterEach << "W1 K1 W2 K2 W3 K3" << "";
+    QTest::newRow("at the end") << AnswerKeyPlacement::AtEnd << "W1 W2 W3 K1 K2 K3" << "";
+    QTest::newRow("separate") << AnswerKeyPlacement::Separate << "W1 W2 W3" << "K1 K2 K3";
+    QTest::newRow("none") << AnswerKeyPlacement::None << "W1 W2 W3" << "";
+}
+
+void TestClassSets::keysFollowTheirPlacement()
+{
+    QFETCH(AnswerKeyPlacement, keys);
+    QFETCH(QString, pages);
+    QFETCH(QString, keyPages);
+
+    const ClassSetRequest set = request(3, keys);
+    const ClassSetResult result = WriteClassSet(*mModel, set);
+    QCOMPARE(result.outcome, ClassSetOutcome::Written);
+    QCOMPARE(result.versions, 3);
+
+    const QStringList order = pages.split(QLatin1Char(' ')) + keyPages.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<QStringList> read = AllPages(set.output);
+    QCOMPARE(int(read.size()), int(pages.count(QLatin1Char(' '))) + 1);
+    if (!keyPages.isEmpty()) {
+        QCOMPARE(result.files, QStringList({set.output, DefaultKeysPath(set.output)}));
+        read += AllPages(DefaultKeysPath(set.output));
+    } else {
+        QVERIFY(!QFile::exists(DefaultKeysPath(set.output)));
+    }
+    QCOMPARE(read.size(), order.size());
+
+    QMap<QString, QStringList> byName;
+    for (int i = 0; i < order.size(); ++i)
+        byName[order[i]] = read[i];
+    for (int v = 1; v <= 3; ++v) {
+        const QStringList sheet = byName[QStringLiteral("W%1").arg(v)];
+        QVERIFY(sheet.size() > QuestionsPerSheet * 3);
+        for (int other = v + 1; other <= 3; ++other)
+            QVERIFY2(sheet != byName[QStringLiteral("W%1").arg(other)], "two versions are the same");
+        if (!byName.contains(QStringLiteral("K%1").arg(v)))
+            continue;
+        // Its key has every word of the worksheet where it is, and the answers.
+        const QStringList key = byName[QStringLiteral("K%1").arg(v)];
+        QCOMPARE(int(key.size()), int(sheet.size()) + QuestionsPerSheet);
+        QCOMPARE(int(Extra(key, sheet).size()), QuestionsPerSheet);
+    }
+}
+
+void TestClassSets::theSameSeedMakesTheSameSet()
+{
+    ClassSetRequest set = request(4, AnswerKeyPlacement::AfterEach);
+    QCOMPARE(WriteClassSet(*mModel, set).outcome, ClassSetOutcome::Written);
+    const QList<QStringList> first = AllPages(set.output);
+    QCOMPARE(WriteClassSet(*mModel, set).outcome, ClassSetOutcome::Written);
+    QCOMPARE(AllPages(set.output), first);
+
+    set.seed = 12;
+    QCOMPARE(WriteClassSet(*mModel, set).outcome, ClassSetOutcome::Written);
+    QVERIFY(AllPages(set.output) != first);
+
+    // A set without a seed reports the one it drew, which makes it again.
+    set.seed.reset();
+    const ClassSetResult drawn = WriteClassSet(*mModel, set);
+    const QList<QStringList> unseeded = AllPages(set.output);
+    set.seed = drawn.seed;
+    QCOMPARE(WriteClassSet(*mModel, set).outcome, ClassSetOutcome::Written);
+    QCOMPARE(AllPages(set.output), unseeded);
+}
+
+void TestClassSets::theModelAndTheRandomSourceAreLeftAlone()
+{
+    const QByteArray before = Bytes(*mModel);
+    SeedRandom(99);
+    const double expected[] = {Rnd(), Rnd(), Rnd()};
+
+    SeedRandom(99);
+    ClassSetRequest set = request(2, AnswerKeyPlacement::AtEnd);
+    set.names = {QStringLiteral("Ann")};
+    set.paper = 5;
+    QCOMPARE(WriteClassSet(*mModel, set).outcome, ClassSetOutcome::Written);
+
+    QCOMPARE(Bytes(*mModel), before);
+    for (double value : expected)
+        QCOMPARE(Rnd(), value);
+}
+
+void TestClassSets::namesLandAfterNameOnTheirOwnSheet_data()
+{
+    QTest::addColumn<bool>("nameLabelShown");
+    QTest::newRow("Name: shown on the model") << true;
+    QTest::newRow("Name: hidden on the model") << false;
+}
+
+void TestClassSets::namesLandAfterNameOnTheirOwnSheet()
+{
+    QFETCH(bool, nameLabelShown);
+    mModel->WS.HdrFtr().Labels(0).blnVisible = nameLabelShown;
+    mModel->ApplyHeaderFooter(true);
+    mModel->FinalLayout();
+
+    ClassSetRequest set = request(3, AnswerKeyPlacement::AfterEach);
+    set.names = {QStringLiteral("Ann Lee"), QStringLiteral("Bo Chen")};
+    QCOMPARE(WriteClassSet(*mModel, set).outcome, ClassSetOutcome::Written);
+
+    const PdfText text = ReadPdf(set.output);
+    QCOMPARE(int(text.pages.size()), 6);
+    for (int page : {1, 2})
+        QCOMPARE(NameLine(text, page).mid(0, 3), QStringList({"Name:", "Ann", "Lee"}));
+    for (int page : {3, 4})
+        QCOMPARE(NameLine(text, page).mid(0, 3), QStringList({"Name:", "Bo", "Chen"}));
+    // The third version has no pupil: its header is the model's.
+    QCOMPARE(int(text.find(QStringLiteral("Name:")).size()), nameLabelShown ? 6 : 4);
+    QCOMPARE(int(text.find(QStringLiteral("Ann")).size()), 2);
+    QCOMPARE(int(text.find(QStringLiteral("Bo")).size()), 2);
+    for (const Word& w : text.find(QStringLiteral("Ann")))
+        QVERIFY(w.page <= 2);
+}
+
+void TestClassSets::savedVersionsOpenAsTheyPrinted()
+{
+    ClassSetRequest set = request(2, AnswerKeyPlacement::None);
+    set.names = {QStringLiteral("Ann: A/B")};
+    set.saveFolder = path(QStringLiteral("saved/week"));
+    const ClassSetResult result = WriteClassSet(*mModel, set);
+    QCOMPARE(result.outcome, ClassSetOutcome::Written);
+
+    const QStringList files = {QStringLiteral("set-01 Ann_ A_B.tmy"), QStringLiteral("set-02.tmy")};
+    QCOMPARE(Entries(set.saveFolder), files);
+    QCOMPARE(result.files.mid(1), QStringList({QDir(set.saveFolder).filePath(files[0]),
+                                               QDir(set.saveFolder).filePath(files[1])}));
+    const QList<QStringList> printed = AllPages(set.output);
+    for (int i = 0; i < files.size(); ++i) {
+        const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(QDir(set.saveFolder).filePath(files[i]));
+        QVERIFY(record);
+        std::unique_ptr<WorksheetDocument> reopened = DocumentFromRecord(*record, WorksheetEnvironment());
+        PdfFile pdf(path(QStringLiteral("reopened.pdf")));
+        QVERIFY(pdf.Open(nullptr));
+        QCOMPARE(PrintData(reopened.get(), pdf.Device(), QStringLiteral("1"), QStringLiteral("0")), 1);
+        QVERIFY(pdf.Commit(nullptr));
+        // The same worksheet; a file keeps positions to the nearest point.
+        QCOMPARE(Texts(AllPages(pdf.path()).value(0)), Texts(printed[i]));
+    }
+}
+
+void TestClassSets::otherPaperForTheWholeSet()
+{
+    ClassSetRequest set = request(2, AnswerKeyPlacement::AfterEach);
+    QCOMPARE(WriteClassSet(*mModel, set).outcome, ClassSetOutcome::Written);
+    const double letterFooter = ReadPdf(set.output).find(QStringLiteral("Score:")).value(0).box.top();
+
+    set.paper = 9;
+    QCOMPARE(WriteClassSet(*mModel, set).outcome, ClassSetOutcome::Written);
+    const PdfText text = ReadPdf(set.output);
+    QCOMPARE(int(text.pages.size()), 4);
+    for (const QSizeF& page : text.pages)
+        QCOMPARE(page.toSize(), QSize(595, 842));
+    // The footer moves down with the foot of the taller paper, on every page.
+    const QList<Word> footers = text.find(QStringLiteral("Score:"));
+    QCOMPARE(int(footers.size()), 4);
+    for (const Word& score : footers)
+        QVERIFY2(qAbs(score.box.top() - (letterFooter + 842.4 - 792)) < 1, qPrintable(QString::number(score.box.top())));
+}
+
+void TestClassSets::cancelledOrFailedSetsLeaveNothing_data()
+{
+    QTest::addColumn<AnswerKeyPlacement>("keys");
+    QTest::addColumn<int>("cancelAtPage");  // -1: never
+    QTest::addColumn<QString>("output");     // in the test's folder
+    QTest::addColumn<QString>("saveFolder");
+    QTest::addColumn<ClassSetOutcome>("outcome");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("cancelled before the first page")
+        << AnswerKeyPlacement::AfterEach << 0 << "set.pdf" << "" << ClassSetOutcome::Cancelled << "";
+    QTest::newRow("cancelled half-way, keys apart, saving")
+        << AnswerKeyPlacement::Separate << 4 << "set.pdf" << "saved" << ClassSetOutcome::Cancelled << "";
+    QTest::newRow("cancelled among the keys at the end")
+        << AnswerKeyPlacement::AtEnd << 5 << "set.pdf" << "" << ClassSetOutcome::Cancelled << "";
+    QTest::newRow("output folder missing")
+        << AnswerKeyPlacement::Separate << -1 << "missing/set.pdf" << "" << ClassSetOutcome::Failed
+        << "The PDF file could not be written: ";
+    QTest::newRow("save folder is a file")
+        << AnswerKeyPlacement::AfterEach << -1 << "set.pdf" << "old.txt" << ClassSetOutcome::Failed
+        << "could not be made";
+}
+
+void TestClassSets::cancelledOrFailedSetsLeaveNothing()
+{
+    QFETCH(AnswerKeyPlacement, keys);
+    QFETCH(int, cancelAtPage);
+    QFETCH(QString, output);
+    QFETCH(QString, saveFolder);
+    QFETCH(ClassSetOutcome, outcome);
+    QFETCH(QString, error);
+
+    // What was there before stays as it was.
+    for (const QString& old : {QStringLiteral("set.pdf"), QStringLiteral("set-keys.pdf"), QStringLiteral("old.txt")}) {
+        QFile file(path(old));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    const QStringList before = Entries(mStore->path());
+
+    ClassSetRequest set = request(3, keys);
+    set.output = path(output);
+    if (!saveFolder.isEmpty())
+        set.saveFolder = path(saveFolder);
+    QList<ClassSetProgress> calls;
+    const ClassSetResult result = WriteClassSet(*mModel, set, [&](const ClassSetProgress& at) {
+        calls << at;
+        return cancelAtPage < 0 || at.done < cancelAtPage;
+    });
+    QCOMPARE(result.outcome, outcome);
+    QVERIFY2(result.error.contains(error), qPrintable(result.error));
+    QVERIFY(result.files.isEmpty());
+    QCOMPARE(Entries(mStore->path()), before);
+    for (const QString& old : {QStringLiteral("set.pdf"), QStringLiteral("set-keys.pdf"), QStringLiteral("old.txt")}) {
+        QFile file(path(old));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old"));
+    }
+    if (cancelAtPage >= 0) {
+        QCOMPARE(calls.first().done, 0);
+        QCOMPARE(calls.first().total, 6);
+        QCOMPARE(calls.last().done, cancelAtPage);
+    }
+}
+
+void TestClassSets::requestsAreChecked_data()
+{
+    QTest::addColumn<int>("versions");
+    QTest::addColumn<int>("names");
+    QTest::addColumn<AnswerKeyPlacement>("keys");
+    QTest::addColumn<QString>("keysOutput");
+    QTest::addColumn<QString>("error");  // empty: the request can be made
+
+    QTest::newRow("one per name") << 0 << 30 << AnswerKeyPlacement::AfterEach << "" << "";
+    QTest::newRow("spare unnamed versions") << 5 << 3 << AnswerKeyPlacement::AfterEach << "" << "";
+    QTest::newRow("most versions") << 200 << 0 << AnswerKeyPlacement::None << "" << "";
+    QTest::newRow("no versions, no names")
+        << 0 << 0 << AnswerKeyPlacement::AfterEach << "" << "A class set has 1 to 200 versions; 0 were asked for.";
+    QTest::newRow("too many versions")
+        << 201 << 0 << AnswerKeyPlacement::AfterEach << "" << "A class set has 1 to 200 versions; 201 were asked for.";
+    QTest::newRow("too many names")
+        << 0 << 201 << AnswerKeyPlacement::AfterEach << "" << "A class set has 1 to 200 versions; 201 were asked for.";
+    QTest::newRow("a pupil without a version")
+        << 2 << 3 << AnswerKeyPlacement::AfterEach << ""
+        << "There are 3 names but only 2 versions: every pupil needs a version.";
+    QTest::newRow("keys over the worksheets")
+        << 2 << 0 << AnswerKeyPlacement::Separate << "set.pdf" << "The answer keys need a PDF file of their own.";
+}
+
+void TestClassSets::requestsAreChecked()
+{
+    QFETCH(int, versions);
+    QFETCH(int, names);
+    QFETCH(AnswerKeyPlacement, keys);
+    QFETCH(QString, keysOutput);
+    QFETCH(QString, error);
+
+    ClassSetRequest set = request(versions, keys);
+    for (int i = 0; i < names; ++i)
+        set.names << QStringLiteral("Pupil %1").arg(i + 1);
+    if (!keysOutput.isEmpty())
+        set.keysOutput = path(keysOutput);
+    QCOMPARE(CheckClassSetRequest(set), error);
+    if (!error.isEmpty()) {
+        const ClassSetResult result = WriteClassSet(*mModel, set);
+        QCOMPARE(result.outcome, ClassSetOutcome::Failed);
+        QCOMPARE(result.error, error);
+        QVERIFY(!QFile::exists(set.output));
+    }
+}
+
+void TestClassSets::pupilNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("caption");  // label 0's caption on the model
+    QTest::addColumn<QString>("shown");    // what the first pupil's sheet shows
+
+    QTest::newRow("pasted lines") << "Ann Lee\nBo Chen\n" << QStringList{"Ann Lee", "Bo Chen"} << "Name:"
+                                  << "Name: Ann Lee";
+    QTest::newRow("Windows lines, blanks and empty lines")
+        << "\xEF\xBB\xBF  Ann   Lee \r\n\r\n\tBo Chen\r\n  \r\n" << QStringList{"Ann Lee", "Bo Chen"}
+        << "Name: ________" << "Name: Ann Lee";
+    QTest::newRow("old Mac lines") << "Ann\rBo" << QStringList{"Ann", "Bo"} << "Pupil:" << "Pupil: Ann";
+    QTest::newRow("empty name label") << "Ann" << QStringList{"Ann"} << "" << "Name: Ann";
+    QTest::newRow("nothing") << " \n\n" << QStringList{} << "Name:" << "";
+}
+
+void TestClassSets::pupilNames()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, names);
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QCOMPARE(PupilNames(text), names);
+    if (!names.isEmpty())
+        QCOMPARE(PupilNameCaption(caption, names.first()), shown);
+}
+
+void TestClassSets::namesFromAWindowsFile()
+{
+    QFile file(path(QStringLiteral("pupils.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Zo\xEB Bront\xEB\r\nJos\xE9\r\n");  // Windows-1252, not UTF-8
+    file.close();
+    QString error;
+    QCOMPARE(ReadPupilNamesFile(file.fileName(), &error),
+             std::optional<QStringList>(QStringList({QStringLiteral("Zo\u00eb Bront\u00eb"), QStringLiteral("Jos\u00e9")})));
+    QVERIFY(!ReadPupilNamesFile(path(QStringLiteral("nobody.txt")), &error));
+    QCOMPARE(error, QStringLiteral("The list of names %1 cannot be read.")
+                        .arg(QDir::toNativeSeparators(path(QStringLiteral("nobody.txt")))));
+}
+
+void TestClassSets::commandLinesAreChecked_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");  // empty: parsed
+
+    const auto args = [](const char* text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+    QTest::newRow("print") << args("print week.tmy -o week.pdf --worksheets 2 --answer-keys=0 --bw --paper A4") << "";
+    QTest::newRow("new, spaced type name") << QStringList{"new", "qUICK fACTS", "-o", "a.pdf", "--keys", "end"} << "";
+    QTest::newRow("help anywhere") << args("new Nonsense --help") << "";
+    QTest::newRow("nothing") << QStringList{} << "no command given: use print or new";
+    QTest::newRow("unknown command") << args("draw x") << "unknown command \"draw\": use print or new";
+    QTest::newRow("no type") << args("new -o a.pdf")
+                             << "new needs a worksheet type first: QuickFacts (\"Quick Facts\")";
+    QTest::newRow("unknown type") << args("new Sudoku -o a.pdf")
+                                  << "unknown worksheet type \"Sudoku\"; the types are QuickFacts (\"Quick Facts\")";
+    QTest::newRow("type without a document")
+        << args("new HundredTable -o a.pdf")
+        << "Hundred Table worksheets cannot be made from the command line yet; the types are QuickFacts (\"Quick Facts\")";
+    QTest::newRow("no output") << args("new QuickFacts --versions 3") << "no PDF file named: give -o OUT.pdf";
+    QTest::newRow("no file to print") << args("print -o a.pdf") << "print needs the worksheet file to print";
+    QTest::newRow("PDF over the worksheet") << args("print a.tmy -o a.tmy")
+                                            << "-o: the PDF would replace the worksheet file";
+    QTest::newRow("value missing") << args("new QuickFacts -o a.pdf --versions") << "--versions needs a value";
+    QTest::newRow("versions 0") << args("new QuickFacts -o a.pdf --versions 0") << "--versions: give a number from 1 to 200";
+    QTest::newRow("versions 201") << args("new QuickFacts -o a.pdf --versions=201")
+                                  << "--versions: give a number from 1 to 200";
+    QTest::newRow("copies") << args("print a.tmy -o a.pdf --answer-keys 100") << "--answer-keys: give a number from 0 to 99";
+    QTest::newRow("paper") << args("print a.tmy -o a.pdf --paper tabloid") << "--paper: give letter, legal or a4";
+    QTest::newRow("keys") << args("new QuickFacts -o a.pdf --keys first") << "--keys: give after, end, separate or none";
+    QTest::newRow("keys file without separate keys")
+        << args("new QuickFacts -o a.pdf --keys-output k.pdf") << "--keys-output goes with --keys separate";
+    QTest::newRow("seed") << args("new QuickFacts -o a.pdf --seed 4294967296")
+                          << "--seed: give a number from 0 to 4294967295";
+    QTest::newRow("option of new on print") << args("print a.tmy -o a.pdf --versions 3")
+                                            << "unknown option --versions for print";
+    QTest::newRow("type option on print") << args("print a.tmy -o a.pdf --questions 3")
+                                          << "unknown option --questions for print";
+    QTest::newRow("flag with a value") << args("print a.tmy -o a.pdf --bw=yes") << "--bw takes no value";
+    QTest::newRow("questions") << args("new QuickFacts -o a.pdf --questions 101")
+                               << "--questions: give a number from 1 to 100";
+    QTest::newRow("operations") << args("new QuickFacts -o a.pdf --operations add,roots")
+                                << "--operations: \"roots\" is not addition, subtraction, multiplication or division";
+    QTest::newRow("values") << args("new QuickFacts -o a.pdf --first-values 1-21")
+                            << "--first-values: \"1-21\" is not a number or range from 0 to 20";
+    QTest::newRow("backward range") << args("new QuickFacts -o a.pdf --second-values 9-2")
+                                    << "--second-values: \"9-2\" is not a number or range from 0 to 20";
+    QTest::newRow("sum limit") << args("new QuickFacts -o a.pdf --sum-limit 4") << "--sum-limit: give a number from 5 to 20, or none";
+    QTest::newRow("per row") << args("new QuickFacts -o a.pdf --per-row 10") << "--per-row: give a number from 1 to 9, or auto";
+    QTest::newRow("stray word") << args("new QuickFacts -o a.pdf extra") << "unexpected argument \"extra\"";
+}
+
+void TestClassSets::commandLinesAreChecked()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const CliParse parse = ParseCommandLine(arguments);
+    QCOMPARE(parse.error, error);
+    QCOMPARE(parse.command.has_value(), error.isEmpty());
+}
+
+void TestClassSets::aClassSetCommandLine()
+{
+    const CliParse parse = ParseCommandLine(
+        {"new", "Quick Facts", "--versions", "30", "-o", "class.pdf", "--names=pupils.txt", "--keys", "separate",
+         "--keys-output", "keys.pdf", "--seed", "4294967295", "--paper", "legal", "--save", "out", "--bw",
+         "--questions", "40"});
+    QVERIFY2(parse.command, qPrintable(parse.error));
+    const CliCommand& c = *parse.command;
+    QCOMPARE(c.action, CliAction::New);
+    QCOMPARE(c.typeKey, QStringLiteral("QuickFacts"));
+    QCOMPARE(c.versions, 30);
+    QCOMPARE(c.output, QStringLiteral("class.pdf"));
+    QCOMPARE(c.namesFile, QStringLiteral("pupils.txt"));
+    QCOMPARE(c.keys, AnswerKeyPlacement::Separate);
+    QCOMPARE(c.keysOutput, QStringLiteral("keys.pdf"));
+    QCOMPARE(c.seed, std::optional<uint32_t>(4294967295u));
+    QCOMPARE(c.paper, std::optional<int16_t>(5));
+    QCOMPARE(c.saveFolder, QStringLiteral("out"));
+    QVERIFY(c.blackAndWhite);
+    QCOMPARE(int(c.typeChanges.size()), 1);
+
+    const CliParse print = ParseCommandLine({"print", "week.tmy", "-o", "week.pdf", "--answer-keys", "0"});
+    QVERIFY(print.command);
+    QCOMPARE(print.command->action, CliAction::Print);
+    QCOMPARE(print.command->worksheetFile, QStringLiteral("week.tmy"));
+    QCOMPARE(print.command->answerKeys, std::optional<int>(0));
+    QVERIFY(!print.command->worksheets);
+}
+
+void TestClassSets::quickFactsOptionsReachTheWorksheet()
+{
+    const CliParse parse = ParseCommandLine(
+        {"new", "quickfacts", "-o", "a.pdf", "--questions", "36", "--operations", "Subtract, x,/", "--first-values",
+         "2-4,7", "--second-values", "0,20", "--sum-limit", "12", "--orientation", "horizontal", "--numbering",
+         "columns", "--distribution", "rows", "--per-row", "3", "--answer-lines", "no"});
+    QVERIFY2(parse.command, qPrintable(parse.error));
+    for (const DocumentChange& change : parse.command->typeChanges)
+        change(*mModel);
+
+    const QuickFactsOptions& o = mModel->options();
+    QCOMPARE(o.Questions, int16_t(36));
+    QCOMPARE(o.Operations, (std::array<bool, 4>{false, true, true, true}));
+    QCOMPARE(TickedNumbers(o.FirstNum), QList<int>({2, 3, 4, 7}));
+    QCOMPARE(TickedNumbers(o.SecondNum), QList<int>({0, 20}));
+    QCOMPARE(o.LimitSums, QStringLiteral("Up to 12"));
+    QCOMPARE(o.Orientation, QuestionOrientation::Horizontal);
+    QCOMPARE(o.Numbering, int16_t(2));
+    QCOMPARE(mModel->WS.Page().intNumbering, int16_t(2));
+    QCOMPARE(o.Mix, QuestionMix::ByRow);
+    QVERIFY(o.QuestionsPerRowManual);
+    QCOMPARE(o.QuestionsPerRow, QStringLiteral("3"));
+    QVERIFY(!o.AnswerLine);
+
+    // The worksheets of the set are made with them.
+    mModel->Generate();
+    QCOMPARE(mModel->WS.Page().intQuestions, int16_t(36));
+    QCOMPARE(mModel->WS.Page().intQuestionsPerRow, int16_t(3));
+}
+
+QTEST_MAIN(TestClassSets)
+#include "tst_classsets.moc"

@@ -1,0 +1,276 @@
+// The tallymoor-cli program itself, run as a script runs it: without a
+// display, exit statuses and messages, nothing left behind on failure,
+// print against Export as PDF, and a class set with names and a seed.
+
+#include "files/worksheetfile.h"
+#include "page/pagemodel.h"
+#include "printing/ui/printerdevice.h"
+#include "support/needs.h"
+#include "support/pdftext.h"
+#include "support/scripteddialogs.h"
+#include "support/tempstore.h"
+#include "worksheets/quickfacts/quickfactsdocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs tallymoor-cli with no display at all, as from a cron job.
+CliRun RunCli(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TALLYMOOR_CLI_BINARY), arguments);
+    CliRun run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QStringList Texts(const PdfText& text, int page)
+{
+    QStringList words;
+    for (const Word& w : text.words)
+        if (w.page == page)
+            words << w.text;
+    return words;
+}
+
+}  // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void failuresSayWhyAndLeaveNothing_data();
+    void failuresSayWhyAndLeaveNothing();
+    void helpShowsExamples();
+    void printGivesWhatExportAsPdfGives_data();
+    void printGivesWhatExportAsPdfGives();
+    void aClassSetForNamedPupils();
+
+private:
+    // The test's own folder, apart from the store's.
+    QString folder() const { return mStore->path() + QStringLiteral("/work"); }
+    QString path(const QString& name) const { return folder() + QLatin1Char('/') + name; }
+    // A Quick Facts worksheet saved as the window saves it.
+    QString saveWorksheet(const QString& name);
+
+    std::unique_ptr<TempStore> mStore;
+};
+
+void TestCommandLine::init()
+{
+    TALLYMOOR_REQUIRE(HaveTool(QStringLiteral("pdftotext")), "pdftotext (poppler-utils) is needed");
+    mStore = std::make_unique<TempStore>();
+    QVERIFY(QDir().mkpath(folder()));
+}
+
+void TestCommandLine::cleanup() { mStore.reset(); }
+
+QString TestCommandLine::saveWorksheet(const QString& name)
+{
+    QuickFactsDocument document{WorksheetEnvironment()};
+    QuickFactsOptions options;
+    options.Questions = 30;
+    options.Operations = {true, true, true, false};
+    options.Orientation = QuestionOrientation::Horizontal;
+    document.setOptions(options);
+    document.LoadNew();
+    const QString file = path(name);
+    QString error;
+    if (!WriteFileSafely(file, WorksheetFileBytes(document), &error))
+        qWarning() << error;
+    return file;
+}
+
+void TestCommandLine::failuresSayWhyAndLeaveNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");  // {dir}: the test's folder
+    QTest::addColumn<QString>("message");
+
+    const QString cannotOpen = QString::fromLatin1(CannotOpenWorksheetMessage);
+    QTest::newRow("bad argument") << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--versions", "0"}
+                                  << "tallymoor-cli: --versions: give a number from 1 to 200\n"
+                                     "Try 'tallymoor-cli --help'.\n";
+    QTest::newRow("bad option of the type")
+        << QStringList{"new", "Quick Facts", "-o", "{dir}/out.pdf", "--orientation", "diagonal"}
+        << "tallymoor-cli: --orientation: give vertical or horizontal\nTry 'tallymoor-cli --help'.\n";
+    QTest::newRow("missing worksheet") << QStringList{"print", "{dir}/gone.tmy", "-o", "{dir}/out.pdf"}
+                                       << "tallymoor-cli: {dir}/gone.tmy: " + cannotOpen + "\n";
+    QTest::newRow("corrupt worksheet")
+        << QStringList{"print", "{data}/badfiles/truncated-in-controls.tmy", "-o", "{dir}/out.pdf"}
+        << "tallymoor-cli: {data}/badfiles/truncated-in-controls.tmy: " + cannotOpen + "\n";
+    QTest::newRow("no copies") << QStringList{"print", "{dir}/week.tmy", "-o", "{dir}/out.pdf", "--worksheets", "0",
+                                              "--answer-keys", "0"}
+                               << "tallymoor-cli: nothing to print: no worksheet and no answer key copies\n";
+    QTest::newRow("unwritable output")
+        << QStringList{"new", "QuickFacts", "-o", "{dir}/no/folder/out.pdf", "--keys", "separate"}
+        << "tallymoor-cli: The PDF file could not be written: {dir}/no/folder/out.pdf (";
+    QTest::newRow("unwritable printout") << QStringList{"print", "{dir}/week.tmy", "-o", "{dir}"}
+                                         << "tallymoor-cli: The PDF file could not be written: {dir} (";
+    QTest::newRow("missing names") << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--names", "{dir}/nobody.txt"}
+                                   << "tallymoor-cli: The list of names {dir}/nobody.txt cannot be read.\n";
+    QTest::newRow("more names than versions")
+        << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--names", "{dir}/pupils.txt", "--versions", "2"}
+        << "tallymoor-cli: There are 3 names but only 2 versions: every pupil needs a version.\n";
+}
+
+void TestCommandLine::failuresSayWhyAndLeaveNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    saveWorksheet(QStringLiteral("week.tmy"));
+    QFile names(path(QStringLiteral("pupils.txt")));
+    QVERIFY(names.open(QIODevice::WriteOnly));
+    names.write("Ann\nBo\nCy\n");
+    names.close();
+    const QStringList before = Entries(folder());
+
+    const auto place = [this](QString text) {
+        return text.replace(QLatin1String("{dir}"), folder())
+            .replace(QLatin1String("{data}"), QStringLiteral(TALLYMOOR_TESTDATA));
+    };
+    for (QString& argument : arguments)
+        argument = place(argument);
+    const CliRun run = RunCli(arguments);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.startsWith(place(message)), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(Entries(folder()), before);
+}
+
+void TestCommandLine::helpShowsExamples()
+{
+    const CliRun run = RunCli({QStringLiteral("--help")});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.startsWith(QLatin1String("Usage:\n  tallymoor-cli print FILE.tmy -o OUT.pdf")));
+    QVERIFY(run.out.contains(QLatin1String("Examples:\n  tallymoor-cli ")));
+    QVERIFY(run.out.contains(QLatin1String("  --first-values LIST")));
+    QCOMPARE(run.err, QString());
+}
+
+void TestCommandLine::printGivesWhatExportAsPdfGives_data()
+{
+    QTest::addColumn<int>("worksheets");
+    QTest::addColumn<int>("answerKeys");
+    QTest::addColumn<bool>("blackAndWhite");
+    QTest::newRow("a worksheet and its key") << 1 << 1 << false;
+    QTest::newRow("two worksheets in black and white") << 2 << 0 << true;
+}
+
+void TestCommandLine::printGivesWhatExportAsPdfGives()
+{
+    QFETCH(int, worksheets);
+    QFETCH(int, answerKeys);
+    QFETCH(bool, blackAndWhite);
+    const QString file = saveWorksheet(QStringLiteral("week.tmy"));
+
+    // Export as PDF of the worksheet as the window opens it.
+    const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(file);
+    QVERIFY(record);
+    WorksheetEnvironment environment;
+    environment.BWPrinting = blackAndWhite;
+    std::unique_ptr<WorksheetDocument> opened = DocumentFromRecord(*record, environment);
+    ScriptedDialogs dialogs;
+    dialogs.fileAnswers << path(QStringLiteral("exported.pdf"));
+    const int pages = worksheets + answerKeys;
+    QCOMPARE(ExportWorksheetPdf(opened.get(), QString::number(worksheets), QString::number(answerKeys)), pages);
+
+    QStringList arguments{"print", file, "-o", path(QStringLiteral("printed.pdf")), "--worksheets",
+                          QString::number(worksheets), "--answer-keys", QString::number(answerKeys)};
+    if (blackAndWhite)
+        arguments << QStringLiteral("--bw");
+    const CliRun run = RunCli(arguments);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("%1: %2 page(s)\n").arg(path(QStringLiteral("printed.pdf"))).arg(pages));
+
+    const PdfText exported = ReadPdf(path(QStringLiteral("exported.pdf")));
+    const PdfText printed = ReadPdf(path(QStringLiteral("printed.pdf")));
+    QCOMPARE(printed.pages, exported.pages);
+    QCOMPARE(printed.words.size(), exported.words.size());
+    QVERIFY(printed.words.size() > 100 * pages);
+    for (qsizetype i = 0; i < printed.words.size(); ++i) {
+        const Word& p = printed.words[i];
+        const Word& e = exported.words[i];
+        QCOMPARE(p.page, e.page);
+        QCOMPARE(p.text, e.text);
+        QVERIFY2(qAbs(p.box.left() - e.box.left()) < 0.01 && qAbs(p.box.top() - e.box.top()) < 0.01 &&
+                     qAbs(p.box.right() - e.box.right()) < 0.01,
+                 qPrintable(p.text));
+    }
+}
+
+void TestCommandLine::aClassSetForNamedPupils()
+{
+    // The look the type remembers, as a closing window leaves it.
+    {
+        QuickFactsDocument closing{WorksheetEnvironment()};
+        closing.LoadNew();
+        closing.page().label(QStringLiteral("lblHdrFtr"), 4).SetCaption(QStringLiteral("Drill Week"));
+        closing.SaveSettings();
+    }
+    QFile names(path(QStringLiteral("pupils.txt")));
+    QVERIFY(names.open(QIODevice::WriteOnly));
+    names.write("Ann Lee\r\nBo Chen\r\n\r\nCy Diaz\r\n");
+    names.close();
+
+    const QString out = path(QStringLiteral("class.pdf"));
+    const QStringList arguments{"new", "quick facts", "-o", out, "--names", names.fileName(), "--keys", "end",
+                                "--seed", "5", "--save", path(QStringLiteral("files")), "--questions", "12"};
+    const CliRun run = RunCli(arguments);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("%1: 3 worksheet(s), then their answer keys (6 pages); worksheet files in %2; seed 5\n")
+                          .arg(out, path(QStringLiteral("files"))));
+    QCOMPARE(Entries(path(QStringLiteral("files"))),
+             QStringList({"class-01 Ann Lee.tmy", "class-02 Bo Chen.tmy", "class-03 Cy Diaz.tmy"}));
+
+    const PdfText text = ReadPdf(out);
+    QCOMPARE(int(text.pages.size()), 6);
+    const QStringList pupils{"Ann", "Bo", "Cy"};
+    for (int page = 1; page <= 6; ++page) {
+        const QStringList words = Texts(text, page);
+        QVERIFY(words.contains(QStringLiteral("Drill")));
+        const QString pupil = pupils[(page - 1) % 3];
+        QCOMPARE(words.value(words.indexOf(QStringLiteral("Name:")) + 1), pupil);
+        for (const QString& other : pupils)
+            QCOMPARE(words.contains(other), other == pupil);
+    }
+
+    // The same command makes the same set.
+    QVERIFY(QFile::rename(out, path(QStringLiteral("first.pdf"))));
+    QCOMPARE(RunCli(arguments).status, 0);
+    const PdfText again = ReadPdf(out);
+    QCOMPARE(int(again.words.size()), int(text.words.size()));
+    for (int page = 1; page <= 6; ++page)
+        QCOMPARE(Texts(again, page), Texts(text, page));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -78,13 +78,13 @@ void ExportClassSet(const WorksheetDocument* document, QWidget* parent)
     if (!document || !Choose(dialog))
         return;
     ClassSetRequest request = dialog.request();
+    request.output = AskForPdf(QStringLiteral("Export Class Set"), QStringLiteral("Class Set.pdf"));
+    if (request.output.isEmpty())
+        return;
     const QString problem = CheckClassSetRequest(request);
     if (!problem.isEmpty()) {
         ShowMessage(problem);
         return;
     }
-    request.output = AskForPdf(QStringLiteral("Export Class Set"), QStringLiteral("Class Set.pdf"));
-    if (request.output.isEmpty())
-        return;
     WriteClassSetWithProgress(*document, request, parent);
 }

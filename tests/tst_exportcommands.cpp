@@ -1,0 +1,150 @@
+// Export as PDF and Export Class Set... from the main window: what the
+// teacher chooses, the files written, and nothing left on cancel.
+
+#include "app/exportcommands.h"
+#include "app/mainwindow.h"
+#include "app/worksheetregistry.h"
+#include "printing/ui/exportdialog.h"
+#include "settings/random.h"
+#include "support/mainwindowfixture.h"
+#include "support/needs.h"
+#include "support/pdftext.h"
+#include "worksheets/ui/quickfactsform.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+class TestExportCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aClassSetForNamedPupils();
+    void cancellingAClassSetLeavesNoFile();
+    void exportAsPdfPutsTheKeysWhereChosen_data();
+    void exportAsPdfPutsTheKeysWhereChosen();
+
+private:
+    QuickFactsForm* openQuickFacts();
+    void trigger(const char* name) { m_app->window->action(QLatin1String(name))->trigger(); }
+
+    std::unique_ptr<MainWindowFixture> m_app;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestExportCommands::init()
+{
+    TALLYMOOR_REQUIRE(HaveTool(QStringLiteral("pdftotext")), "poppler-utils (pdftotext) is not installed");
+    m_app = std::make_unique<MainWindowFixture>();
+    m_dir = std::make_unique<QTemporaryDir>();
+    SeedRandom(9);
+    RegisterWorksheetWindows();
+    QVERIFY(m_app->start());
+}
+
+void TestExportCommands::cleanup()
+{
+    SetExportChoiceHook({});
+    m_app.reset();
+    m_dir.reset();
+}
+
+QuickFactsForm* TestExportCommands::openQuickFacts()
+{
+    LoadNewWorksheet(QStringLiteral("QuickFacts"));
+    return qobject_cast<QuickFactsForm*>(m_app->currentWorksheet());
+}
+
+void TestExportCommands::aClassSetForNamedPupils()
+{
+    QuickFactsForm* form = openQuickFacts();
+    const QString firstBefore = form->page().label(QStringLiteral("lblFirstNum"), 1).Caption;
+    SetExportChoiceHook([](frmExportPdf& dialog) {
+        dialog.txtNames->setPlainText(QStringLiteral("  Ann Lee\n\nBo Ma\nCy Orr  \n"));
+        dialog.optKeys[0]->setChecked(true);
+        return true;
+    });
+    const QString path = m_dir->filePath(QStringLiteral("class"));
+    m_app->dialogs->fileAnswers << path;
+    trigger("mnuFileExportClassSet");
+    const PdfText text = ReadPdf(path + QStringLiteral(".pdf"));
+    QCOMPARE(text.pages.size(), 6);   // three sheets, each with its key after it
+    const QStringList pupils{QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Cy")};
+    for (int i = 0; i < pupils.size(); ++i) {
+        QList<int> pages;
+        for (const Word& w : text.words)
+            if (w.text == pupils[i])
+                pages << w.page;
+        QCOMPARE(pages, (QList<int>{2 * i + 1, 2 * i + 2}));
+    }
+    // The window's own sheet is left as it was.
+    QCOMPARE(form->page().label(QStringLiteral("lblFirstNum"), 1).Caption, firstBefore);
+    QCOMPARE(m_app->window->mdiArea()->subWindowList().size(), 1);
+    QVERIFY(m_app->dialogs->messages.isEmpty());
+}
+
+void TestExportCommands::cancellingAClassSetLeavesNoFile()
+{
+    openQuickFacts();
+    SetExportChoiceHook([](frmExportPdf& dialog) {
+        dialog.spnVersions->setValue(200);
+        return true;
+    });
+    const QString path = m_dir->filePath(QStringLiteral("week.pdf"));
+    m_app->dialogs->fileAnswers << path;
+    // The teacher gives up while the progress shows.
+    QTimer::singleShot(300, m_app->window.get(), [this] {
+        if (auto* progress = m_app->window->findChild<QProgressDialog*>())
+            progress->cancel();
+    });
+    trigger("mnuFileExportClassSet");
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(m_app->dialogs->messages.isEmpty());
+}
+
+void TestExportCommands::exportAsPdfPutsTheKeysWhereChosen_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("sheetPages");
+    QTest::addColumn<int>("keyPages");   // in "-keys.pdf"; -1 no such file
+    QTest::newRow("after the worksheet") << 0 << 2 << -1;
+    QTest::newRow("in a second PDF") << 2 << 1 << 1;
+    QTest::newRow("no answer keys") << 3 << 1 << -1;
+}
+
+void TestExportCommands::exportAsPdfPutsTheKeysWhereChosen()
+{
+    QFETCH(int, choice);
+    openQuickFacts();
+    bool asItIs = false;
+    SetExportChoiceHook([choice, &asItIs](frmExportPdf& dialog) {
+        asItIs = dialog.spnVersions == nullptr;   // no versions: the worksheet as it is
+        dialog.optKeys[size_t(choice)]->setChecked(true);
+        return true;
+    });
+    const QString path = m_dir->filePath(QStringLiteral("sheet.pdf"));
+    m_app->dialogs->fileAnswers << path;
+    trigger("mnuFileExportPdf");
+    QVERIFY(asItIs);
+    QTEST(int(ReadPdf(path).pages.size()), "sheetPages");
+    const QString keys = m_dir->filePath(QStringLiteral("sheet-keys.pdf"));
+    QFETCH(int, keyPages);
+    QCOMPARE(QFileInfo::exists(keys), keyPages >= 0);
+    if (keyPages >= 0)
+        QCOMPARE(int(ReadPdf(keys).pages.size()), keyPages);
+}
+
+QTEST_MAIN(TestExportCommands)
+#include "tst_exportcommands.moc"

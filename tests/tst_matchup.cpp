@@ -4,6 +4,7 @@
 #include "page/applysettings.h"
 #include "page/colors.h"
 #include "page/pagemodel.h"
+#include "page/pagerenderer.h"
 #include "page/pagetag.h"
 #include "settings/random.h"
 #include "support/matchupsheet.h"
@@ -158,6 +159,7 @@ private slots:
     void matchingStyles();
     void relayoutReshufflesAndKeepsTheKeyRight();
     void keyKeepsAnswerColourAndLinePrintWidth();
+    void renderedPageInksDotsAndKeyLines();
 };
 
 void TestMatchUp::initTestCase()
@@ -563,6 +565,26 @@ void TestMatchUp::keyKeepsAnswerColourAndLinePrintWidth()
         QCOMPARE(GetTagValue(sheet.line(ME::Connector, i), QStringLiteral("PrintWidth")), QStringLiteral("7"));
         QCOMPARE(GetTagValue(sheet.image(ME::QuestionDot, i), QStringLiteral("Print")), QStringLiteral("True"));
     }
+}
+
+void TestMatchUp::renderedPageInksDotsAndKeyLines()
+{
+    MatchUpSheet sheet;
+    const double scale = 4;
+    const auto inkAt = [&](const QImage& image, QPointF point) {
+        return qGray(image.pixel((point * scale).toPoint())) < 128;
+    };
+    const PageElement& dot = sheet.image(ME::QuestionDot, 1);
+    const PageElement& rowDot = sheet.image(ME::RowDot, 20);
+    const PageElement& connector = sheet.line(ME::Connector, 1);
+    const QPointF middle((connector.X1 + connector.X2) / 2, (connector.Y1 + connector.Y2) / 2);
+
+    const QImage worksheet = RenderPageImage(sheet.page, scale);
+    QVERIFY(inkAt(worksheet, dot.Rect().center()));
+    QVERIFY(inkAt(worksheet, rowDot.Rect().center()));
+    QVERIFY(!inkAt(worksheet, middle));
+    sheet.document.Answers();
+    QVERIFY(inkAt(RenderPageImage(sheet.page, scale), middle));
 }
 
 QTEST_MAIN(TestMatchUp)

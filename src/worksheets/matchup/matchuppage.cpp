@@ -7,6 +7,10 @@
 
 #include <QFile>
 
+#include <array>
+#include <iterator>
+#include <memory>
+
 namespace MatchUp {
 
 namespace ME = MatchUpElements;
@@ -65,6 +69,7 @@ void DesignDot(PageModel& page, const QString& name)
     }
 }
 
+// In the order of MatchUpRow: eight labels, three lines, two images.
 const QString* const AllArrays[] = {&ME::Number,  &ME::FirstNum,   &ME::Operand,   &ME::LastNum,    &ME::EqualSign,
                                     &ME::Letter,  &ME::RowAnswer,  &ME::Key,       &ME::RowLine,    &ME::AnswerLine,
                                     &ME::Connector, &ME::QuestionDot, &ME::RowDot};
@@ -128,8 +133,60 @@ void HideQuestionElements(PageModel& page)
     }
 }
 
+namespace {
+
+// The thirteen elements of every row, found once per page: elements live
+// as long as their page, and a generation would otherwise look up
+// hundreds of them by name. A child of the page, so it goes with it.
+class RowIndex : public QObject {
+public:
+    static constexpr const char* Name = "MatchUpRowIndex";
+    using Row = std::array<PageElement*, std::size(AllArrays)>;
+    using Rows = std::array<Row, MaxMatchUpQuestions + 1>;
+
+    static const RowIndex* Of(PageModel& page)
+    {
+        if (auto* index = dynamic_cast<RowIndex*>(
+                page.findChild<QObject*>(QLatin1String(Name), Qt::FindDirectChildrenOnly)))
+            return index;
+        auto rows = std::make_unique<Rows>();
+        for (int i = 1; i <= MaxMatchUpQuestions; ++i)
+            for (size_t k = 0; k < std::size(AllArrays); ++k) {
+                PageElement* element = page.Find(*AllArrays[k], i);
+                if (!element || element->Kind != KindOf(k))
+                    return nullptr;   // not a whole Match-Up page: look up each time
+                (*rows)[size_t(i)][k] = element;
+            }
+        auto* index = new RowIndex(std::move(rows));
+        index->setObjectName(QLatin1String(Name));
+        index->setParent(&page);
+        return index;
+    }
+
+    const Row& row(int i) const { return (*mRows)[size_t(i)]; }
+
+private:
+    explicit RowIndex(std::unique_ptr<Rows> rows)
+        : mRows(std::move(rows))
+    {
+    }
+    // Eight labels, three lines, two images, in the order of AllArrays.
+    static ElementKind KindOf(size_t k)
+    {
+        return k < 8 ? ElementKind::Label : k < 11 ? ElementKind::Line : ElementKind::Image;
+    }
+    std::unique_ptr<Rows> mRows;
+};
+
+} // namespace
+
 MatchUpRow RowElements(PageModel& page, int i)
 {
+    if (i >= 1 && i <= MaxMatchUpQuestions)
+        if (const RowIndex* index = RowIndex::Of(page)) {
+            const RowIndex::Row& r = index->row(i);
+            return {*r[0], *r[1], *r[2], *r[3], *r[4], *r[5], *r[6], *r[7], *r[8], *r[9], *r[10], *r[11], *r[12]};
+        }
     return {page.label(ME::Number, i),    page.label(ME::FirstNum, i),  page.label(ME::Operand, i),
             page.label(ME::LastNum, i),   page.label(ME::EqualSign, i), page.label(ME::Letter, i),
             page.label(ME::RowAnswer, i), page.label(ME::Key, i),       page.line(ME::RowLine, i),

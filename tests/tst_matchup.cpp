@@ -90,7 +90,12 @@ void CheckMatching(MatchUpSheet& sheet)
     QSet<int> rowsTaken;
     for (int i = 1; i <= n; ++i) {
         const PageElement& answerLine = sheet.line(ME::AnswerLine, i);
-        QCOMPARE(answerLine.X2, p.sngWrkSpcLeft + 0.3 * p.sngWrkSpcWidth);
+        // Out to 30 % of the width, and long enough to write on.
+        QVERIFY(answerLine.X1 > sheet.label(ME::EqualSign, i).Right());
+        QCOMPARE(std::max(answerLine.X2, p.sngWrkSpcLeft + 0.3 * p.sngWrkSpcWidth), answerLine.X2);
+        QVERIFY(answerLine.X2 - answerLine.X1 >= 24);
+        if (answerLine.X1 + 24 <= p.sngWrkSpcLeft + 0.3 * p.sngWrkSpcWidth)
+            QCOMPARE(answerLine.X2, p.sngWrkSpcLeft + 0.3 * p.sngWrkSpcWidth);
         const PageElement& dot = sheet.image(ME::QuestionDot, i);
         QVERIFY(dot.Visible);
         QCOMPARE(dot.Left, answerLine.X2);
@@ -147,7 +152,7 @@ private slots:
     void divisionByZeroRangesGivesFourDividedByTwo();
     void answerText_data();
     void answerText();
-    void largeNumbersAreGrouped();
+    void largeNumbersAreGroupedAndKeepAnAnswerLine();
     void tooManyQuestionsLeavesThePage();
     void blankLimitCountsAsTen();
 
@@ -360,16 +365,27 @@ void TestMatchUp::answerText()
     QCOMPARE(AnswerText(operation, first, second).value_or(QStringLiteral("none")), answer);
 }
 
-void TestMatchUp::largeNumbersAreGrouped()
+void TestMatchUp::largeNumbersAreGroupedAndKeepAnAnswerLine()
 {
     MatchUpOptions options = Counts(0, 0, 6, 0);
     options.Ranges[size_t(Op::Multiplication)] = Ranges("100", "999", "100", "999");
+    // Six-digit dividends: wider than a third of the page in a large font.
+    options.Counts[size_t(Op::Division)] = 6;
+    options.Ranges[size_t(Op::Division)] = Ranges("100", "999", "100", "999");
+    options.Mix = MatchUpMix::Grouped;
     MatchUpSheet sheet;
+    sheet.ws.Font().sngSize = 12.75f;
+    sheet.document.ApplyFontSettings();
     sheet.generate(options);
+    const QRegularExpression grouped(QStringLiteral("^\\d{2,3},\\d{3}$"));
     for (int i = 1; i <= 6; ++i) {
         QCOMPARE(sheet.label(ME::FirstNum, i).Caption.size(), 3);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{1,3},\\d{3}$")).match(sheet.label(ME::RowAnswer, i).Caption).hasMatch());
+        QVERIFY(grouped.match(sheet.label(ME::FirstNum, i + 6).Caption).hasMatch());
     }
+    int groupedAnswers = 0;
+    for (int m = 1; m <= 12; ++m)
+        groupedAnswers += grouped.match(sheet.label(ME::RowAnswer, m).Caption).hasMatch() ? 1 : 0;
+    QCOMPARE(groupedAnswers, 6);   // the products
     CheckMatching(sheet);
 }
 

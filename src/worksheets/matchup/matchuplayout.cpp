@@ -22,13 +22,17 @@ namespace {
 // Row 27 stands between "Z" and the lower-case run that starts at row 28.
 const QChar Row27Letter = QLatin1Char('r');
 
+// The shortest answer line: a question wider than its share of the page
+// (six-digit dividends, a large font) still gets room for the answer.
+constexpr double ShortestAnswerLine = 24;
+
 int QuestionCount(const clsWorkSheetSettings& ws)
 {
     return std::clamp<int>(ws.Page().intQuestions, 0, MaxMatchUpQuestions);
 }
 
 // The question of row r at the left: numbers, sign, "=" and the answer
-// line out to 30 % of the work-space width.
+// line out to 30 % of the work-space width, or further for a wide question.
 void PlaceQuestion(MatchUpRow& r, double left, double lineEnd)
 {
     const double top = r.number.Top;
@@ -38,7 +42,8 @@ void PlaceQuestion(MatchUpRow& r, double left, double lineEnd)
     r.last.Move(r.operand.Right() + 3, top);
     r.equal.Move(r.last.Right() + 3, top);
     const double y = r.first.Bottom() - 0.75;
-    r.answerLine.SetLine(r.equal.Right() + 0.75, y, left + lineEnd, y);
+    const double start = r.equal.Right() + 0.75;
+    r.answerLine.SetLine(start, y, std::max(left + lineEnd, start + ShortestAnswerLine), y);
     for (PageElement* shown : {&r.first, &r.operand, &r.last, &r.equal, &r.answerLine})
         shown->Show();
 }

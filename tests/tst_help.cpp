@@ -132,6 +132,8 @@ void TestHelp::pageIsFoundByItsNameWithBlanks_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("getting started") << QStringLiteral("Getting Started.htm") << QStringLiteral("Getting Started");
     QTest::newRow("main window") << QStringLiteral("The Main Window.htm") << QStringLiteral("The Main Window");
+    QTest::newRow("match-up") << QStringLiteral("Basic Operations Match-Up.htm")
+                              << QStringLiteral("Basic Operations Match-Up");
 }
 
 void TestHelp::pageIsFoundByItsNameWithBlanks()

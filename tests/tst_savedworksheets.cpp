@@ -8,6 +8,7 @@
 #include "page/pagemodel.h"
 #include "settings/random.h"
 #include "support/tempstore.h"
+#include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
 
 #include <QDir>
@@ -63,6 +64,7 @@ private slots:
     void cleanup() { mStore.reset(); }
 
     void aQuickFactsWorksheetComesBackAsItWas();
+    void aMatchUpWorksheetComesBackWithItsShuffle();
     void positionsRoundHalfToEven_data();
     void positionsRoundHalfToEven();
     void aFontNotInstalledOpensAsTheDefault();
@@ -132,6 +134,64 @@ void TestSavedWorksheets::aQuickFactsWorksheetComesBackAsItWas()
         QCOMPARE(after->Left, before->Left);
         QCOMPARE(after->Top, before->Top);
     }
+}
+
+void TestSavedWorksheets::aMatchUpWorksheetComesBackWithItsShuffle()
+{
+    MatchUpOptions o;
+    o.Counts = {8, 8, 7, 7};
+    o.Ranges[size_t(MatchUpOperation::Multiplication)] = {{QStringLiteral("2"), QStringLiteral("12")},
+                                                          {QStringLiteral("3"), QStringLiteral("15")}};
+    SetBasicFacts(o, MatchUpOperation::Subtraction, true);
+    o.LimitSums = true;
+    o.SumLimit = QStringLiteral("15");
+    o.DifferenceLimit = QString();   // a blank box, kept while unticked
+    o.Mix = MatchUpMix::Grouped;
+    o.Style = MatchingStyle::ConnectingLines;
+    MatchUpDocument saved{WorksheetEnvironment()};
+    saved.setOptions(o);
+    saved.LoadNew();
+    saved.Generate();
+    saved.Answers();
+
+    const WorksheetFileRecord record = ThroughBytes(saved);
+    QCOMPARE(record.WorksheetType, QStringLiteral("BasicOperationsMatchUp"));
+    const std::unique_ptr<WorksheetDocument> opened = DocumentFromRecord(record, WorksheetEnvironment());
+    auto* restored = dynamic_cast<MatchUpDocument*>(opened.get());
+    QVERIFY(restored);
+
+    const MatchUpOptions a = saved.options();
+    const MatchUpOptions b = restored->options();
+    QCOMPARE(b.Counts, a.Counts);
+    QCOMPARE(b.Ranges, a.Ranges);
+    QCOMPARE(b.BasicFacts, a.BasicFacts);
+    QCOMPARE(b.LimitSums, a.LimitSums);
+    QCOMPARE(b.SumLimit, a.SumLimit);
+    QCOMPARE(b.LimitDifferences, a.LimitDifferences);
+    QCOMPARE(b.DifferenceLimit, a.DifferenceLimit);
+    QCOMPARE(b.Mix, a.Mix);
+    QCOMPARE(b.Style, a.Style);
+    QCOMPARE(restored->WS.Page().intQuestions, int16_t(30));
+
+    // The same questions, the same shuffle, the key lines where they were.
+    for (const char* name : {"lblFirstNum", "lblOperand", "lblLastNum", "lblThirdNum", "lblFourthNum", "lblAnswer"})
+        QCOMPARE(Captions(restored->page(), QLatin1String(name), 30), Captions(saved.page(), QLatin1String(name), 30));
+    for (int i = 1; i <= 30; ++i) {
+        const PageElement* before = saved.page().Find(QStringLiteral("linHoriz"), i);
+        const PageElement* after = restored->page().Find(QStringLiteral("linHoriz"), i);
+        QCOMPARE(after->X1, double(RoundHalfEven(before->X1)));
+        QCOMPARE(after->Y2, double(RoundHalfEven(before->Y2)));
+        QVERIFY(restored->page().Find(QStringLiteral("imgDot2"), i)->Visible);
+    }
+    // Opened with the key hidden and the numbers circled; the key of the
+    // chosen style comes back on demand.
+    QVERIFY(!restored->AnswersShown());
+    QVERIFY(!restored->page().Find(QStringLiteral("linHoriz"), 1)->Visible);
+    QCOMPARE(int(restored->page().Drawings().size()), 30);
+    restored->Answers();
+    QVERIFY(restored->page().Find(QStringLiteral("linHoriz"), 30)->Visible);
+    QVERIFY(!restored->page().Find(QStringLiteral("lblAnswer"), 30)->Visible);
+    QVERIFY(!restored->page().Find(QStringLiteral("lblThirdNum"), 1)->Visible);
 }
 
 void TestSavedWorksheets::positionsRoundHalfToEven_data()

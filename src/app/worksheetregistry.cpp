@@ -1,6 +1,7 @@
 #include "app/worksheetregistry.h"
 
 #include "diagnostics/trace.h"
+#include "worksheets/ui/matchupform.h"
 #include "worksheets/ui/quickfactsform.h"
 #include "worksheets/ui/worksheetform.h"
 #include "worksheets/worksheettypes.h"
@@ -98,6 +99,8 @@ void RegisterWorksheetWindows()
 {
     WorksheetRegistry::RegisterFactory(QString::fromLatin1(QuickFactsDocument::TypeKey),
                                        [](int16_t) { return new QuickFactsForm; });
+    WorksheetRegistry::RegisterFactory(QString::fromLatin1(MatchUpDocument::TypeKey),
+                                       [](int16_t) { return new MatchUpForm; });
 }
 
 WorksheetForm* LoadNewWorksheet(const QString& key)

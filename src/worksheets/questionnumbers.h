@@ -28,5 +28,11 @@ struct NumberGrid {
 // Selecting the window's numbering option is the caller's part.
 void LayoutQuestionNumbers(PageModel& page, const QString& array, const NumberGrid& grid);
 
+// The numbers of a page laid out earlier (one restored from a file), left
+// where they stand: size, captions, visibility, circles and their Tag
+// items as LayoutQuestionNumbers gives them. The work space and row count
+// of the grid are not used.
+void NumberQuestions(PageModel& page, const QString& array, const NumberGrid& grid);
+
 // The caption of number label i (1-based) for a numbering.
 int QuestionNumberCaption(int i, int questions, int perRow, int16_t numbering);

@@ -1,5 +1,6 @@
 #include "worksheets/worksheettypes.h"
 
+#include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
 
 namespace {
@@ -20,7 +21,8 @@ const QList<WorksheetTypeInfo>& WorksheetTypes::All()
         {QStringLiteral("QuickFacts"), QStringLiteral("Quick Facts"), QStringLiteral("Quick Facts"),
          QStringLiteral("Quick Facts.htm"), factoryOf<QuickFactsDocument>()},
         {QStringLiteral("BasicOperationsMatchUp"), QStringLiteral("Basic Operations Match-Up"),
-         QStringLiteral("Basic Operations Match-Up"), QStringLiteral("Basic Operations Match-Up.htm"), {}},
+         QStringLiteral("Basic Operations Match-Up"), QStringLiteral("Basic Operations Match-Up.htm"),
+         factoryOf<MatchUpDocument>()},
         {QStringLiteral("MultiplicationTables"), QString(), QStringLiteral("Multiplication and Addition Tables"),
          QStringLiteral("Tables.htm"), {}},
         {QStringLiteral("HundredTable"), QString(), QStringLiteral("Hundred Table "),

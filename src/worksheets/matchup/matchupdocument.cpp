@@ -1,0 +1,103 @@
+#include "worksheets/matchup/matchupdocument.h"
+
+#include "diagnostics/dialogs.h"
+#include "page/pageelement.h"
+#include "worksheets/matchup/matchuplayout.h"
+#include "worksheets/matchup/matchuppage.h"
+#include "worksheets/matchup/matchupquestions.h"
+#include "worksheets/questionnumbers.h"
+
+#include <algorithm>
+
+MatchUpDocument::MatchUpDocument(const WorksheetEnvironment& environment)
+    : WorksheetDocument(environment)
+{
+}
+
+int MatchUpDocument::QuestionCount() const
+{
+    return std::clamp<int>(WS.Page().intQuestions, 0, MaxMatchUpQuestions);
+}
+
+void MatchUpDocument::LoadControls()
+{
+    MatchUp::LoadControls(page());
+}
+
+void MatchUpDocument::PrepareWorksheet()
+{
+    WS.Page().intQuestions = int16_t(std::min(TotalQuestions(mOptions), MaxMatchUpQuestions));
+}
+
+void MatchUpDocument::FirstWorksheet()
+{
+    // The load lays the questions out itself right after.
+    ClearAnswers();
+    MatchUp::Questions(page(), WS, mOptions, environment());
+}
+
+void MatchUpDocument::FinishFromFile()
+{
+    ClearAnswers();
+    page().ClearDrawings();
+    NumberGrid grid;
+    grid.questions = QuestionCount();
+    grid.perRow = WS.Page().intQuestionsPerRow;
+    grid.numbering = WS.Page().intNumbering;
+    grid.circleColor = WS.Font().lngColor;
+    NumberQuestions(page(), MatchUp::MatchUpElements::Number, grid);
+}
+
+void MatchUpDocument::Generate()
+{
+    const int total = TotalQuestions(mOptions);
+    if (total > MaxMatchUpQuestions) {
+        // The page keeps its questions, and its count with them.
+        ShowMessage(QLatin1String(TooManyQuestionsMessage), MsgIcon::Information, MsgButtons::Ok);
+        return;
+    }
+    WS.Page().intQuestions = int16_t(total);
+    CheckRanges(mOptions);
+    page().HideSurface();
+    ClearAnswers();
+    MatchUp::HideQuestionElements(page());
+    MatchUp::Questions(page(), WS, mOptions, environment());
+    FinalLayout();
+}
+
+void MatchUpDocument::FinalLayout()
+{
+    MatchUp::FinalLayout(page(), WS, mOptions, environment());
+    page().ShowSurface();
+}
+
+void MatchUpDocument::AdjustLayout()
+{
+    MatchUp::ProcessAnswers(page(), QuestionCount());
+    FinalLayout();
+}
+
+void MatchUpDocument::Answers()
+{
+    MatchUp::Answers(page(), QuestionCount());
+    WorksheetDocument::Answers();
+}
+
+void MatchUpDocument::ClearAnswers()
+{
+    MatchUp::ClearAnswers(page(), QuestionCount());
+    WorksheetDocument::ClearAnswers();
+}
+
+void MatchUpDocument::SetMatchingStyle(MatchingStyle style)
+{
+    mOptions.Style = style;
+    ClearAnswers();
+    MatchUp::ApplyMatchingStyle(page(), QuestionCount(), style);
+}
+
+void MatchUpDocument::NumberChanged(PageElement& label)
+{
+    Q_UNUSED(label);
+    MatchUp::ProcessAnswers(page(), QuestionCount());
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// A Basic Operations Match-Up worksheet: up to 30 questions in a column,
+// their answers shuffled into a second column, matched by letters, by
+// connecting lines or both, with its answer key.
+
+#include "worksheets/matchup/matchupoptions.h"
+#include "worksheets/worksheetdocument.h"
+
+class MatchUpDocument : public WorksheetDocument {
+public:
+    static inline const char* const TypeKey = "BasicOperationsMatchUp";
+    // Shown when the four counts add up to more than 30.
+    static inline const char* const TooManyQuestionsMessage =
+        "Total number of questions cannot exceed 30. Please adjust the question configuration and try again.";
+
+    explicit MatchUpDocument(const WorksheetEnvironment& environment);
+
+    QString typeKey() const override { return QString::fromLatin1(TypeKey); }
+
+    // The options the next generation or layout uses. A generation writes
+    // "1" into blank range boxes.
+    const MatchUpOptions& options() const { return mOptions; }
+    void setOptions(const MatchUpOptions& options) { mOptions = options; }
+
+    // New questions from the options, laid out with a new shuffle and the
+    // answer key hidden. More than 30 questions are refused with a message
+    // and the page, with its question count, stays as it was.
+    void Generate() override;
+    // Lays the questions out again; the answer column is shuffled anew.
+    void FinalLayout() override;
+    // After a header or footer edit: the answers again, then the layout.
+    void AdjustLayout() override;
+    void Answers() override;
+    void ClearAnswers() override;
+
+    // A matching style was chosen: the key hidden, the style applied; the
+    // questions, the shuffle and the places stay.
+    void SetMatchingStyle(MatchingStyle style);
+
+    void NumberChanged(PageElement& label) override;
+
+    QList<PanelControl> PanelControls() const override;
+    bool SetPanelControl(const PanelControl& control) override;
+
+protected:
+    void LoadControls() override;
+    void PrepareWorksheet() override;
+    void FirstWorksheet() override;
+    // A Match-Up file keeps its places and its shuffle: the key hidden and
+    // the numbers circled again, nothing laid out anew.
+    void FinishFromFile() override;
+
+private:
+    int QuestionCount() const;
+
+    MatchUpOptions mOptions;
+};

@@ -13,6 +13,7 @@
 #include "support/needs.h"
 #include "support/pdftext.h"
 #include "support/tempstore.h"
+#include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
 
 #include <QDir>
@@ -116,6 +117,9 @@ private slots:
     void commandLinesAreChecked();
     void aClassSetCommandLine();
     void quickFactsOptionsReachTheWorksheet();
+    void matchUpOptionsReachTheWorksheet();
+    void matchUpBasicFactsKeepTheirRanges_data();
+    void matchUpBasicFactsKeepTheirRanges();
 
 private:
     QString path(const QString& name) const { return mStore->path() + QLatin1Char('/') + name; }
@@ -518,6 +522,28 @@ void TestClassSets::commandLinesAreChecked_data()
                                     << "--second-values: \"9-2\" is not a number or range from 0 to 20";
     QTest::newRow("sum limit") << args("new QuickFacts -o a.pdf --sum-limit 4") << "--sum-limit: give a number from 5 to 20, or none";
     QTest::newRow("per row") << args("new QuickFacts -o a.pdf --per-row 10") << "--per-row: give a number from 1 to 9, or auto";
+    QTest::newRow("Match-Up count") << args("new BasicOperationsMatchUp -o a.pdf --division 31")
+                                   << "--division: give a number from 0 to 30";
+    QTest::newRow("Match-Up backward range") << args("new BasicOperationsMatchUp -o a.pdf --subtraction-second 9-3")
+                                             << "--subtraction-second: \"9-3\" is not a range such as 1-9: two "
+                                                "numbers from 0 to 999, the smaller first";
+    QTest::newRow("Match-Up range in letters") << args("new BasicOperationsMatchUp -o a.pdf --addition-first one-ten")
+                                               << "--addition-first: \"one-ten\" is not a range such as 1-9: two "
+                                                  "numbers from 0 to 999, the smaller first";
+    QTest::newRow("Match-Up range too wide") << args("new BasicOperationsMatchUp -o a.pdf --division-first 1-1000")
+                                             << "--division-first: \"1-1000\" is not a range such as 1-9: two "
+                                                "numbers from 0 to 999, the smaller first";
+    QTest::newRow("Match-Up limit") << args("new BasicOperationsMatchUp -o a.pdf --limit-differences ten")
+                                   << "--limit-differences: give a number from 0 to 9999, or none";
+    QTest::newRow("Match-Up basic facts") << args("new BasicOperationsMatchUp -o a.pdf --basic-facts add,roots")
+                                         << "--basic-facts: \"roots\" is not addition, subtraction, multiplication "
+                                            "or division";
+    QTest::newRow("Match-Up distribution") << args("new BasicOperationsMatchUp -o a.pdf --distribution rows")
+                                          << "--distribution: give random or grouped";
+    QTest::newRow("Match-Up matching") << args("new BasicOperationsMatchUp -o a.pdf --matching arrows")
+                                      << "--matching: give letters, lines or both";
+    QTest::newRow("Quick Facts option on Match-Up") << args("new BasicOperationsMatchUp -o a.pdf --questions 5")
+                                                   << "unknown option --questions for new";
     QTest::newRow("stray word") << args("new QuickFacts -o a.pdf extra") << "unexpected argument \"extra\"";
 }
 
@@ -587,6 +613,101 @@ void TestClassSets::quickFactsOptionsReachTheWorksheet()
     mModel->Generate();
     QCOMPARE(mModel->WS.Page().intQuestions, int16_t(36));
     QCOMPARE(mModel->WS.Page().intQuestionsPerRow, int16_t(3));
+}
+
+namespace {
+
+// The Match-Up options a command line leaves on a new document.
+MatchUpOptions MatchUpOptionsOf(const QStringList& arguments, QString* error)
+{
+    const CliParse parse = ParseCommandLine(QStringList{"new", "BasicOperationsMatchUp", "-o", "a.pdf"} + arguments);
+    *error = parse.error;
+    MatchUpDocument document{WorksheetEnvironment()};
+    if (parse.command)
+        for (const DocumentChange& change : parse.command->typeChanges)
+            change(document);
+    return document.options();
+}
+
+}  // namespace
+
+void TestClassSets::matchUpOptionsReachTheWorksheet()
+{
+    QString error;
+    const MatchUpOptions o = MatchUpOptionsOf(
+        {"--addition", "4", "--subtraction=7", "--multiplication", "9", "--division", "10", "--addition-first",
+         "10-99", "--addition-second", "5", "--subtraction-first", " 20 - 40", "--subtraction-second", "0-19",
+         "--multiplication-first", "2-12", "--multiplication-second", "0-999", "--division-first", "1-10",
+         "--division-second", "3-7", "--limit-sums", "150", "--limit-differences", "12", "--distribution",
+         "Grouped", "--matching", "lines"},
+        &error);
+    QCOMPARE(error, QString());
+    QCOMPARE(o.Counts, (std::array<int16_t, 4>{4, 7, 9, 10}));
+    QCOMPARE(TotalQuestions(o), 30);
+    const auto ranges = [](const char* low1, const char* high1, const char* low2, const char* high2) {
+        return OperationRanges{{QLatin1String(low1), QLatin1String(high1)}, {QLatin1String(low2), QLatin1String(high2)}};
+    };
+    QCOMPARE(o.Ranges[0], ranges("10", "99", "5", "5"));
+    QCOMPARE(o.Ranges[1], ranges("20", "40", "0", "19"));
+    QCOMPARE(o.Ranges[2], ranges("2", "12", "0", "999"));
+    QCOMPARE(o.Ranges[3], ranges("1", "10", "3", "7"));
+    QCOMPARE(o.BasicFacts, (std::array<bool, 4>{}));
+    QVERIFY(o.LimitSums);
+    QCOMPARE(o.SumLimit, QStringLiteral("150"));
+    QVERIFY(o.LimitDifferences);
+    QCOMPARE(o.DifferenceLimit, QStringLiteral("12"));
+    QCOMPARE(o.Mix, MatchUpMix::Grouped);
+    QCOMPARE(o.Style, MatchingStyle::ConnectingLines);
+
+    // Limits given and taken back, and the defaults of what is not given.
+    const MatchUpOptions back = MatchUpOptionsOf({"--limit-sums", "8", "--limit-sums", "none", "--matching", "letters"},
+                                                 &error);
+    QVERIFY(!back.LimitSums);
+    QCOMPARE(back.Counts, MatchUpOptions().Counts);
+    QCOMPARE(back.Ranges, DefaultRanges());
+    QCOMPARE(back.Style, MatchingStyle::Letters);
+
+    // The worksheets of the set are made with them.
+    MatchUpDocument document{WorksheetEnvironment()};
+    const CliParse parse = ParseCommandLine({"new", "BasicOperationsMatchUp", "-o", "a.pdf", "--addition", "5",
+                                             "--division", "3"});
+    QVERIFY2(parse.command, qPrintable(parse.error));
+    document.LoadNew();
+    for (const DocumentChange& change : parse.command->typeChanges)
+        change(document);
+    document.Generate();
+    QCOMPARE(document.WS.Page().intQuestions, int16_t(8));
+}
+
+void TestClassSets::matchUpBasicFactsKeepTheirRanges_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<bool>>("basicFacts");
+
+    // Ranges and a difference limit give way to basic facts, before or after them.
+    QTest::newRow("ranges first") << QStringList{"--subtraction-first", "30-50", "--limit-differences", "4",
+                                                 "--multiplication-second", "5-8", "--basic-facts", "-,x"}
+                                  << QList<bool>{false, true, true, false};
+    QTest::newRow("basic facts first") << QStringList{"--basic-facts", "subtraction,multiplication",
+                                                      "--subtraction-first", "30-50", "--limit-differences", "4",
+                                                      "--multiplication-second", "5-8"}
+                                       << QList<bool>{false, true, true, false};
+    QTest::newRow("all") << QStringList{"--addition-first", "7-70", "--basic-facts", "all"}
+                         << QList<bool>{true, true, true, true};
+    QTest::newRow("none again") << QStringList{"--basic-facts", "all", "--basic-facts", "none"}
+                                << QList<bool>{false, false, false, false};
+}
+
+void TestClassSets::matchUpBasicFactsKeepTheirRanges()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<bool>, basicFacts);
+    QString error;
+    const MatchUpOptions o = MatchUpOptionsOf(arguments, &error);
+    QCOMPARE(error, QString());
+    QCOMPARE(QList<bool>(o.BasicFacts.begin(), o.BasicFacts.end()), basicFacts);
+    QCOMPARE(o.Ranges, DefaultRanges());   // the basic-facts ranges, 1-18 subtracted from
+    QVERIFY(!o.LimitDifferences);
 }
 
 QTEST_MAIN(TestClassSets)

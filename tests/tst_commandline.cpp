@@ -74,6 +74,7 @@ private slots:
     void printGivesWhatExportAsPdfGives_data();
     void printGivesWhatExportAsPdfGives();
     void aClassSetForNamedPupils();
+    void aMatchUpClassSet();
 
 private:
     // The test's own folder, apart from the store's.
@@ -122,6 +123,20 @@ void TestCommandLine::failuresSayWhyAndLeaveNothing_data()
     QTest::newRow("bad option of the type")
         << QStringList{"new", "Quick Facts", "-o", "{dir}/out.pdf", "--orientation", "diagonal"}
         << "tallymoor-cli: --orientation: give vertical or horizontal\nTry 'tallymoor-cli --help'.\n";
+    QTest::newRow("more than 30 Match-Up questions")
+        << QStringList{"new", "BasicOperationsMatchUp", "-o", "{dir}/out.pdf", "--subtraction", "6", "--division", "5"}
+        << "tallymoor-cli: a Match-Up worksheet has 1 to 30 questions in all, and these are 31 (addition 20, "
+           "subtraction 6, multiplication 0, division 5)\n";
+    QTest::newRow("no Match-Up questions")
+        << QStringList{"new", "Basic Operations Match-Up", "-o", "{dir}/out.pdf", "--addition", "0"}
+        << "tallymoor-cli: a Match-Up worksheet has 1 to 30 questions in all, and these are 0 (";
+    QTest::newRow("backward Match-Up range")
+        << QStringList{"new", "BasicOperationsMatchUp", "-o", "{dir}/out.pdf", "--addition-first", "9-3"}
+        << "tallymoor-cli: --addition-first: \"9-3\" is not a range such as 1-9: two numbers from 0 to 999, "
+           "the smaller first\nTry 'tallymoor-cli --help'.\n";
+    QTest::newRow("unknown matching style")
+        << QStringList{"new", "BasicOperationsMatchUp", "-o", "{dir}/out.pdf", "--matching", "arrows"}
+        << "tallymoor-cli: --matching: give letters, lines or both\nTry 'tallymoor-cli --help'.\n";
     QTest::newRow("missing worksheet") << QStringList{"print", "{dir}/gone.tmy", "-o", "{dir}/out.pdf"}
                                        << "tallymoor-cli: {dir}/gone.tmy: " + cannotOpen + "\n";
     QTest::newRow("corrupt worksheet")
@@ -173,6 +188,9 @@ void TestCommandLine::helpShowsExamples()
     QVERIFY(run.out.startsWith(QLatin1String("Usage:\n  tallymoor-cli print FILE.tmy -o OUT.pdf")));
     QVERIFY(run.out.contains(QLatin1String("Examples:\n  tallymoor-cli ")));
     QVERIFY(run.out.contains(QLatin1String("  --first-values LIST")));
+    QVERIFY(run.out.contains(QLatin1String("\nOptions of Basic Operations Match-Up:\n")));
+    QVERIFY(run.out.contains(QLatin1String("  --matching letters|lines|both")));
+    QVERIFY(run.out.contains(QLatin1String("  tallymoor-cli new BasicOperationsMatchUp ")));
     QCOMPARE(run.err, QString());
 }
 
@@ -270,6 +288,31 @@ void TestCommandLine::aClassSetForNamedPupils()
     QCOMPARE(int(again.words.size()), int(text.words.size()));
     for (int page = 1; page <= 6; ++page)
         QCOMPARE(Texts(again, page), Texts(text, page));
+}
+
+void TestCommandLine::aMatchUpClassSet()
+{
+    const QString out = path(QStringLiteral("match.pdf"));
+    const CliRun run = RunCli({"new", "BasicOperationsMatchUp", "-o", out, "--versions", "3", "--seed", "11",
+                               "--addition", "8", "--multiplication", "7", "--multiplication-first", "2-12",
+                               "--distribution", "grouped", "--matching", "letters"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("%1: 3 worksheet(s), each followed by its answer key (6 pages); seed 11\n").arg(out));
+
+    const PdfText text = ReadPdf(out);
+    QCOMPARE(int(text.pages.size()), 6);
+    QList<QStringList> sheets;
+    for (int version = 0; version < 3; ++version) {
+        const QStringList sheet = Texts(text, 2 * version + 1);
+        // The key holds every word of its worksheet, and the answers besides.
+        QStringList answers = Texts(text, 2 * version + 2);
+        for (const QString& word : sheet)
+            QVERIFY2(answers.removeOne(word), qPrintable(QStringLiteral("version %1: %2").arg(version + 1).arg(word)));
+        QVERIFY(!answers.isEmpty());
+        QCOMPARE(sheet.count(QStringLiteral("+")), 8);
+        QVERIFY(!sheets.contains(sheet));
+        sheets << sheet;
+    }
 }
 
 QTEST_MAIN(TestCommandLine)

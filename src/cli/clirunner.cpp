@@ -123,6 +123,10 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
     model->LoadNew();
     for (const DocumentChange& change : command.typeChanges)
         change(*model);
+    // Checked here, so that no generation has a message to show.
+    const QString problem = TypeOptionsProblem(*model);
+    if (!problem.isEmpty())
+        return Fail(console, problem);
 
     // Progress once a set takes longer than a second.
     QElapsedTimer clock;

@@ -305,6 +305,8 @@ QString CliUsage()
         "  tallymoor-cli new QuickFacts -o week.pdf --versions 5 --keys separate \\\n"
         "      --operations addition,subtraction --first-values 1-10 --sum-limit 10 --seed 42\n"
         "  tallymoor-cli new QuickFacts -o drills.pdf --versions 30 --questions 100 \\\n"
-        "      --operations all --orientation horizontal --numbering none --save drills\n");
+        "      --operations all --orientation horizontal --numbering none --save drills\n"
+        "  tallymoor-cli new BasicOperationsMatchUp -o match.pdf --versions 3 \\\n"
+        "      --addition 10 --subtraction 10 --basic-facts subtraction --matching letters\n");
     return usage;
 }

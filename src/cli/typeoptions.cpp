@@ -1,5 +1,6 @@
 #include "cli/typeoptions.h"
 
+#include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
 #include "worksheets/quickfacts/quickfactspage.h"
 
@@ -26,6 +27,35 @@ std::optional<int> Choice(const QString& text, const QList<QStringList>& choices
         if (choices[i].contains(wanted))
             return i;
     return std::nullopt;
+}
+
+// "addition,x,/" or "all": the operations a list names, in the order
+// addition, subtraction, multiplication, division; nothing, with the
+// reason, for a word that names none.
+std::optional<std::array<bool, 4>> Operations(const QString& text, QString* error)
+{
+    const QList<QStringList> names = {
+        {QStringLiteral("addition"), QStringLiteral("add"), QStringLiteral("+")},
+        {QStringLiteral("subtraction"), QStringLiteral("subtract"), QStringLiteral("-")},
+        {QStringLiteral("multiplication"), QStringLiteral("multiply"), QStringLiteral("x"), QStringLiteral("*"),
+         QStringLiteral("\u00d7")},
+        {QStringLiteral("division"), QStringLiteral("divide"), QStringLiteral("/"), QStringLiteral("\u00f7")}};
+    std::array<bool, 4> operations{};
+    for (const QString& item : text.split(QLatin1Char(','))) {
+        if (item.trimmed().compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
+            operations.fill(true);
+            continue;
+        }
+        const std::optional<int> op = Choice(item, names);
+        if (!op) {
+            if (error)
+                *error = QStringLiteral("\"%1\" is not addition, subtraction, multiplication or division")
+                             .arg(item.trimmed());
+            return std::nullopt;
+        }
+        operations[size_t(*op)] = true;
+    }
+    return operations;
 }
 
 // An option that changes the Quick Facts options.
@@ -85,27 +115,10 @@ QList<TypeOption> QuickFactsOptionList()
             QStringLiteral("The operations to practise, separated by commas: addition, subtraction, "
                            "multiplication, division (or + - x /), or all (default addition)."),
             [fail](const QString& text, QString* error) -> OptionsChange {
-                const QList<QStringList> names = {
-                    {QStringLiteral("addition"), QStringLiteral("add"), QStringLiteral("+")},
-                    {QStringLiteral("subtraction"), QStringLiteral("subtract"), QStringLiteral("-")},
-                    {QStringLiteral("multiplication"), QStringLiteral("multiply"), QStringLiteral("x"),
-                     QStringLiteral("*"), QStringLiteral("\u00d7")},
-                    {QStringLiteral("division"), QStringLiteral("divide"), QStringLiteral("/"),
-                     QStringLiteral("\u00f7")}};
-                std::array<bool, QuickFactOperationCount> operations{};
-                for (const QString& item : text.split(QLatin1Char(','))) {
-                    if (item.trimmed().compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
-                        operations.fill(true);
-                        continue;
-                    }
-                    const std::optional<int> op = Choice(item, names);
-                    if (!op)
-                        return fail(error, QStringLiteral("\"%1\" is not addition, subtraction, "
-                                                          "multiplication or division")
-                                               .arg(item.trimmed()));
-                    operations[size_t(*op)] = true;
-                }
-                return [operations](QuickFactsOptions& o) { o.Operations = operations; };
+                const std::optional<std::array<bool, 4>> operations = Operations(text, error);
+                if (!operations)
+                    return std::nullopt;
+                return [operations = *operations](QuickFactsOptions& o) { o.Operations = operations; };
             }),
         QuickFactsOption(QStringLiteral("first-values"), QStringLiteral("LIST"),
                          QStringLiteral("The first numbers of the questions (the divisors of a division), "
@@ -190,13 +203,180 @@ QList<TypeOption> QuickFactsOptionList()
     };
 }
 
+// An option that changes the Match-Up options.
+using MatchUpChange = std::optional<std::function<void(MatchUpOptions&)>>;
+
+TypeOption MatchUpOption(const QString& name, const QString& value, const QString& help,
+                         std::function<MatchUpChange(const QString&, QString*)> parse)
+{
+    TypeOption option{name, value, help, {}};
+    option.parse = [parse](const QString& text, QString* error) -> std::optional<DocumentChange> {
+        auto change = parse(text, error);
+        if (!change)
+            return std::nullopt;
+        return [change = *change](WorksheetDocument& document) {
+            if (auto* matchUp = dynamic_cast<MatchUpDocument*>(&document)) {
+                MatchUpOptions options = matchUp->options();
+                change(options);
+                matchUp->setOptions(options);
+            }
+        };
+    };
+    return option;
+}
+
+QList<TypeOption> MatchUpOptionList()
+{
+    const auto fail = [](QString* error, const QString& reason) -> MatchUpChange {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    };
+    const char* const operationNames[] = {"addition", "subtraction", "multiplication", "division"};
+    const char* const firstNumbers[] = {"The first numbers of the addition questions",
+                                        "The numbers subtracted from",
+                                        "The first numbers of the multiplication questions",
+                                        "The numbers divided by"};
+    const char* const secondNumbers[] = {"The numbers added to them", "The numbers subtracted",
+                                         "The numbers they are multiplied by", "The answers of the divisions"};
+    QList<TypeOption> options;
+    for (int k = 0; k < MatchUpOperationCount; ++k) {
+        const QString operation = QLatin1String(operationNames[k]);
+        options << MatchUpOption(
+            operation, QStringLiteral("N"),
+            QStringLiteral("How many %1 questions, 0 to %2 (default %3); at most %2 questions in all.")
+                .arg(operation)
+                .arg(MaxMatchUpQuestions)
+                .arg(MatchUpOptions().Counts[size_t(k)]),
+            [fail, k](const QString& text, QString* error) -> MatchUpChange {
+                const std::optional<int> n = WholeNumber(text, 0, MaxMatchUpQuestions);
+                if (!n)
+                    return fail(error, QStringLiteral("give a number from 0 to %1").arg(MaxMatchUpQuestions));
+                return [k, n = *n](MatchUpOptions& o) { o.Counts[size_t(k)] = int16_t(n); };
+            });
+    }
+    for (int k = 0; k < MatchUpOperationCount; ++k)
+        for (int row = 0; row < 2; ++row) {
+            const OperandRange basic = row == 0 ? BasicFactsRanges(MatchUpOperation(k)).First
+                                                : BasicFactsRanges(MatchUpOperation(k)).Second;
+            options << MatchUpOption(
+                QStringLiteral("%1-%2").arg(QLatin1String(operationNames[k]),
+                                            row == 0 ? QStringLiteral("first") : QStringLiteral("second")),
+                QStringLiteral("LOW-HIGH"),
+                QStringLiteral("%1, from 0 to 999 (default %2-%3).")
+                    .arg(QLatin1String(row == 0 ? firstNumbers[k] : secondNumbers[k]), basic.Low, basic.High),
+                [fail, k, row](const QString& text, QString* error) -> MatchUpChange {
+                    // What the two boxes of the row hold: up to three digits each.
+                    static const QRegularExpression range(
+                        QStringLiteral("^\\s*(\\d{1,3})\\s*(?:-\\s*(\\d{1,3})\\s*)?$"));
+                    const QRegularExpressionMatch m = range.match(text);
+                    const int low = m.hasMatch() ? m.captured(1).toInt() : -1;
+                    const int high = m.hasMatch() && !m.captured(2).isEmpty() ? m.captured(2).toInt() : low;
+                    if (!m.hasMatch() || low > high)
+                        return fail(error, QStringLiteral("\"%1\" is not a range such as 1-9: two numbers from "
+                                                          "0 to 999, the smaller first")
+                                               .arg(text.trimmed()));
+                    return [k, row, low, high](MatchUpOptions& o) {
+                        // Basic facts keep their own ranges, as their boxes do.
+                        if (o.BasicFacts[size_t(k)])
+                            return;
+                        OperandRange& r = row == 0 ? o.Ranges[size_t(k)].First : o.Ranges[size_t(k)].Second;
+                        r = {QString::number(low), QString::number(high)};
+                    };
+                });
+        }
+    const auto limit = [fail](const QString& text, QString* error, bool sums) -> MatchUpChange {
+        if (text.trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+            return [sums](MatchUpOptions& o) { (sums ? o.LimitSums : o.LimitDifferences) = false; };
+        const std::optional<int> n = WholeNumber(text, 0, 9999);
+        if (!n)
+            return fail(error, QStringLiteral("give a number from 0 to 9999, or none"));
+        return [sums, n = *n](MatchUpOptions& o) {
+            if (sums) {
+                o.LimitSums = true;
+                o.SumLimit = QString::number(n);
+            } else if (LimitDifferencesEnabled(o)) {   // basic subtraction facts have their own
+                o.LimitDifferences = true;
+                o.DifferenceLimit = QString::number(n);
+            }
+        };
+    };
+    options << MatchUpOption(QStringLiteral("limit-sums"), QStringLiteral("N|none"),
+                             QStringLiteral("Keep every sum at or below N, 0 to 9999, or none (default none)."),
+                             [limit](const QString& text, QString* error) { return limit(text, error, true); })
+            << MatchUpOption(QStringLiteral("limit-differences"), QStringLiteral("N|none"),
+                             QStringLiteral("Keep every difference at or below N, 0 to 9999, or none (default "
+                                            "none; basic subtraction facts keep theirs at 9)."),
+                             [limit](const QString& text, QString* error) { return limit(text, error, false); })
+            << MatchUpOption(
+                   QStringLiteral("basic-facts"), QStringLiteral("LIST|none"),
+                   QStringLiteral("Operations kept to basic facts, separated by commas, or all: their numbers are "
+                                  "1 to 9 (1 to 18 subtracted from), whatever ranges are given (default none)."),
+                   [](const QString& text, QString* error) -> MatchUpChange {
+                       std::array<bool, 4> chosen{};
+                       if (text.trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) != 0) {
+                           const std::optional<std::array<bool, 4>> operations = Operations(text, error);
+                           if (!operations)
+                               return std::nullopt;
+                           chosen = *operations;
+                       }
+                       return [chosen](MatchUpOptions& o) {
+                           for (int k = 0; k < MatchUpOperationCount; ++k)
+                               SetBasicFacts(o, MatchUpOperation(k), chosen[size_t(k)]);
+                       };
+                   })
+            << MatchUpOption(
+                   QStringLiteral("distribution"), QStringLiteral("random|grouped"),
+                   QStringLiteral("Mix the operations at random, or keep each operation's questions together "
+                                  "(default random)."),
+                   [fail](const QString& text, QString* error) -> MatchUpChange {
+                       const std::optional<int> choice =
+                           Choice(text, {{QStringLiteral("random")}, {QStringLiteral("grouped")}});
+                       if (!choice)
+                           return fail(error, QStringLiteral("give random or grouped"));
+                       return [choice = *choice](MatchUpOptions& o) { o.Mix = MatchUpMix(choice); };
+                   })
+            << MatchUpOption(
+                   QStringLiteral("matching"), QStringLiteral("letters|lines|both"),
+                   QStringLiteral("Match each question to its answer by writing its letter, by drawing a line, "
+                                  "or both (default both)."),
+                   [fail](const QString& text, QString* error) -> MatchUpChange {
+                       const std::optional<int> choice = Choice(
+                           text, {{QStringLiteral("letters")}, {QStringLiteral("lines")}, {QStringLiteral("both")}});
+                       if (!choice)
+                           return fail(error, QStringLiteral("give letters, lines or both"));
+                       return [choice = *choice](MatchUpOptions& o) { o.Style = MatchingStyle(choice); };
+                   });
+    return options;
+}
+
 }  // namespace
 
 QList<TypeOption> TypeOptions(const QString& typeKey)
 {
     if (typeKey == QLatin1String(QuickFactsDocument::TypeKey))
         return QuickFactsOptionList();
+    if (typeKey == QLatin1String(MatchUpDocument::TypeKey))
+        return MatchUpOptionList();
     return {};
+}
+
+QString TypeOptionsProblem(const WorksheetDocument& document)
+{
+    if (const auto* matchUp = dynamic_cast<const MatchUpDocument*>(&document)) {
+        const MatchUpOptions& o = matchUp->options();
+        const int total = TotalQuestions(o);
+        if (total > MaxMatchUpQuestions || total == 0)
+            return QStringLiteral("a Match-Up worksheet has 1 to %1 questions in all, and these are %2 "
+                                  "(addition %3, subtraction %4, multiplication %5, division %6)")
+                .arg(MaxMatchUpQuestions)
+                .arg(total)
+                .arg(o.Counts[0])
+                .arg(o.Counts[1])
+                .arg(o.Counts[2])
+                .arg(o.Counts[3]);
+    }
+    return QString();
 }
 
 std::optional<QList<int>> ParseNumberList(const QString& text, int low, int high, QString* error)

@@ -26,6 +26,10 @@ struct TypeOption {
 // The options of the type (by its key); none for a type without them.
 QList<TypeOption> TypeOptions(const QString& typeKey);
 
+// What keeps a document of the type, with the options given, from being
+// made (a Match-Up of more than 30 questions); empty when nothing does.
+QString TypeOptionsProblem(const WorksheetDocument& document);
+
 // "1-10", "0,2,5-9": the numbers low to high that a list names; nothing,
 // with the reason, when an item is not a number or range in [low, high].
 std::optional<QList<int>> ParseNumberList(const QString& text, int low, int high, QString* error);

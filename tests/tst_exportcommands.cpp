@@ -32,6 +32,7 @@ private slots:
 
     void aClassSetForNamedPupils();
     void cancellingAClassSetLeavesNoFile();
+    void aMatchUpClassSetFromItsWindow();
     void exportAsPdfPutsTheKeysWhereChosen_data();
     void exportAsPdfPutsTheKeysWhereChosen();
 
@@ -112,6 +113,37 @@ void TestExportCommands::cancellingAClassSetLeavesNoFile()
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(m_app->dialogs->messages.isEmpty());
+}
+
+void TestExportCommands::aMatchUpClassSetFromItsWindow()
+{
+    LoadNewWorksheet(QStringLiteral("BasicOperationsMatchUp"));
+    QVERIFY(m_app->currentWorksheet());
+    SetExportChoiceHook([](frmExportPdf& dialog) {
+        dialog.spnVersions->setValue(2);
+        dialog.optKeys[1]->setChecked(true);   // all keys at the end
+        return true;
+    });
+    const QString path = m_dir->filePath(QStringLiteral("match.pdf"));
+    m_app->dialogs->fileAnswers << path;
+    trigger("mnuFileExportClassSet");
+    const PdfText text = ReadPdf(path);
+    QCOMPARE(text.pages.size(), 4);
+    // Each key shows the questions of its own sheet: the words of sheet 1
+    // stand on page 3 at the same places, those of sheet 2 on page 4.
+    QString sheet[2];
+    QString key[2];
+    for (const Word& w : text.words) {
+        const QString at = QStringLiteral("%1@%2,%3 ").arg(w.text).arg(int(w.box.left())).arg(int(w.box.top()));
+        if (w.page <= 2)
+            sheet[w.page - 1] += at;
+        else
+            key[w.page - 3] += at;
+    }
+    QVERIFY(sheet[0] != sheet[1]);
+    for (int i = 0; i < 2; ++i)
+        for (const QString& placed : sheet[i].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(key[i].contains(placed), qPrintable(placed));
 }
 
 void TestExportCommands::exportAsPdfPutsTheKeysWhereChosen_data()

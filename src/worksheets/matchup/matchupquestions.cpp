@@ -1,5 +1,7 @@
 #include "worksheets/matchup/matchupquestions.h"
 
+#include "worksheets/operationnames.h"
+
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
 #include "settings/random.h"
@@ -78,42 +80,19 @@ PairRules RulesFor(MatchUpOperation operation, const MatchUpOptions& options)
 
 } // namespace
 
-QString OperationName(MatchUpOperation operation)
-{
-    switch (operation) {
-    case MatchUpOperation::Addition:
-        return QStringLiteral("Addition");
-    case MatchUpOperation::Subtraction:
-        return QStringLiteral("Subtraction");
-    case MatchUpOperation::Multiplication:
-        return QStringLiteral("Multiplication");
-    case MatchUpOperation::Division:
-        return QStringLiteral("Division");
-    }
-    return QString();
-}
+QString OperationName(MatchUpOperation operation) { return ArithmeticOperationName(int(operation)); }
 
 std::optional<MatchUpOperation> OperationFromName(const QString& name)
 {
-    for (int op = 0; op < MatchUpOperationCount; ++op)
-        if (name.compare(OperationName(MatchUpOperation(op)), Qt::CaseInsensitive) == 0)
-            return MatchUpOperation(op);
+    if (const std::optional<int> op = ArithmeticOperationFromName(name))
+        return MatchUpOperation(*op);
     return std::nullopt;
 }
 
+
 QString OperationSign(MatchUpOperation operation, const OperationSigns& signs)
 {
-    switch (operation) {
-    case MatchUpOperation::Addition:
-        return QStringLiteral("+");
-    case MatchUpOperation::Subtraction:
-        return signs.Minus;
-    case MatchUpOperation::Multiplication:
-        return signs.Times;
-    case MatchUpOperation::Division:
-        return signs.Division;
-    }
-    return QString();
+    return ArithmeticOperationSign(int(operation), signs);
 }
 
 QString FormatNumber(qint64 value)

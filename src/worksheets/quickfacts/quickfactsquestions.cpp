@@ -1,5 +1,7 @@
 #include "worksheets/quickfacts/quickfactsquestions.h"
 
+#include "worksheets/operationnames.h"
+
 #include "diagnostics/trace.h"
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
@@ -125,26 +127,12 @@ std::optional<double> OperandValue(const QString& caption)
 
 } // namespace
 
-QString OperationName(QuickFactOperation operation)
-{
-    switch (operation) {
-    case QuickFactOperation::Addition:
-        return QStringLiteral("Addition");
-    case QuickFactOperation::Subtraction:
-        return QStringLiteral("Subtraction");
-    case QuickFactOperation::Multiplication:
-        return QStringLiteral("Multiplication");
-    case QuickFactOperation::Division:
-        return QStringLiteral("Division");
-    }
-    return QString();
-}
+QString OperationName(QuickFactOperation operation) { return ArithmeticOperationName(int(operation)); }
 
 std::optional<QuickFactOperation> OperationFromName(const QString& name)
 {
-    for (int op = 0; op < QuickFactOperationCount; ++op)
-        if (name.compare(OperationName(QuickFactOperation(op)), Qt::CaseInsensitive) == 0)
-            return QuickFactOperation(op);
+    if (const std::optional<int> op = ArithmeticOperationFromName(name))
+        return QuickFactOperation(*op);
     return std::nullopt;
 }
 
@@ -153,19 +141,10 @@ std::optional<QuickFactOperation> QuestionOperation(const PageElement& firstNumb
     return OperationFromName(GetTagValue(firstNumber, OperationKey));
 }
 
+
 QString OperationSign(QuickFactOperation operation, const OperationSigns& signs)
 {
-    switch (operation) {
-    case QuickFactOperation::Addition:
-        return QStringLiteral("+");
-    case QuickFactOperation::Subtraction:
-        return signs.Minus;
-    case QuickFactOperation::Multiplication:
-        return signs.Times;
-    case QuickFactOperation::Division:
-        return signs.Division;
-    }
-    return QString();
+    return ArithmeticOperationSign(int(operation), signs);
 }
 
 std::vector<QuickFactOperation> ChooseOperations(const QuickFactsOptions& options, int n,

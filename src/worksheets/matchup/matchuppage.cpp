@@ -3,6 +3,7 @@
 #include "page/colors.h"
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
+#include "worksheets/designelements.h"
 #include "worksheets/matchup/matchupoptions.h"
 
 #include <QFile>
@@ -19,33 +20,7 @@ namespace {
 
 const QString StatusKey = QStringLiteral("Status");
 
-PageElement* DesignLabel(PageModel& page, const QString& name, double fontSize, int16_t alignment,
-                         int32_t color)
-{
-    PageElement* label = page.AddElement(ElementKind::Label, name, 1);
-    if (!label)
-        return nullptr;
-    PageFont font;
-    font.Name = QStringLiteral("Arial");
-    font.Size = fontSize;
-    label->Font = font;
-    label->Alignment = alignment;
-    label->AutoSize = true;
-    label->ForeColor = color;
-    label->Visible = false;
-    label->Tag = QStringLiteral("1");
-    label->FitToCaption();
-    return label;
-}
 
-void DesignLine(PageModel& page, const QString& name)
-{
-    if (PageElement* line = page.AddElement(ElementKind::Line, name, 1)) {
-        line->BorderColor = ColorBlack;
-        line->Visible = false;
-        line->Tag = QStringLiteral("1");
-    }
-}
 
 PagePicturePtr DotPicture()
 {
@@ -95,18 +70,18 @@ bool StatusOn(const PageElement& element)
 
 void LoadControls(PageModel& page)
 {
-    DesignLabel(page, ME::Number, 9, AlignLeft, ColorBlack);
-    DesignLabel(page, ME::FirstNum, 9, AlignLeft, ColorBlack);
-    DesignLabel(page, ME::LastNum, 9, AlignLeft, ColorBlack);
-    DesignLabel(page, ME::Letter, 9, AlignLeft, ColorBlack);
-    DesignLabel(page, ME::RowAnswer, 9, AlignRight, ColorBlack);
-    DesignLabel(page, ME::Key, 9, AlignLeft, ColorRed);
-    DesignLabel(page, ME::Operand, 12, AlignRight, ColorBlack);
-    if (PageElement* equal = DesignLabel(page, ME::EqualSign, 12, AlignLeft, ColorBlack))
+    AddDesignLabel(page, ME::Number, 9, AlignLeft, ColorBlack);
+    AddDesignLabel(page, ME::FirstNum, 9, AlignLeft, ColorBlack);
+    AddDesignLabel(page, ME::LastNum, 9, AlignLeft, ColorBlack);
+    AddDesignLabel(page, ME::Letter, 9, AlignLeft, ColorBlack);
+    AddDesignLabel(page, ME::RowAnswer, 9, AlignRight, ColorBlack);
+    AddDesignLabel(page, ME::Key, 9, AlignLeft, ColorRed);
+    AddDesignLabel(page, ME::Operand, 12, AlignRight, ColorBlack);
+    if (PageElement* equal = AddDesignLabel(page, ME::EqualSign, 12, AlignLeft, ColorBlack))
         equal->SetCaption(QStringLiteral("="));
-    DesignLine(page, ME::RowLine);
-    DesignLine(page, ME::AnswerLine);
-    DesignLine(page, ME::Connector);
+    AddDesignLine(page, ME::RowLine, QStringLiteral("1"));
+    AddDesignLine(page, ME::AnswerLine, QStringLiteral("1"));
+    AddDesignLine(page, ME::Connector, QStringLiteral("1"));
     DesignDot(page, ME::QuestionDot);
     DesignDot(page, ME::RowDot);
 

@@ -4,6 +4,7 @@
 #include "page/colors.h"
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
+#include "worksheets/designelements.h"
 
 #include <array>
 #include <iterator>
@@ -15,35 +16,7 @@ namespace QF = QuickFactsElements;
 
 namespace {
 
-PageElement* DesignLabel(PageModel& page, const QString& name, double fontSize, int16_t alignment,
-                         int32_t color)
-{
-    PageElement* label = page.AddElement(ElementKind::Label, name, 1);
-    if (!label)
-        return nullptr;
-    PageFont font;
-    font.Name = QStringLiteral("Arial");
-    font.Size = fontSize;
-    label->Font = font;
-    label->Alignment = alignment;
-    label->AutoSize = true;
-    label->ForeColor = color;
-    label->Visible = false;
-    label->Tag = QStringLiteral("1");
-    label->FitToCaption();
-    return label;
-}
 
-PageElement* DesignLine(PageModel& page, const QString& name, const QString& tag)
-{
-    PageElement* line = page.AddElement(ElementKind::Line, name, 1);
-    if (!line)
-        return nullptr;
-    line->BorderColor = ColorBlack;
-    line->Visible = false;
-    line->Tag = tag;
-    return line;
-}
 
 // In the order of QuickFactElements: six labels, then three lines.
 const QString* const AllArrays[] = {&QF::Number, &QF::FirstNum,   &QF::Operand,
@@ -55,16 +28,16 @@ const QString* const AllArrays[] = {&QF::Number, &QF::FirstNum,   &QF::Operand,
 void LoadControls(PageModel& page)
 {
     Trace(QStringLiteral("Load Controls 1"));
-    DesignLabel(page, QF::Number, 9, AlignLeft, ColorBlack);
-    DesignLabel(page, QF::FirstNum, 9, AlignLeft, ColorBlack);
-    DesignLabel(page, QF::LastNum, 9, AlignLeft, ColorBlack);
-    DesignLabel(page, QF::Answer, 9, AlignLeft, ColorRed);
-    DesignLabel(page, QF::Operand, 12, AlignRight, ColorBlack);
-    if (PageElement* equal = DesignLabel(page, QF::EqualSign, 12, AlignRight, ColorBlack))
+    AddDesignLabel(page, QF::Number, 9, AlignLeft, ColorBlack);
+    AddDesignLabel(page, QF::FirstNum, 9, AlignLeft, ColorBlack);
+    AddDesignLabel(page, QF::LastNum, 9, AlignLeft, ColorBlack);
+    AddDesignLabel(page, QF::Answer, 9, AlignLeft, ColorRed);
+    AddDesignLabel(page, QF::Operand, 12, AlignRight, ColorBlack);
+    if (PageElement* equal = AddDesignLabel(page, QF::EqualSign, 12, AlignRight, ColorBlack))
         equal->SetCaption(QStringLiteral("="));
-    DesignLine(page, QF::Bar, QStringLiteral("1"));
-    DesignLine(page, QF::AnswerLine, QStringLiteral("1"));
-    DesignLine(page, QF::DivisionBar, QString());
+    AddDesignLine(page, QF::Bar, QStringLiteral("1"));
+    AddDesignLine(page, QF::AnswerLine, QStringLiteral("1"));
+    AddDesignLine(page, QF::DivisionBar, QString());
 
     // Before the copies, so that every answer label carries the mark.
     if (PageElement* answer = page.Find(QF::Answer, 1))

@@ -866,7 +866,10 @@ void TestStartup::exitProgramWritesNothing()
     SetProcessEnder([] { throw ProcessEnded(); });
     QAction* exitProgram = window.findChild<QAction*>(QStringLiteral("mnuFileExit"));
     QVERIFY(exitProgram);
-    QVERIFY_THROWS_EXCEPTION(ProcessEnded, exitProgram->trigger());
+    // The signal the menu item sends, not QAction::trigger(): Qt Gui is built
+    // without exceptions, so the throw would skip QAction::activate()'s
+    // cleanup and leak its guard (which the sanitizer build reports).
+    QVERIFY_THROWS_EXCEPTION(ProcessEnded, emit exitProgram->triggered());
     SetProcessEnder(nullptr);
     QVERIFY(!KeyExists(RegistryRoot + QStringLiteral("\\Options")));
 }

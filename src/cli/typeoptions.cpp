@@ -58,28 +58,42 @@ std::optional<std::array<bool, 4>> Operations(const QString& text, QString* erro
     return operations;
 }
 
+// An option that changes the options of one type of document; applied
+// runs after the options are set (nothing for most types).
+template <typename Document, typename Options>
+TypeOption DocumentOption(const QString& name, const QString& value, const QString& help,
+                          std::function<std::optional<std::function<void(Options&)>>(const QString&, QString*)> parse,
+                          void (*applied)(Document&, const Options&) = nullptr)
+{
+    TypeOption option{name, value, help, {}};
+    option.parse = [parse, applied](const QString& text, QString* error) -> std::optional<DocumentChange> {
+        auto change = parse(text, error);
+        if (!change)
+            return std::nullopt;
+        return [change = *change, applied](WorksheetDocument& document) {
+            if (auto* typed = dynamic_cast<Document*>(&document)) {
+                Options options = typed->options();
+                change(options);
+                typed->setOptions(options);
+                if (applied)
+                    applied(*typed, options);
+            }
+        };
+    };
+    return option;
+}
+
 // An option that changes the Quick Facts options.
 TypeOption QuickFactsOption(const QString& name, const QString& value, const QString& help,
                             std::function<std::optional<std::function<void(QuickFactsOptions&)>>(
                                 const QString&, QString*)>
                                 parse)
 {
-    TypeOption option{name, value, help, {}};
-    option.parse = [parse](const QString& text, QString* error) -> std::optional<DocumentChange> {
-        auto change = parse(text, error);
-        if (!change)
-            return std::nullopt;
-        return [change = *change](WorksheetDocument& document) {
-            if (auto* quickFacts = dynamic_cast<QuickFactsDocument*>(&document)) {
-                QuickFactsOptions options = quickFacts->options();
-                change(options);
-                quickFacts->setOptions(options);
-                // The layout numbers by the worksheet's own setting.
-                quickFacts->WS.Page().intNumbering = options.Numbering;
-            }
-        };
-    };
-    return option;
+    return DocumentOption<QuickFactsDocument, QuickFactsOptions>(
+        name, value, help, std::move(parse), [](QuickFactsDocument& document, const QuickFactsOptions& options) {
+            // The layout numbers by the worksheet's own setting.
+            document.WS.Page().intNumbering = options.Numbering;
+        });
 }
 
 using OptionsChange = std::optional<std::function<void(QuickFactsOptions&)>>;
@@ -209,20 +223,7 @@ using MatchUpChange = std::optional<std::function<void(MatchUpOptions&)>>;
 TypeOption MatchUpOption(const QString& name, const QString& value, const QString& help,
                          std::function<MatchUpChange(const QString&, QString*)> parse)
 {
-    TypeOption option{name, value, help, {}};
-    option.parse = [parse](const QString& text, QString* error) -> std::optional<DocumentChange> {
-        auto change = parse(text, error);
-        if (!change)
-            return std::nullopt;
-        return [change = *change](WorksheetDocument& document) {
-            if (auto* matchUp = dynamic_cast<MatchUpDocument*>(&document)) {
-                MatchUpOptions options = matchUp->options();
-                change(options);
-                matchUp->setOptions(options);
-            }
-        };
-    };
-    return option;
+    return DocumentOption<MatchUpDocument, MatchUpOptions>(name, value, help, std::move(parse));
 }
 
 QList<TypeOption> MatchUpOptionList()

@@ -7,6 +7,7 @@
 #include "files/worksheetfilemapping.h"
 #include "page/pagemodel.h"
 #include "settings/random.h"
+#include "support/filesizelimit.h"
 #include "support/tempstore.h"
 #include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
@@ -300,6 +301,18 @@ void TestSavedWorksheets::aFailedWriteKeepsThePreviousFile()
     QVERIFY(!error.isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the worksheet saved last week"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("week 3.tmy")});
+    // The disk really fills: the write itself succeeds into the file's
+    // buffer, and only emptying the buffer fails.
+    {
+        FileSizeLimit diskFull(100);
+        QVERIFY(diskFull.isSet());
+        error.clear();
+        QVERIFY(!WriteFileSafely(path, QByteArray(4096, 'y'), &error));
+    }
+    QVERIFY(!error.isEmpty());
+    QVERIFY(file.seek(0));
     QCOMPARE(file.readAll(), QByteArray("the worksheet saved last week"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("week 3.tmy")});
     // A folder that does not exist: a reason, and no file.

@@ -48,7 +48,10 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* erro
         return false;
     }
     const bool written = writer ? writer(file, bytes) : file.write(bytes) == bytes.size();
-    if (!written) {
+    // The bytes may still sit in the file's buffer. Flushed here, a full
+    // disk shows as a failure: commit() would flush them too, but it
+    // replaces the old file even when only part of them could be written.
+    if (!written || !file.flush()) {
         if (error)
             *error = file.errorString().isEmpty() || file.error() == QFileDevice::NoError
                          ? QStringLiteral("The file could not be written completely.")

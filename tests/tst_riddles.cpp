@@ -1,14 +1,18 @@
 #include "common/windows1252.h"
+#include "headerfooter/customquotelist.h"
 #include "headerfooter/riddledata.h"
 #include "headerfooter/riddles.h"
 #include "settings/globals.h"
 #include "settings/random.h"
+#include "support/filesizelimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
 
 namespace {
 QStringList texts(const char* const* list, int count)
@@ -58,6 +62,15 @@ private slots:
     void fileLimits_data();
     void fileLimits();
     void writtenFileReadsBack();
+
+    void listAddsTrimmedText_data();
+    void listAddsTrimmedText();
+    void listRemovesRows_data();
+    void listRemovesRows();
+    void listLoadLeavesOutBlankLines();
+    void listKeepsItsEntriesWhenAFileCannotBeRead();
+    void listSavesCodePageLinesAndReadsThemBack();
+    void listSaveThatFailsKeepsTheOldFile();
 
     void codePageDecodesEveryByte_data();
     void codePageDecodesEveryByte();
@@ -353,6 +366,147 @@ void TestRiddles::writtenFileReadsBack()
                           QStringLiteral("two lines here")}));
 
     QVERIFY(!WriteCustomQuotesFile(filePath(QStringLiteral("no folder/x.txt")), entries));
+}
+
+void TestRiddles::listAddsTrimmedText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList before{QStringLiteral("first"), QStringLiteral("second")};
+    QTest::newRow("blanks around") << QStringLiteral("   Why did the cow cross the road?  ")
+                                   << before + QStringList{"Why did the cow cross the road?"};
+    QTest::newRow("tabs and blanks inside") << QStringLiteral("\t a  b \t")
+                                            << before + QStringList{"a  b"};
+    QTest::newRow("only blanks") << QStringLiteral("   \t ") << before;
+    QTest::newRow("nothing") << QString() << before;
+    QTest::newRow("a line break") << QStringLiteral("one\r\ntwo\n") << before + QStringList{"one two"};
+}
+
+void TestRiddles::listAddsTrimmedText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, entries);
+    const QString path = filePath(QStringLiteral("list.txt"));
+    writeBytes(path, "first\r\nsecond\r\n");
+    CustomQuoteList list;
+    QVERIFY(list.load(path));
+    QVERIFY(!list.changed());
+
+    const bool added = entries.size() > 2;
+    QCOMPARE(list.add(typed), added);
+    QCOMPARE(list.entries(), entries);
+    QCOMPARE(list.changed(), added);
+}
+
+void TestRiddles::listRemovesRows_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("rows 2 and 4 of five") << QList<int>{1, 3} << QStringList{"one", "three", "five"};
+    QTest::newRow("in any order, twice") << QList<int>{3, 1, 3} << QStringList{"one", "three", "five"};
+    QTest::newRow("all") << QList<int>{4, 0, 2, 1, 3} << QStringList();
+    QTest::newRow("outside the list") << QList<int>{-1, 5} << QStringList{"one", "two", "three", "four", "five"};
+    QTest::newRow("none") << QList<int>{} << QStringList{"one", "two", "three", "four", "five"};
+}
+
+void TestRiddles::listRemovesRows()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, left);
+    CustomQuoteList list;
+    for (const char* entry : {"one", "two", "three", "four", "five"})
+        list.add(QString::fromLatin1(entry));
+    QVERIFY(list.save(filePath(QStringLiteral("five.txt"))));
+
+    const bool removed = left.size() < 5;
+    QCOMPARE(list.removeRows(rows), removed);
+    QCOMPARE(list.entries(), left);
+    QCOMPARE(list.changed(), removed);
+}
+
+void TestRiddles::listLoadLeavesOutBlankLines()
+{
+    const QString path = filePath(QStringLiteral("Custom Quotes.txt"));
+    writeBytes(path, "\r\n  \r\nA\r\n\r\n\r\n\t\r\n  B  \r\nC\r\n\r\n");
+    CustomQuoteList list;
+    list.add(QStringLiteral("typed, not saved"));
+    QVERIFY(list.load(path));
+    // Entries keep their own blanks; only blank lines go.
+    QCOMPARE(list.entries(), (QStringList{"A", "  B  ", "C"}));
+    // Opening another file does not count as saving what was typed.
+    QVERIFY(list.changed());
+}
+
+void TestRiddles::listKeepsItsEntriesWhenAFileCannotBeRead()
+{
+    const QString large = filePath(QStringLiteral("large.txt"));
+    writeBytes(large, "x\r\n");
+    QVERIFY(QFile(large).resize(CustomQuotesMaxBytes + 1));
+    const QString empty = filePath(QStringLiteral("empty.txt"));
+    writeBytes(empty, QByteArray());
+    CustomQuoteList list;
+    list.add(QStringLiteral("kept"));
+
+    QVERIFY(!list.load(large));
+    QVERIFY(!list.load(m_dir->path()));
+    QCOMPARE(list.entries(), QStringList{"kept"});
+    // An empty file is a list, an empty one.
+    QVERIFY(list.load(empty));
+    QCOMPARE(list.entries(), QStringList());
+}
+
+void TestRiddles::listSavesCodePageLinesAndReadsThemBack()
+{
+    const QString path = filePath(QStringLiteral("Custom Quotes.txt"));
+    writeBytes(path, "an older and much longer list than the new one\r\n\r\nwith blank lines\r\n");
+    CustomQuoteList list;
+    QVERIFY(list.load(path));
+    QCOMPARE(list.entries(), (QStringList{"an older and much longer list than the new one", "with blank lines"}));
+    QVERIFY(list.removeRows({0}));
+    QVERIFY(list.add(QStringLiteral(u"\u201cNa\u00efve\u201d caf\u00e9 \u2014 5 \u20ac")));
+    QVERIFY(list.add(QStringLiteral(u"Kanji \u6f22 and emoji \U0001F600 cannot be kept")));
+    list.setEntry(0, QStringLiteral("Edited in place."));
+    QVERIFY(list.changed());
+
+    QString error;
+    QVERIFY(list.save(path, &error));
+    QVERIFY(!list.changed());
+    QCOMPARE(readBytes(path), QByteArray("Edited in place.\r\n"
+                                         "\x93Na\xefve\x94 caf\xe9 \x97 5 \x80\r\n"
+                                         "Kanji ? and emoji ? cannot be kept\r\n"));
+    CustomQuoteList reread;
+    QVERIFY(reread.load(path));
+    QCOMPARE(reread.entries(),
+             (QStringList{"Edited in place.", QStringLiteral(u"\u201cNa\u00efve\u201d caf\u00e9 \u2014 5 \u20ac"),
+                          "Kanji ? and emoji ? cannot be kept"}));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Custom Quotes.txt"});
+}
+
+void TestRiddles::listSaveThatFailsKeepsTheOldFile()
+{
+    const QString path = filePath(QStringLiteral("Custom Quotes.txt"));
+    const QByteArray old("The old list.\r\n");
+    writeBytes(path, old);
+    CustomQuoteList list;
+    QVERIFY(list.load(path));
+    QVERIFY(list.add(QStringLiteral("A new entry long enough to go past the file size limit below.")));
+
+    bool saved = true;
+    QString error;
+    {
+        FileSizeLimit diskFull(20);   // the disk fills up part-way
+        QVERIFY(diskFull.isSet());
+        saved = list.save(path, &error);
+    }
+    QVERIFY(!saved);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(list.changed());
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Custom Quotes.txt"});
+
+    // Nor is there a file where there is no folder.
+    QVERIFY(!list.save(filePath(QStringLiteral("no folder/x.txt")), &error));
+    QVERIFY(list.changed());
 }
 
 void TestRiddles::codePageDecodesEveryByte_data()

@@ -2,13 +2,13 @@
 
 #include "diagnostics/trace.h"
 #include "common/windows1252.h"
+#include "files/worksheetfile.h"
 #include "headerfooter/riddledata.h"
 #include "settings/globals.h"
 #include "settings/random.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 std::optional<QStringList> CustomQuotes;
 
@@ -87,8 +87,10 @@ void OpenCustomQuotes()
     CustomQuotes = entries;
 }
 
-QStringList ReadCustomQuotesFile(const QString& path)
+QStringList ReadCustomQuotesFile(const QString& path, bool* readable)
 {
+    if (readable)
+        *readable = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (QFileInfo::exists(path))
@@ -108,6 +110,8 @@ QStringList ReadCustomQuotesFile(const QString& path)
                   .arg(CustomQuotesMaxBytes));
         return {};
     }
+    if (readable)
+        *readable = true;
     bool cut = false;
     const QStringList lines = splitLines(FromWindows1252(bytes), CustomQuotesMaxLines, cut);
     if (cut)
@@ -117,7 +121,7 @@ QStringList ReadCustomQuotesFile(const QString& path)
     return lines;
 }
 
-bool WriteCustomQuotesFile(const QString& path, const QStringList& entries)
+bool WriteCustomQuotesFile(const QString& path, const QStringList& entries, QString* error)
 {
     QString text;
     for (QString entry : entries) {
@@ -126,9 +130,5 @@ bool WriteCustomQuotesFile(const QString& path, const QStringList& entries)
         entry.replace(u'\n', u' ');
         text += entry + QStringLiteral("\r\n");
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(ToWindows1252(text));
-    return file.commit();
+    return WriteFileSafely(path, ToWindows1252(text), error);
 }

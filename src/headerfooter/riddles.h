@@ -33,8 +33,11 @@ constexpr int CustomQuotesMaxLines = 10000;
 // line, an empty line included, no entry after a final line ending. A file
 // that cannot be found is created empty; a file that cannot be read, or one
 // larger than CustomQuotesMaxBytes, gives no entries (the trace log says
-// why); only the first CustomQuotesMaxLines lines are entries.
-QStringList ReadCustomQuotesFile(const QString& path);
-// Writes the entries in that format, replacing any file there. A line
-// break inside an entry becomes a blank so that entries stay one per line.
-bool WriteCustomQuotesFile(const QString& path, const QStringList& entries);
+// why); only the first CustomQuotesMaxLines lines are entries. readable,
+// when given, tells the last two apart from an empty file.
+QStringList ReadCustomQuotesFile(const QString& path, bool* readable = nullptr);
+// Writes the entries in that format, replacing any file there only once
+// all of it is written: a failed write leaves the old file as it was, and
+// error says why. A line break inside an entry becomes a blank so that
+// entries stay one per line.
+bool WriteCustomQuotesFile(const QString& path, const QStringList& entries, QString* error = nullptr);

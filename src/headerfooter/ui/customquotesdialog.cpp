@@ -163,7 +163,6 @@ void CustomQuotesDialog::buildList()
     FlexGrid->setObjectName(QStringLiteral("FlexGrid"));
     FlexGrid->setHorizontalHeaderLabels({QStringLiteral("Quotation or Riddle")});
     // The row header is the narrow fixed first column with the numbers.
-    FlexGrid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     FlexGrid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     FlexGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     FlexGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -172,6 +171,8 @@ void CustomQuotesDialog::buildList()
     FlexGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     FlexGrid->setWordWrap(true);
     FlexGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A scroll bar that comes and goes would change how entries wrap.
+    FlexGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FlexGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     FlexGrid->setFixedSize(ListWidth, ListHeight);
     connect(FlexGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -196,6 +197,13 @@ void CustomQuotesDialog::showList()
     }
     FlexGrid->resizeRowsToContents();
     m_filling = false;
+}
+
+void CustomQuotesDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Only now has the column its width, which decides how entries wrap.
+    FlexGrid->resizeRowsToContents();
 }
 
 void CustomQuotesDialog::listEdited(int row)

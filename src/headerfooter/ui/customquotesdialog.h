@@ -37,6 +37,9 @@ public:
     // Closing asks first whether to save what has changed.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     enum class SaveResult { Saved, Cancelled, Failed };
 

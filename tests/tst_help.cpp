@@ -6,8 +6,11 @@
 #include "settings/globals.h"
 #include "support/scripteddialogs.h"
 #include "support/tempstore.h"
+#include "worksheets/worksheettypes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpEngineCore>
@@ -43,6 +46,8 @@ private slots:
     void pageIsFoundByItsNameWithBlanks_data();
     void pageIsFoundByItsNameWithBlanks();
     void unknownPageSaysSo();
+    void everyPageTheProgramNamesIsInTheFile();
+    void everyLinkLeadsToAPageAndPlace();
 
     void commandsOpenTheOneWindowAtTheirTab_data();
     void commandsOpenTheOneWindowAtTheirTab();
@@ -134,6 +139,11 @@ void TestHelp::pageIsFoundByItsNameWithBlanks_data()
     QTest::newRow("main window") << QStringLiteral("The Main Window.htm") << QStringLiteral("The Main Window");
     QTest::newRow("match-up") << QStringLiteral("Basic Operations Match-Up.htm")
                               << QStringLiteral("Basic Operations Match-Up");
+    QTest::newRow("tables") << QStringLiteral("Tables.htm") << QStringLiteral("Multiplication and Addition Tables");
+    QTest::newRow("hundred table") << QStringLiteral("Hundred Table.htm") << QStringLiteral("Hundred Table");
+    QTest::newRow("header and footer") << QStringLiteral("Customize the Header and Footer.htm")
+                                       << QStringLiteral("Customize the Header and Footer");
+    QTest::newRow("picture") << QStringLiteral("Change Picture.htm") << QStringLiteral("Change Picture");
 }
 
 void TestHelp::pageIsFoundByItsNameWithBlanks()
@@ -164,6 +174,60 @@ void TestHelp::unknownPageSaysSo()
     QVERIFY(m_dialogs.messages.isEmpty());
     QCOMPARE(window->browser()->documentTitle(), QStringLiteral("Page not found"));
     QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("\"No Such Page.htm\"")));
+}
+
+void TestHelp::everyPageTheProgramNamesIsInTheFile()
+{
+    QStringList pages{QLatin1String(HelpPage::GettingStarted), QLatin1String(HelpPage::MainWindow),
+                      QLatin1String(HelpPage::QuickFacts),     QLatin1String(HelpPage::MatchUp),
+                      QLatin1String(HelpPage::Tables),         QLatin1String(HelpPage::HundredTable),
+                      QLatin1String(HelpPage::Print),          QLatin1String(HelpPage::ClassSets),
+                      QLatin1String(HelpPage::HeaderFooter),   QLatin1String(HelpPage::Picture),
+                      QLatin1String(HelpPage::PageSetup),      QLatin1String(HelpPage::Preferences)};
+    for (const WorksheetTypeInfo& type : WorksheetTypes::All())
+        pages.append(type.helpTopic);
+    ShowHelpContents();
+    HelpWindow* window = HelpWindow::existing();
+    QVERIFY(window);
+    const QString ns = window->engine()->registeredDocumentations().value(0);
+    for (const QString& page : pages) {
+        const QByteArray html = window->engine()->fileData(HelpPageUrl(ns, HelpPagePath(page)));
+        QVERIFY2(html.contains("<h1>"), qPrintable(page));
+    }
+}
+
+void TestHelp::everyLinkLeadsToAPageAndPlace()
+{
+    // The contents and the index of the project file, and the links in
+    // the pages, each name a page and perhaps a place on it.
+    const QDir help(QStringLiteral(TALLYMOOR_TESTDATA "/../../help"));
+    QFile project(help.filePath(QStringLiteral("tallymoor.qhp")));
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    QStringList links;   // "from: target"
+    const QRegularExpression ref(QStringLiteral(R"re(ref="html/([^"]+)")re"));
+    for (const auto& match : ref.globalMatch(QString::fromUtf8(project.readAll())))
+        links.append(QStringLiteral("tallymoor.qhp: ") + match.captured(1));
+    const QRegularExpression href(QStringLiteral(R"re(href="([^"]+)")re"));
+    const QStringList pages =
+        QDir(help.filePath(QStringLiteral("html"))).entryList({QStringLiteral("*.htm")}, QDir::Files);
+    QVERIFY(pages.size() >= 12);
+    for (const QString& page : pages) {
+        QFile file(help.filePath(QStringLiteral("html/") + page));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const auto& match : href.globalMatch(QString::fromUtf8(file.readAll()))) {
+            const QString target = QUrl::fromPercentEncoding(match.captured(1).toUtf8());
+            if (!target.startsWith(QLatin1String("http")))
+                links.append(page + QStringLiteral(": ") + (target.startsWith(u'#') ? page + target : target));
+        }
+    }
+    for (const QString& link : links) {
+        const QString target = link.section(QStringLiteral(": "), 1);
+        QFile file(help.filePath(QStringLiteral("html/") + target.section(u'#', 0, 0)));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(link));
+        const QString place = target.section(u'#', 1);
+        if (!place.isEmpty())
+            QVERIFY2(file.readAll().contains(QStringLiteral("name=\"%1\"").arg(place).toUtf8()), qPrintable(link));
+    }
 }
 
 void TestHelp::commandsOpenTheOneWindowAtTheirTab_data()

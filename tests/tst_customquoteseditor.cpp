@@ -1,6 +1,7 @@
 // The custom quotation and riddle editor as a teacher uses it: typing
 // entries, deleting rows, the clipboard, and the file it keeps.
 
+#include "diagnostics/help.h"
 #include "headerfooter/riddles.h"
 #include "headerfooter/ui/customquotesdialog.h"
 #include "headerfooter/ui/customquoteseditor.h"
@@ -97,6 +98,7 @@ private slots:
     void saveThatFailsSaysSoAndKeepsTheChanges();
     void openMakesTheFileTheCustomFile();
     void openOfAnUnreadableFileChangesNothing();
+    void helpShowsTheHeaderAndFooterPage();
 
 private:
     QString filePath(const QString& name) const { return m_store->path() + QLatin1Char('/') + name; }
@@ -467,6 +469,32 @@ void TestCustomQuotesEditor::openOfAnUnreadableFileChangesNothing()
     QCOMPARE(m_dialogs->messages.last().icon, MsgIcon::Warning);
     QCOMPARE(AppSettings.Options.CustomQuotesPath, path);
     QCOMPARE(Shown(dialog.get()), QStringList{"1 one"});
+
+    // Named as the custom file already, it opens as an empty list; Save
+    // then asks where to write instead of putting that list in its place.
+    dialog.reset();
+    AppSettings.Options.CustomQuotesPath = large;
+    CustomQuotesDialog onLarge;
+    QCOMPARE(Shown(&onLarge), QStringList());
+    Input(&onLarge)->insertText(QStringLiteral("new"));
+    QTest::keyClick(Input(&onLarge), Qt::Key_Return);
+    const qsizetype asked = m_dialogs->fileRequests.size();
+    Trigger(&onLarge, "mnuSave");
+    QCOMPARE(m_dialogs->fileRequests.size(), asked + 1);
+    QCOMPARE(QFileInfo(large).size(), CustomQuotesMaxBytes + 1);
+}
+
+void TestCustomQuotesEditor::helpShowsTheHeaderAndFooterPage()
+{
+    const QString helpFile = HelpFile();
+    SetHelpFile(filePath(QStringLiteral("no help here.qch")));
+    CustomQuotesDialog dialog;
+    Trigger(&dialog, "Toolbar1_Help");
+    SetHelpFile(helpFile);
+    QCOMPARE(HelpTopic, QStringLiteral("Customize the Header and Footer.htm"));
+    // Without the help file there is its message, and no help window.
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY(m_dialogs->lastText().contains(QStringLiteral("no help here.qch")));
 }
 
 QTEST_MAIN(TestCustomQuotesEditor)

@@ -333,10 +333,11 @@ void TestHeaderFooterDialogs::pictureDialogShowsPictureFiles()
         QFile file(folder.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    RememberClipartFolder(folder.path());
     PictureDialog dialog;
-    QVERIFY(dialog.setFolder(folder.path()));
     auto* list = child<QListView>(&dialog, "filNewPicture");
     auto* model = static_cast<QFileSystemModel*>(list->model());
+    QCOMPARE(model->filePath(list->rootIndex()), QFileInfo(folder.path()).absoluteFilePath());
     QTRY_COMPARE(model->rowCount(list->rootIndex()), 5);
     QStringList shown;
     for (int row = 0; row < 5; ++row)

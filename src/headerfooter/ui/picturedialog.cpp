@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -84,10 +85,27 @@ PictureDialog::PictureDialog(QWidget* parent)
     layout->addLayout(side);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(dirNewPicture, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { setFolder(mFolders->filePath(index)); });
-    connect(filNewPicture, &QListView::clicked, this,
-            [this](const QModelIndex& index) { fileClicked(mFiles->fileName(index)); });
+    // The keyboard browses as the mouse does.
+    connect(dirNewPicture->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                if (index.isValid() && mFolders->filePath(index) != mFolder)
+                    setFolder(mFolders->filePath(index));
+            });
+    connect(filNewPicture->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                // The model keeps the folders above a folder shown before; they are not pictures.
+                if (index.isValid() && !mFiles->isDir(index))
+                    fileClicked(mFiles->fileName(index));
+            });
+    connect(filNewPicture, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (!mFiles->isDir(index) && PicturePathIn(mFolder, mFiles->fileName(index)) != SelectedPicturePath)
+            fileClicked(mFiles->fileName(index));
+    });
+    // The folder tree fills in the background: show the folder once it is there.
+    connect(mFolders, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        if (mFolder.startsWith(path))
+            dirNewPicture->scrollTo(mFolders->index(mFolder));
+    });
     connect(remember, &QPushButton::clicked, this, &PictureDialog::rememberClipartFolder);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

@@ -392,6 +392,21 @@ void TestHeaderFooterDialogs::newPictureReachesTheEditor()
     QCOMPARE(e.preview().WS.HdrFtr().Picture().strPath, path);
     QVERIFY(e.preview().picture().Picture);
 
+    // OK after a file that is not a picture, or after no file, keeps it.
+    for (const QString& name : {QStringLiteral("text-named.jpg"), QString()}) {
+        QTimer::singleShot(0, this, [&] {
+            auto* picture = qobject_cast<PictureDialog*>(QApplication::activeModalWidget());
+            QVERIFY(picture);
+            QVERIFY(picture->setFolder(Pictures));
+            if (!name.isEmpty())
+                picture->fileClicked(name);
+            ClickButton(child<QPushButton>(picture, "cmdOK"));
+        });
+        ClickButton(child<QPushButton>(&e.dialog, "cmdLoadPicture"));
+        QCOMPARE(e.preview().WS.HdrFtr().Picture().strPath, path);
+        QVERIFY(e.preview().picture().Picture);
+    }
+
     ClickButton(e.button("cmdApply"));
     QCOMPARE(e.sheet.WS.HdrFtr().Picture().strPath, path);
     QVERIFY(e.sheet.WS.HdrFtr().Picture().blnLeft);

@@ -528,7 +528,10 @@ void HeaderFooterEditor::newPicture()
 {
     hideEditors();
     PictureDialog dialog(this);
-    if (dialog.exec() == QDialog::Accepted)
+    // Only a picture that loaded replaces the one shown: a path to a file
+    // that is not a picture would be written into the worksheet on Apply,
+    // and an empty preview would not be what Apply leaves on the page.
+    if (dialog.exec() == QDialog::Accepted && dialog.picture())
         mPreview.SetPicture(dialog.picture(), dialog.selectedPicturePath());
 }
 

@@ -69,6 +69,7 @@ private slots:
     void hiddenFirstRowMovesTheSecondUp();
     void pictureDecidesTheColumns();
     void emptyCaptionIsAGreyPatch();
+    void hiddenPictureKeepsItsPicture();
     void chosenSizeReachesThePageOnApply();
     void applyKeepsTheShownRiddle();
     void autoDateStampsTheChosenField();
@@ -286,6 +287,29 @@ void TestHeaderFooterEditor::emptyCaptionIsAGreyPatch()
     editor.EditCaption(7, QStringLiteral("x"));
     QCOMPARE(editor.label(7).Caption, credit);
     QCOMPARE(editor.LabelAt(true, editor.label(9).Rect().center()), 9);
+}
+
+void TestHeaderFooterEditor::hiddenPictureKeepsItsPicture()
+{
+    const QString star = QStringLiteral(TALLYMOOR_TESTDATA "/pictures/star.wmf");
+    Sheet sheet;
+    sheet.WS.HdrFtr().Picture().strPath = star;
+    sheet.ApplyHeaderFooter(false);
+    QVERIFY(!sheet.page().pictureBox(QStringLiteral("picImageContainer"), 0).Visible);
+
+    HeaderFooterPreview editor;
+    open(editor, sheet);
+    QVERIFY(!editor.pictureBox().Visible);
+    QCOMPARE(editor.picture().Picture, sheet.page().image(QStringLiteral("imgPicture"), 0).Picture);
+    ApplyHeaderFooterEdit(editor, sheet, {});
+    QCOMPARE(sheet.WS.HdrFtr().Picture().strPath, star);
+
+    // Shown again, the preview has the worksheet's picture.
+    editor.SetShowPicture(true, true);
+    QVERIFY(editor.picture().Picture);
+    ApplyHeaderFooterEdit(editor, sheet, {});
+    QVERIFY(sheet.page().pictureBox(QStringLiteral("picImageContainer"), 0).Visible);
+    QCOMPARE(sheet.WS.HdrFtr().Picture().strPath, star);
 }
 
 void TestHeaderFooterEditor::chosenSizeReachesThePageOnApply()

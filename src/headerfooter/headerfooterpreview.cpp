@@ -128,10 +128,11 @@ void HeaderFooterPreview::LoadEditorFromWorksheet(PageModel& page, const clsWork
     SetPictureLeft(pagePicture.blnLeft, false);
     if (pagePicture.blnLeft)
         tip().SetLeft(150);
-    if (pictureShown) {
-        const PageElement* image = page.Find(Picture, 0);
-        SetPicture(image ? image->Picture : nullptr, pagePicture.strPath);
-    }
+    // The picture and its path come along also while the picture is
+    // hidden: Apply writes the path back, and showing the picture again
+    // shows the one the worksheet has.
+    const PageElement* image = page.Find(Picture, 0);
+    SetPicture(image ? image->Picture : nullptr, pagePicture.strPath);
 
     for (int i = 0; i < LabelCount; ++i) {
         const PageElement* source = page.Find(Labels, i);

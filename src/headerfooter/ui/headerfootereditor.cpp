@@ -232,7 +232,7 @@ QWidget* HeaderFooterEditor::fieldsPage()
         check->setToolTip(tr(FieldBoxes[box].tip));
         grid->addWidget(check, box % 5, box / 5);
         chkFields << check;
-        connect(check, &QCheckBox::clicked, this, [this, box] { fieldClicked(box); });
+        connect(check, &QCheckBox::clicked, this, &HeaderFooterEditor::fieldClicked);
     }
     return page;
 }
@@ -426,14 +426,13 @@ void HeaderFooterEditor::hideEditors()
     txtEdit2->hide();
 }
 
-void HeaderFooterEditor::fieldClicked(int box)
+void HeaderFooterEditor::fieldClicked()
 {
     if (IsLoading)
         return;
     hideEditors();
     for (int k = 0; k < chkFields.size(); ++k)
         mPreview.SetFieldChecked(k, chkFields[k]->isChecked());
-    (void)box;
 }
 
 void HeaderFooterEditor::BeginEdit(int label)

@@ -63,7 +63,7 @@ private:
     void editorTextChanged(QPlainTextEdit* editor);
     void fitEditor(QPlainTextEdit* editor);
     void sizeChosen(int item);
-    void fieldClicked(int box);
+    void fieldClicked();
     void chooseColor(bool lines);
     void newPicture();
     QDate today() const;

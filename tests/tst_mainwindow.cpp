@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/worksheetexplorer.h"
 #include "app/worksheetregistry.h"
+#include "headerfooter/ui/headerfootereditor.h"
 #include "page/colors.h"
 #include "settings/globals.h"
 #include "support/mainwindowfixture.h"
@@ -13,8 +14,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTimer>
 #include <QtTest>
 
 class TestMainWindow : public QObject {
@@ -34,6 +37,7 @@ private slots:
     void guardMessagesWithoutWorksheet_data();
     void guardMessagesWithoutWorksheet();
     void closeClosesTheActiveWorksheet();
+    void headerEditorChangesTheActiveWorksheet();
 
     void fontsAreLoaded();
     void fontBoxesChangeTheActiveWorksheet();
@@ -208,6 +212,32 @@ void TestMainWindow::closeClosesTheActiveWorksheet()
     m_app->window->action(QStringLiteral("mnuClose"))->trigger();
     QCOMPARE(captions(), QStringList{QStringLiteral("Quick Facts 1")});
     QVERIFY(m_app->dialogs->messages.isEmpty());
+}
+
+void TestMainWindow::headerEditorChangesTheActiveWorksheet()
+{
+    m_app->window->explorer()->node(QStringLiteral("NumberOperations"))->setExpanded(true);
+    clickNode(QStringLiteral("QuickFacts"));
+    TestWorksheet* first = activeTestWorksheet();
+    clickNode(QStringLiteral("QuickFacts"));
+    TestWorksheet* second = activeTestWorksheet();
+    QVERIFY(first && second && first != second);
+    const QString firstTitle = first->page().label(QStringLiteral("lblHdrFtr"), 4).Caption;
+
+    bool edited = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* editor = qobject_cast<HeaderFooterEditor*>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        editor->preview().EditCaption(4, QStringLiteral("Shapes Day"));
+        edited = true;
+        editor->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    m_app->window->action(QStringLiteral("mnuCustomizeHeaderFooter"))->trigger();
+    QVERIFY(edited);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(second->page().label(QStringLiteral("lblHdrFtr"), 4).Caption, QStringLiteral("Shapes Day"));
+    QCOMPARE(second->WS.HdrFtr().Labels(4).strCaption, QStringLiteral("Shapes Day"));
+    QCOMPARE(first->page().label(QStringLiteral("lblHdrFtr"), 4).Caption, firstTitle);
 }
 
 void TestMainWindow::fontsAreLoaded()

@@ -18,6 +18,7 @@
 #include "app/worksheetfilecommands.h"
 #include "files/recentfiles.h"
 #include "headerfooter/riddles.h"
+#include "headerfooter/ui/headerfootereditor.h"
 #include "settings/fontsizes.h"
 #include "printing/ui/pagesetup.h"
 #include "printing/ui/printerdevice.h"
@@ -450,7 +451,18 @@ void MainWindow::headerCommand()
         ShowMessage(QString::fromLatin1(MainMessages::HeaderNeedsWorksheet));
         return;
     }
-    ShowNotYetAvailable(tr("Customizing the header and footer"));
+    QPointer<WorksheetForm> window = ActiveWorksheetForm;
+    // The editor applies to the window it was opened on, while it is open.
+    HeaderFooterEditor dialog(
+        [window]() -> WorksheetDocument* {
+            return window && IsWorksheetOpen() ? &window->document() : nullptr;
+        },
+        [window] {
+            if (window)
+                window->AdjustLayout();
+        },
+        this);
+    dialog.exec();
 }
 
 void MainWindow::closeActiveWorksheet()

@@ -484,14 +484,12 @@ void TestClassSets::commandLinesAreChecked_data()
     QTest::newRow("unknown command") << args("draw x") << "unknown command \"draw\": use print or new";
     QTest::newRow("no type") << args("new -o a.pdf")
                              << "new needs a worksheet type first: QuickFacts (\"Quick Facts\"), "
-                                "BasicOperationsMatchUp (\"Basic Operations Match-Up\")";
+                                "BasicOperationsMatchUp (\"Basic Operations Match-Up\"), MultiplicationTables, "
+                                "HundredTable";
     QTest::newRow("unknown type") << args("new Sudoku -o a.pdf")
                                   << "unknown worksheet type \"Sudoku\"; the types are QuickFacts (\"Quick Facts\"), "
-                                     "BasicOperationsMatchUp (\"Basic Operations Match-Up\")";
-    QTest::newRow("type without a document")
-        << args("new HundredTable -o a.pdf")
-        << "Hundred Table worksheets cannot be made from the command line yet; the types are QuickFacts (\"Quick "
-           "Facts\"), BasicOperationsMatchUp (\"Basic Operations Match-Up\")";
+                                     "BasicOperationsMatchUp (\"Basic Operations Match-Up\"), MultiplicationTables, "
+                                     "HundredTable";
     QTest::newRow("no output") << args("new QuickFacts --versions 3") << "no PDF file named: give -o OUT.pdf";
     QTest::newRow("no file to print") << args("print -o a.pdf") << "print needs the worksheet file to print";
     QTest::newRow("PDF over the worksheet") << args("print a.tmy -o a.tmy")

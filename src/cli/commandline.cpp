@@ -21,7 +21,8 @@ QString TypesMadeHere()
     QStringList names;
     for (const WorksheetTypeInfo& type : WorksheetTypes::All())
         if (type.createDocument)
-            names << QStringLiteral("%1 (\"%2\")").arg(type.key, type.spacedKey);
+            names << (type.spacedKey.isEmpty() ? type.key
+                                               : QStringLiteral("%1 (\"%2\")").arg(type.key, type.spacedKey));
     return names.join(QStringLiteral(", "));
 }
 

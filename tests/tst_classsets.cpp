@@ -13,11 +13,15 @@
 #include "support/needs.h"
 #include "support/pdftext.h"
 #include "support/tempstore.h"
+#include "worksheets/hundredtable/hundredtabledocument.h"
 #include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
+#include "worksheets/tables/tablesdocument.h"
+#include "worksheets/worksheettypes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -120,6 +124,8 @@ private slots:
     void matchUpOptionsReachTheWorksheet();
     void matchUpBasicFactsKeepTheirRanges_data();
     void matchUpBasicFactsKeepTheirRanges();
+    void tableSetsKeepTheirDrill_data();
+    void tableSetsKeepTheirDrill();
 
 private:
     QString path(const QString& name) const { return mStore->path() + QLatin1Char('/') + name; }
@@ -484,14 +490,26 @@ void TestClassSets::commandLinesAreChecked_data()
     QTest::newRow("unknown command") << args("draw x") << "unknown command \"draw\": use print or new";
     QTest::newRow("no type") << args("new -o a.pdf")
                              << "new needs a worksheet type first: QuickFacts (\"Quick Facts\"), "
-                                "BasicOperationsMatchUp (\"Basic Operations Match-Up\")";
+                                "BasicOperationsMatchUp (\"Basic Operations Match-Up\"), MultiplicationTables, "
+                                "HundredTable";
     QTest::newRow("unknown type") << args("new Sudoku -o a.pdf")
                                   << "unknown worksheet type \"Sudoku\"; the types are QuickFacts (\"Quick Facts\"), "
-                                     "BasicOperationsMatchUp (\"Basic Operations Match-Up\")";
-    QTest::newRow("type without a document")
-        << args("new HundredTable -o a.pdf")
-        << "Hundred Table worksheets cannot be made from the command line yet; the types are QuickFacts (\"Quick "
-           "Facts\"), BasicOperationsMatchUp (\"Basic Operations Match-Up\")";
+                                     "BasicOperationsMatchUp (\"Basic Operations Match-Up\"), MultiplicationTables, "
+                                     "HundredTable";
+    QTest::newRow("tables") << args("new multiplicationtables -o a.pdf --table 12x12 --scramble both --hide all") << "";
+    QTest::newRow("hundred table") << args("new HundredTable -o a.pdf --start -999 --step 9999 --hide random") << "";
+    QTest::newRow("table kind") << args("new MultiplicationTables -o a.pdf --table 11x11")
+                                << "--table: give multiplication-10, multiplication-12 or addition-10";
+    QTest::newRow("scramble") << args("new MultiplicationTables -o a.pdf --scramble diagonals")
+                              << "--scramble: give rows, columns, both or none";
+    QTest::newRow("hide too many") << args("new MultiplicationTables -o a.pdf --hide 145")
+                                   << "--hide: give random, all, none or a number from 1 to 144";
+    QTest::newRow("hundred table rows") << args("new HundredTable -o a.pdf --hide-rows 11")
+                                        << "--hide-rows: give a number from 0 to 10";
+    QTest::newRow("start beyond its box") << args("new HundredTable -o a.pdf --start 10000")
+                                          << "--start: give a whole number from -999 to 9999";
+    QTest::newRow("step as a sum") << args("new HundredTable -o a.pdf --step 5-3")
+                                   << "--step: give a whole number from -999 to 9999";
     QTest::newRow("no output") << args("new QuickFacts --versions 3") << "no PDF file named: give -o OUT.pdf";
     QTest::newRow("no file to print") << args("print -o a.pdf") << "print needs the worksheet file to print";
     QTest::newRow("PDF over the worksheet") << args("print a.tmy -o a.tmy")
@@ -708,6 +726,63 @@ void TestClassSets::matchUpBasicFactsKeepTheirRanges()
     QCOMPARE(QList<bool>(o.BasicFacts.begin(), o.BasicFacts.end()), basicFacts);
     QCOMPARE(o.Ranges, DefaultRanges());   // the basic-facts ranges, 1-18 subtracted from
     QVERIFY(!o.LimitDifferences);
+}
+
+void TestClassSets::tableSetsKeepTheirDrill_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("hidden");        // numbers to fill in on every sheet
+    QTest::addColumn<bool>("oneRow");       // all of them in one row
+    QTest::addColumn<QString>("firstNumber");
+
+    QTest::newRow("scrambled 12 by 12, 20 hidden")
+        << QStringList{"MultiplicationTables", "--table", "12x12", "--scramble", "rows", "--hide", "20"} << 20
+        << false << "";
+    QTest::newRow("counting by 3, a row hidden")
+        << QStringList{"HundredTable", "--hide-rows", "1", "--step", "3", "--start", "3"} << 10 << true << "3";
+}
+
+void TestClassSets::tableSetsKeepTheirDrill()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, hidden);
+    QFETCH(bool, oneRow);
+    QFETCH(QString, firstNumber);
+    const CliParse parse = ParseCommandLine(QStringList{"new"} + arguments + QStringList{"-o", "a.pdf"});
+    QVERIFY2(parse.command, qPrintable(parse.error));
+    std::unique_ptr<WorksheetDocument> model = WorksheetTypes::CreateDocument(parse.command->typeKey, WorksheetEnvironment());
+    QVERIFY(model);
+    model->LoadNew();
+    for (const DocumentChange& change : parse.command->typeChanges)
+        change(*model);
+    auto* table = dynamic_cast<NumberTableDocument*>(model.get());
+    QVERIFY(table);
+    QCOMPARE(table->HiddenNumbers().size(), hidden);
+    if (auto* tables = dynamic_cast<TablesDocument*>(table)) {
+        QCOMPARE(tables->GridSize(), 12);
+        QVERIFY(tables->RowsScrambled() && !tables->ColumnsScrambled());
+    }
+    if (!firstNumber.isEmpty()) {
+        QCOMPARE(table->Number(1).Caption, firstNumber);
+        QCOMPARE(table->Number(100).Caption, QStringLiteral("300"));
+    }
+
+    const ClassSetRequest set = request(2, AnswerKeyPlacement::AfterEach);
+    QCOMPARE(WriteClassSet(*model, set).outcome, ClassSetOutcome::Written);
+    const PdfText text = ReadPdf(set.output);
+    QCOMPARE(int(text.pages.size()), 4);
+    QVERIFY2(PageWords(text, 1) != PageWords(text, 3), "two versions are the same");
+    for (int sheet : {1, 3}) {
+        // The sheet leaves its gaps empty (no white text to copy), and its
+        // key fills in exactly those.
+        const QStringList extra = Extra(PageWords(text, sheet + 1), PageWords(text, sheet));
+        QCOMPARE(int(extra.size()), hidden);
+        QCOMPARE(Extra(PageWords(text, sheet), PageWords(text, sheet + 1)), QStringList());
+        QSet<QString> rows;
+        for (const QString& word : extra)
+            rows.insert(word.section(QLatin1Char(','), 1));
+        QCOMPARE(rows.size() == 1, oneRow);
+    }
 }
 
 QTEST_MAIN(TestClassSets)

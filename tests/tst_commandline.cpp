@@ -75,6 +75,8 @@ private slots:
     void printGivesWhatExportAsPdfGives();
     void aClassSetForNamedPupils();
     void aMatchUpClassSet();
+    void tableClassSets_data();
+    void tableClassSets();
 
 private:
     // The test's own folder, apart from the store's.
@@ -191,6 +193,10 @@ void TestCommandLine::helpShowsExamples()
     QVERIFY(run.out.contains(QLatin1String("\nOptions of Basic Operations Match-Up:\n")));
     QVERIFY(run.out.contains(QLatin1String("  --matching letters|lines|both")));
     QVERIFY(run.out.contains(QLatin1String("  tallymoor-cli new BasicOperationsMatchUp ")));
+    QVERIFY(run.out.contains(QLatin1String("\nOptions of Multiplication and Addition Tables:\n  --table ")));
+    QVERIFY(run.out.contains(QLatin1String("\nOptions of Hundred Table:\n  --start N")));
+    QVERIFY(run.out.contains(QLatin1String("  --hide random|all|none|N")));
+    QVERIFY(run.out.contains(QLatin1String("  tallymoor-cli new HundredTable ")));
     QCOMPARE(run.err, QString());
 }
 
@@ -312,6 +318,40 @@ void TestCommandLine::aMatchUpClassSet()
         QCOMPARE(sheet.count(QStringLiteral("+")), 8);
         QVERIFY(!sheets.contains(sheet));
         sheets << sheet;
+    }
+}
+
+void TestCommandLine::tableClassSets_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("hidden");   // numbers each key fills in
+    QTest::addColumn<QString>("inEveryKey");
+
+    QTest::newRow("scrambled 12 by 12")
+        << QStringList{"MultiplicationTables", "--table", "12x12", "--scramble", "both", "--hide", "20"} << 20 << "144";
+    QTest::newRow("threes with a row to fill in")
+        << QStringList{"HundredTable", "--start", "3", "--step", "3", "--hide-rows", "1"} << 10 << "300";
+}
+
+void TestCommandLine::tableClassSets()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, hidden);
+    QFETCH(QString, inEveryKey);
+    const QString out = path(QStringLiteral("tables.pdf"));
+    const CliRun run = RunCli(QStringList{"new"} + arguments + QStringList{"-o", out, "--versions", "2", "--seed", "5"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("%1: 2 worksheet(s), each followed by its answer key (4 pages); seed 5\n").arg(out));
+
+    const PdfText text = ReadPdf(out);
+    QCOMPARE(int(text.pages.size()), 4);
+    QVERIFY(Texts(text, 1) != Texts(text, 3));
+    for (int version = 0; version < 2; ++version) {
+        QStringList answers = Texts(text, 2 * version + 2);
+        QVERIFY(answers.contains(inEveryKey));
+        for (const QString& word : Texts(text, 2 * version + 1))
+            QVERIFY2(answers.removeOne(word), qPrintable(word));
+        QCOMPARE(int(answers.size()), hidden);
     }
 }
 

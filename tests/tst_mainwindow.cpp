@@ -118,7 +118,7 @@ void TestMainWindow::keysThatOpenNothing_data()
     QTest::newRow("unknown") << "Fractions" << 0;
     QTest::newRow("wrong case") << "quickfacts" << 0;
     QTest::newRow("caption is no key") << "Multiplication and Addition Tables" << 0;
-    QTest::newRow("type not built yet") << "MultiplicationTables" << 0;
+    QTest::newRow("type whose window this suite leaves out") << "MultiplicationTables" << 0;
     QTest::newRow("heading") << "NumberOperations" << 0;
 }
 

@@ -9,8 +9,11 @@
 #include "settings/random.h"
 #include "support/filesizelimit.h"
 #include "support/tempstore.h"
+#include "page/colors.h"
+#include "worksheets/hundredtable/hundredtabledocument.h"
 #include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
+#include "worksheets/tables/tablesdocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +69,7 @@ private slots:
 
     void aQuickFactsWorksheetComesBackAsItWas();
     void aMatchUpWorksheetComesBackWithItsShuffle();
+    void tablesComeBackWithTheirGaps();
     void positionsRoundHalfToEven_data();
     void positionsRoundHalfToEven();
     void aFontNotInstalledOpensAsTheDefault();
@@ -193,6 +197,56 @@ void TestSavedWorksheets::aMatchUpWorksheetComesBackWithItsShuffle()
     QVERIFY(restored->page().Find(QStringLiteral("linHoriz"), 30)->Visible);
     QVERIFY(!restored->page().Find(QStringLiteral("lblAnswer"), 30)->Visible);
     QVERIFY(!restored->page().Find(QStringLiteral("lblThirdNum"), 1)->Visible);
+}
+
+void TestSavedWorksheets::tablesComeBackWithTheirGaps()
+{
+    TablesDocument tables{WorksheetEnvironment()};
+    tables.setOptions({TableKind::Multiplication12});
+    tables.LoadNew();
+    tables.Generate();
+    tables.ScrambleColumns();
+    tables.HideRow(5);
+    tables.ElementClicked(tables.Number(3));
+    tables.Answers();
+
+    HundredTableDocument hundred{WorksheetEnvironment()};
+    hundred.setOptions({QStringLiteral("-20"), QStringLiteral("3")});
+    hundred.LoadNew();
+    hundred.Generate();
+    hundred.HideRandom();
+
+    for (NumberTableDocument* saved : std::initializer_list<NumberTableDocument*>{&tables, &hundred}) {
+        const WorksheetFileRecord record = ThroughBytes(*saved);
+        QCOMPARE(record.WorksheetType, saved->typeKey());
+        const std::unique_ptr<WorksheetDocument> opened = DocumentFromRecord(record, WorksheetEnvironment());
+        auto* restored = dynamic_cast<NumberTableDocument*>(opened.get());
+        QVERIFY(restored);
+        QCOMPARE(restored->GridSize(), saved->GridSize());
+        QCOMPARE(restored->WS.Page().intQuestions, saved->WS.Page().intQuestions);
+        const int n = saved->NumberCount();
+        for (int k = 1; k <= n; ++k)
+            QCOMPARE(restored->Number(k).Caption, saved->Number(k).Caption);
+        // The same numbers to fill in, hidden again (the key was showing).
+        QVERIFY(!saved->HiddenNumbers().isEmpty());
+        QCOMPARE(restored->HiddenNumbers(), saved->HiddenNumbers());
+        QVERIFY(!restored->AnswersShown());
+        for (int k : restored->HiddenNumbers())
+            QCOMPARE(restored->Number(k).ForeColor, ColorWhite);
+        restored->Answers();
+        QCOMPARE(restored->Number(restored->HiddenNumbers().first()).ForeColor, ColorRed);
+    }
+
+    const std::unique_ptr<WorksheetDocument> opened = DocumentFromRecord(ThroughBytes(tables), WorksheetEnvironment());
+    auto* restoredTables = static_cast<TablesDocument*>(opened.get());
+    QCOMPARE(restoredTables->options().Kind, TableKind::Multiplication12);
+    QVERIFY(restoredTables->ColumnsScrambled() && !restoredTables->RowsScrambled());
+    QCOMPARE(restoredTables->page().Find(QStringLiteral("lblFactorH"), 0)->Caption, tables.CornerSign());
+    const std::unique_ptr<WorksheetDocument> openedHundred =
+        DocumentFromRecord(ThroughBytes(hundred), WorksheetEnvironment());
+    const HundredTableOptions o = static_cast<HundredTableDocument*>(openedHundred.get())->options();
+    QCOMPARE(o.StartAt, QStringLiteral("-20"));
+    QCOMPARE(o.IncrementBy, QStringLiteral("3"));
 }
 
 void TestSavedWorksheets::positionsRoundHalfToEven_data()

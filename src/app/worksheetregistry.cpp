@@ -1,8 +1,10 @@
 #include "app/worksheetregistry.h"
 
 #include "diagnostics/trace.h"
+#include "worksheets/ui/hundredtableform.h"
 #include "worksheets/ui/matchupform.h"
 #include "worksheets/ui/quickfactsform.h"
+#include "worksheets/ui/tablesform.h"
 #include "worksheets/ui/worksheetform.h"
 #include "worksheets/worksheettypes.h"
 
@@ -101,6 +103,10 @@ void RegisterWorksheetWindows()
                                        [](int16_t) { return new QuickFactsForm; });
     WorksheetRegistry::RegisterFactory(QString::fromLatin1(MatchUpDocument::TypeKey),
                                        [](int16_t) { return new MatchUpForm; });
+    WorksheetRegistry::RegisterFactory(QString::fromLatin1(TablesDocument::TypeKey),
+                                       [](int16_t) { return new TablesForm; });
+    WorksheetRegistry::RegisterFactory(QString::fromLatin1(HundredTableDocument::TypeKey),
+                                       [](int16_t) { return new HundredTableForm; });
 }
 
 WorksheetForm* LoadNewWorksheet(const QString& key)

@@ -21,7 +21,8 @@ QString TypesMadeHere()
     QStringList names;
     for (const WorksheetTypeInfo& type : WorksheetTypes::All())
         if (type.createDocument)
-            names << QStringLiteral("%1 (\"%2\")").arg(type.key, type.spacedKey);
+            names << (type.spacedKey.isEmpty() ? type.key
+                                               : QStringLiteral("%1 (\"%2\")").arg(type.key, type.spacedKey));
     return names.join(QStringLiteral(", "));
 }
 
@@ -289,7 +290,8 @@ QString CliUsage()
         const QList<TypeOption> options = TypeOptions(type.key);
         if (options.isEmpty())
             continue;
-        usage += QStringLiteral("\nOptions of %1:\n").arg(type.spacedKey.isEmpty() ? type.key : type.spacedKey);
+        const QString name = type.spacedKey.isEmpty() ? type.captionPrefix.trimmed() : type.spacedKey;
+        usage += QStringLiteral("\nOptions of %1:\n").arg(name);
         for (const TypeOption& option : options)
             usage += OptionHelp(QStringLiteral("  --%1 %2").arg(option.name, option.value), option.help);
     }
@@ -307,6 +309,9 @@ QString CliUsage()
         "  tallymoor-cli new QuickFacts -o drills.pdf --versions 30 --questions 100 \\\n"
         "      --operations all --orientation horizontal --numbering none --save drills\n"
         "  tallymoor-cli new BasicOperationsMatchUp -o match.pdf --versions 3 \\\n"
-        "      --addition 10 --subtraction 10 --basic-facts subtraction --matching letters\n");
+        "      --addition 10 --subtraction 10 --basic-facts subtraction --matching letters\n"
+        "  tallymoor-cli new MultiplicationTables -o tables.pdf --versions 25 \\\n"
+        "      --table 12x12 --scramble both --hide 20\n"
+        "  tallymoor-cli new HundredTable -o threes.pdf --start 3 --step 3 --hide-rows 1\n");
     return usage;
 }

@@ -1,8 +1,11 @@
 #include "cli/typeoptions.h"
 
+#include "worksheets/hundredtable/hundredtabledocument.h"
 #include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
 #include "worksheets/quickfacts/quickfactspage.h"
+#include "worksheets/hundredtable/hundredtablepage.h"
+#include "worksheets/tables/tablesdocument.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -351,6 +354,175 @@ QList<TypeOption> MatchUpOptionList()
     return options;
 }
 
+// How a table worksheet is drilled after its generation: rows and columns
+// scrambled (the multiplication and addition tables) and the numbers the
+// pupils fill in. The page itself keeps it from one option to the next.
+struct TableDrill {
+    bool scrambleRows = false;
+    bool scrambleColumns = false;
+    Tables::HiddenPattern gaps;
+    bool hideRandom = false;   // a press of "Hide Random" besides the gaps
+};
+
+TableDrill DrillOf(const NumberTableDocument& document)
+{
+    TableDrill drill;
+    drill.gaps = document.HiddenPatternNow();
+    if (const auto* tables = dynamic_cast<const TablesDocument*>(&document)) {
+        drill.scrambleRows = tables->RowsScrambled();
+        drill.scrambleColumns = tables->ColumnsScrambled();
+    }
+    return drill;
+}
+
+void Drill(NumberTableDocument& document, const TableDrill& drill)
+{
+    document.Generate();
+    if (auto* tables = dynamic_cast<TablesDocument*>(&document)) {
+        if (drill.scrambleRows)
+            tables->ScrambleRows();
+        if (drill.scrambleColumns)
+            tables->ScrambleColumns();
+    }
+    document.HideNumbers(Tables::DrawHidden(drill.gaps, document.GridSize(), document.GridSize()));
+    if (drill.hideRandom)
+        document.HideRandom();
+}
+
+template <typename Options>
+using TableChange = std::optional<std::function<void(Options&, TableDrill&)>>;
+
+// An option of a table worksheet: the change to its options and drill, the
+// table made again with them.
+template <typename Document, typename Options>
+TypeOption TableOption(const QString& name, const QString& value, const QString& help,
+                       std::function<TableChange<Options>(const QString&, QString*)> parse)
+{
+    TypeOption option{name, value, help, {}};
+    option.parse = [parse](const QString& text, QString* error) -> std::optional<DocumentChange> {
+        TableChange<Options> change = parse(text, error);
+        if (!change)
+            return std::nullopt;
+        return [change = *change](WorksheetDocument& document) {
+            if (auto* typed = dynamic_cast<Document*>(&document)) {
+                Options options = typed->options();
+                TableDrill drill = DrillOf(*typed);
+                change(options, drill);
+                typed->setOptions(options);
+                Drill(*typed, drill);
+            }
+        };
+    };
+    return option;
+}
+
+template <typename Options>
+TableChange<Options> Fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return std::nullopt;
+}
+
+// --hide and --hide-rows, the same for both tables.
+template <typename Document, typename Options>
+QList<TypeOption> HideOptions(int size)
+{
+    return {
+        TableOption<Document, Options>(
+            QStringLiteral("hide"), QStringLiteral("random|all|none|N"),
+            QStringLiteral("The numbers the pupils fill in: random (as Hide Random: twenty draws, so up to 20 "
+                           "numbers), all, none (the default), or N numbers at random, 1 to %1.")
+                .arg(size * size),
+            [size](const QString& text, QString* error) -> TableChange<Options> {
+                const std::optional<int> choice =
+                    Choice(text, {{QStringLiteral("none")}, {QStringLiteral("random")}, {QStringLiteral("all")}});
+                if (choice)
+                    return [choice = *choice](Options&, TableDrill& d) {
+                        d.gaps.all = choice == 2;
+                        d.gaps.singles = 0;
+                        d.hideRandom = choice == 1;
+                    };
+                const std::optional<int> n = WholeNumber(text, 1, size * size);
+                if (!n)
+                    return Fail<Options>(error, QStringLiteral("give random, all, none or a number from 1 to %1")
+                                                    .arg(size * size));
+                return [n = *n](Options&, TableDrill& d) {
+                    d.gaps.all = false;
+                    d.gaps.singles = n;
+                };
+            }),
+        TableOption<Document, Options>(
+            QStringLiteral("hide-rows"), QStringLiteral("N"),
+            QStringLiteral("Whole rows to fill in, picked at random, 0 to %1 (default 0).").arg(size),
+            [size](const QString& text, QString* error) -> TableChange<Options> {
+                const std::optional<int> n = WholeNumber(text, 0, size);
+                if (!n)
+                    return Fail<Options>(error, QStringLiteral("give a number from 0 to %1").arg(size));
+                return [n = *n](Options&, TableDrill& d) { d.gaps.rows = n; };
+            }),
+    };
+}
+
+QList<TypeOption> TablesOptionList()
+{
+    using Option = TableChange<TablesOptions>;
+    QList<TypeOption> options{
+        TableOption<TablesDocument, TablesOptions>(
+            QStringLiteral("table"), QStringLiteral("multiplication-10|multiplication-12|addition-10"),
+            QStringLiteral("Which table: multiplication 10 by 10 (the default), multiplication 12 by 12, or "
+                           "addition 10 by 10."),
+            [](const QString& text, QString* error) -> Option {
+                const std::optional<int> choice = Choice(
+                    text, {{QStringLiteral("multiplication-10"), QStringLiteral("multiplication"),
+                            QStringLiteral("10x10"), QStringLiteral("x10")},
+                           {QStringLiteral("multiplication-12"), QStringLiteral("12x12"), QStringLiteral("x12")},
+                           {QStringLiteral("addition-10"), QStringLiteral("addition"), QStringLiteral("+10")}});
+                if (!choice)
+                    return Fail<TablesOptions>(error,
+                                               QStringLiteral("give multiplication-10, multiplication-12 or addition-10"));
+                return [choice = *choice](TablesOptions& o, TableDrill&) { o.Kind = TableKind(choice); };
+            }),
+        TableOption<TablesDocument, TablesOptions>(
+            QStringLiteral("scramble"), QStringLiteral("rows|columns|both|none"),
+            QStringLiteral("Put the rows, the columns or both in random order (default none)."),
+            [](const QString& text, QString* error) -> Option {
+                const std::optional<int> choice =
+                    Choice(text, {{QStringLiteral("none")}, {QStringLiteral("rows")}, {QStringLiteral("columns")},
+                                  {QStringLiteral("both")}});
+                if (!choice)
+                    return Fail<TablesOptions>(error, QStringLiteral("give rows, columns, both or none"));
+                return [choice = *choice](TablesOptions&, TableDrill& d) {
+                    d.scrambleRows = choice == 1 || choice == 3;
+                    d.scrambleColumns = choice == 2 || choice == 3;
+                };
+            }),
+    };
+    return options + HideOptions<TablesDocument, TablesOptions>(MaxTableSize);
+}
+
+QList<TypeOption> HundredTableOptionList()
+{
+    const auto boxOption = [](const char* name, const char* help, bool start) {
+        return TableOption<HundredTableDocument, HundredTableOptions>(
+            QLatin1String(name), QStringLiteral("N"), QLatin1String(help),
+            [start](const QString& text, QString* error) -> TableChange<HundredTableOptions> {
+                // What the box takes: four characters, digits and a minus.
+                const std::optional<int> n = WholeNumber(text, -999, 9999);
+                if (!n)
+                    return Fail<HundredTableOptions>(error, QStringLiteral("give a whole number from -999 to 9999"));
+                return [start, n = *n](HundredTableOptions& o, TableDrill&) {
+                    (start ? o.StartAt : o.IncrementBy) = QString::number(n);
+                };
+            });
+    };
+    return QList<TypeOption>{boxOption("start", "The first number, -999 to 9999 (default 1).", true),
+                             boxOption("step", "What each number adds to the one before, -999 to 9999 "
+                                               "(default 1; 0 repeats the start, below 0 counts down).",
+                                       false)} +
+           HideOptions<HundredTableDocument, HundredTableOptions>(HundredTable::Size);
+}
+
 }  // namespace
 
 QList<TypeOption> TypeOptions(const QString& typeKey)
@@ -359,6 +531,10 @@ QList<TypeOption> TypeOptions(const QString& typeKey)
         return QuickFactsOptionList();
     if (typeKey == QLatin1String(MatchUpDocument::TypeKey))
         return MatchUpOptionList();
+    if (typeKey == QLatin1String(TablesDocument::TypeKey))
+        return TablesOptionList();
+    if (typeKey == QLatin1String(HundredTableDocument::TypeKey))
+        return HundredTableOptionList();
     return {};
 }
 

@@ -48,6 +48,11 @@ void DrawLabel(const Walk& walk, const PageElement& label, const QPointF& topLef
 {
     if (label.Caption.trimmed().isEmpty())
         return;
+    // A caption in the paper's own colour shows nothing, yet a PDF would
+    // still carry its text for anyone to copy: the hidden numbers of the
+    // table worksheets are such captions.
+    if (walk.options.OnPaper() && label.OnSurface() && label.ForeColor == walk.page.BackColor())
+        return;
     // On paper a font point is half a page unit: the label prints at its
     // printed size, which is twice its page size but for 6.
     PageFont font = label.Font;

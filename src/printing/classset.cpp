@@ -96,7 +96,7 @@ public:
             SetupWorksheetHeader(document.page(), document.WS);
         }
         const ScopedRandomSeed seeded(VersionSeed(mSeed, index));
-        document.Generate();
+        document.GenerateVersion();
         return document;
     }
 

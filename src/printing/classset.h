@@ -3,8 +3,9 @@
 // Class sets: many versions of one worksheet in one PDF, each with new
 // questions and its own answer key, for a class or a week of practice.
 //
-// Every version is a new generation of the model's options, header and
-// look: a copy of the model is restored from its file record and
+// Every version is a new worksheet like the model, from its options,
+// header and look (the tables keep their arrangement and their kind of
+// hidden numbers): a copy of the model is restored from its file record and
 // generated under the version's own seed, so the model itself (a window's
 // worksheet, say) is left exactly as it was, random source included. A
 // version can carry a pupil's name after "Name:" in its header.

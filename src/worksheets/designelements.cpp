@@ -4,9 +4,9 @@
 #include "page/pagemodel.h"
 
 PageElement* AddDesignLabel(PageModel& page, const QString& name, double fontSize, int16_t alignment,
-                            int32_t color)
+                            int32_t color, int index)
 {
-    PageElement* label = page.AddElement(ElementKind::Label, name, 1);
+    PageElement* label = page.AddElement(ElementKind::Label, name, index);
     if (!label)
         return nullptr;
     PageFont font;
@@ -31,4 +31,12 @@ PageElement* AddDesignLine(PageModel& page, const QString& name, const QString& 
     line->Visible = false;
     line->Tag = tag;
     return line;
+}
+
+PageElement* AddDesignShape(PageModel& page, const QString& name, int index)
+{
+    PageElement* shape = page.AddElement(ElementKind::Shape, name, index);
+    if (shape)
+        shape->Visible = false;
+    return shape;
 }

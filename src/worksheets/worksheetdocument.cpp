@@ -85,6 +85,7 @@ void WorksheetDocument::Reload()
     mPage.HideSurface();
     SetupPage(false);
     ApplyHeaderFooter(false);
+    WorkSpaceChanged();
     FinalLayout();
     mPage.ShowSurface();
 }
@@ -103,6 +104,7 @@ void WorksheetDocument::SetPaper(int16_t paperSizeCode)
     mPage.HideSurface();
     SetupPage(true);
     ApplyHeaderFooter(true);
+    WorkSpaceChanged();
     FinalLayout();
     mPage.ShowSurface();
 }
@@ -127,11 +129,13 @@ void WorksheetDocument::ClearAnswers()
 void WorksheetDocument::ApplyFontSettings()
 {
     ::ApplyFontSettings(mPage, WS, mEnvironment.AnswerColor);
+    FontColorsApplied();
 }
 
 void WorksheetDocument::ApplyFontColors()
 {
     ::ApplyFontColors(mPage, WS, mEnvironment.AnswerColor);
+    FontColorsApplied();
 }
 
 void WorksheetDocument::ApplyLineSettings()

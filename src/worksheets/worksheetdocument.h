@@ -70,6 +70,10 @@ public:
     }
 
     virtual void Generate() = 0;
+    // Another worksheet like this one, for a class set: a new generation
+    // for most types; the tables keep their arrangement and their kind of
+    // hidden numbers at new places.
+    virtual void GenerateVersion() { Generate(); }
     virtual void FinalLayout() = 0;
     // After a header or footer edit; the types re-lay out by default.
     virtual void AdjustLayout() { FinalLayout(); }
@@ -104,6 +108,13 @@ public:
     // The number editor changed the label's number: recompute what depends
     // on it. The caller lays the page out again.
     virtual void NumberChanged(PageElement& label) { Q_UNUSED(label); }
+    // A click on an element of the page that the type answers itself (the
+    // tables hide and show numbers); false when it means nothing here.
+    virtual bool ElementClicked(PageElement& element)
+    {
+        Q_UNUSED(element);
+        return false;
+    }
 
     // Numbered trace lines ("LoadWorksheet 3") for this type.
     virtual bool WritesTrace() const { return false; }
@@ -117,6 +128,11 @@ protected:
     virtual void FirstWorksheet() { Generate(); }
     // The last step of a load from a file.
     virtual void FinishFromFile() { ClearAnswers(); }
+    // The work space moved (new paper or margins): what the type keeps in
+    // place outside its layout follows it, before the layout runs.
+    virtual void WorkSpaceChanged() {}
+    // The font colours were just given to the page's text.
+    virtual void FontColorsApplied() {}
 
     void TraceStep(const char* procedure, int step) const;
     QDate CurrentDate() const { return Today ? Today() : QDate::currentDate(); }

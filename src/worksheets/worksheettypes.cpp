@@ -1,7 +1,9 @@
 #include "worksheets/worksheettypes.h"
 
+#include "worksheets/hundredtable/hundredtabledocument.h"
 #include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
+#include "worksheets/tables/tablesdocument.h"
 
 namespace {
 
@@ -24,9 +26,9 @@ const QList<WorksheetTypeInfo>& WorksheetTypes::All()
          QStringLiteral("Basic Operations Match-Up"), QStringLiteral("Basic Operations Match-Up.htm"),
          factoryOf<MatchUpDocument>()},
         {QStringLiteral("MultiplicationTables"), QString(), QStringLiteral("Multiplication and Addition Tables"),
-         QStringLiteral("Tables.htm"), {}},
+         QStringLiteral("Tables.htm"), factoryOf<TablesDocument>()},
         {QStringLiteral("HundredTable"), QString(), QStringLiteral("Hundred Table "),
-         QStringLiteral("Hundred Table.htm"), {}},
+         QStringLiteral("Hundred Table.htm"), factoryOf<HundredTableDocument>()},
     };
     return types;
 }

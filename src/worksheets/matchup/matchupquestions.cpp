@@ -95,14 +95,6 @@ QString OperationSign(MatchUpOperation operation, const OperationSigns& signs)
     return ArithmeticOperationSign(int(operation), signs);
 }
 
-QString FormatNumber(qint64 value)
-{
-    QLocale locale;
-    // The C locale leaves grouping out unless asked.
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(value);
-}
-
 int Draw(const QString& low, const QString& high)
 {
     const QString lo = low.trimmed();

@@ -4,6 +4,7 @@
 // of the options, and computing their answers.
 
 #include "worksheets/matchup/matchupoptions.h"
+#include "worksheets/numberformat.h"
 
 #include <QString>
 #include <optional>
@@ -23,9 +24,6 @@ QString OperationName(MatchUpOperation operation);
 std::optional<MatchUpOperation> OperationFromName(const QString& name);
 // "+", or the minus, times or division sign of the preferences.
 QString OperationSign(MatchUpOperation operation, const OperationSigns& signs);
-
-// A whole number with the locale's digit grouping ("###,##0": 1,000).
-QString FormatNumber(qint64 value);
 
 // A number from low to high, bounds given as the boxes hold them. When
 // high has two or more digits more than low, high + 1 is first divided by

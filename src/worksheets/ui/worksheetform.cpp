@@ -307,6 +307,15 @@ void WorksheetForm::Activated()
     traceStep("FormActivate", 3);
 }
 
+bool WorksheetForm::pageElementClicked(PageElement* element)
+{
+    if (mDocument->IsEditableNumber(*element)) {
+        numberLabelClicked(element);
+        return true;
+    }
+    return mDocument->ElementClicked(*element);
+}
+
 void WorksheetForm::numberLabelClicked(PageElement* label)
 {
     picChange->BeginNumberEdit(label, 3);
@@ -324,10 +333,8 @@ bool WorksheetForm::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPointF point = m_pageWidget->toPage(mouse->position());
         for (PageElement* element : page().Elements()) {
-            if (element->Rect().contains(point) && mDocument->IsEditableNumber(*element)) {
-                numberLabelClicked(element);
+            if (element->Rect().contains(point) && pageElementClicked(element))
                 return true;
-            }
         }
     }
     return QWidget::eventFilter(watched, event);

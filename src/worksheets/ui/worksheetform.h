@@ -98,6 +98,10 @@ protected:
     void fitToPage();
     // Places controls of the type that sit outside the tabs.
     virtual void placeTypeControls() {}
+    // A click on an element of the page, as the page widget finds it: a
+    // number the document lets the user edit opens the number editor; the
+    // document answers the rest. False when the click meant nothing.
+    virtual bool pageElementClicked(PageElement* element);
     // A number on the page the document lets the user edit was clicked.
     virtual void numberLabelClicked(PageElement* label);
     // The number editor changed a number: recompute and lay out again.

@@ -1,0 +1,107 @@
+#include "worksheets/tables/numbertabledocument.h"
+
+#include "page/applysettings.h"
+#include "page/colors.h"
+#include "page/pagemodel.h"
+
+#include <algorithm>
+
+using namespace Tables;
+
+int NumberTableDocument::NumberCount() const
+{
+    return std::clamp<int>(WS.Page().intQuestions, 0, GridSize() * GridSize());
+}
+
+PageElement& NumberTableDocument::Number(int k)
+{
+    return page().label(NumberArray(), k);
+}
+
+bool NumberTableDocument::IsHidden(int k) const
+{
+    const PageElement* number = page().Find(NumberArray(), k);
+    return number && k >= 1 && k <= NumberCount() && Tables::IsHidden(*number);
+}
+
+QList<int> NumberTableDocument::HiddenNumbers() const
+{
+    QList<int> hidden;
+    for (int k = 1; k <= NumberCount(); ++k)
+        if (IsHidden(k))
+            hidden << k;
+    return hidden;
+}
+
+void NumberTableDocument::HideRandom()
+{
+    HideRandomNumbers(page(), NumberArray(), NumberCount());
+}
+
+void NumberTableDocument::HideAll()
+{
+    Tables::HideNumbers(page(), NumberArray(), 1, NumberCount());
+}
+
+void NumberTableDocument::ShowAllNumbers()
+{
+    ShowNumbers(page(), NumberArray(), 1, NumberCount(), WS.Font().lngColor);
+}
+
+void NumberTableDocument::HideNumbers(const std::vector<bool>& hidden)
+{
+    const int count = std::min(NumberCount(), int(hidden.size()));
+    for (int k = 1; k <= count; ++k)
+        if (hidden[size_t(k - 1)])
+            HideNumber(Number(k));
+}
+
+bool NumberTableDocument::ElementClicked(PageElement& element)
+{
+    const bool number = element.Kind == ElementKind::Label &&
+                        element.Name.compare(NumberArray(), Qt::CaseInsensitive) == 0;
+    const bool square = element.Kind == ElementKind::Shape &&
+                        element.Name.compare(BoxArray(), Qt::CaseInsensitive) == 0;
+    if ((!number && !square) || element.Index < 1 || element.Index > NumberCount())
+        return false;
+    PageElement& label = Number(element.Index);
+    if (!label.ShownOnPage())
+        return false;
+    ToggleNumber(label, WS.Font().lngColor);
+    return true;
+}
+
+void NumberTableDocument::Answers()
+{
+    ColorHiddenNumbers(page(), NumberArray(), NumberCount(),
+                       GetAnswerColor(environment().AnswerColor, WS.Font().lngColor));
+    WorksheetDocument::Answers();
+}
+
+void NumberTableDocument::ClearAnswers()
+{
+    ColorHiddenNumbers(page(), NumberArray(), NumberCount(), ColorWhite);
+    WorksheetDocument::ClearAnswers();
+}
+
+void NumberTableDocument::FontColorsApplied()
+{
+    const int32_t color = AnswersShown() ? GetAnswerColor(environment().AnswerColor, WS.Font().lngColor)
+                                         : ColorWhite;
+    ColorHiddenNumbers(page(), NumberArray(), NumberCount(), color);
+}
+
+HiddenPattern NumberTableDocument::HiddenPatternNow() const
+{
+    std::vector<bool> hidden(size_t(NumberCount()), false);
+    for (int k = 1; k <= NumberCount(); ++k)
+        hidden[size_t(k - 1)] = IsHidden(k);
+    return DescribeHidden(hidden, GridSize(), GridSize());
+}
+
+void NumberTableDocument::GenerateVersion()
+{
+    const HiddenPattern pattern = HiddenPatternNow();
+    NewArrangement();
+    HideNumbers(DrawHidden(pattern, GridSize(), GridSize()));
+}

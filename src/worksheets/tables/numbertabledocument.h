@@ -1,0 +1,70 @@
+#pragma once
+
+// What the two table worksheets share: a grid of numbers, row by row, that
+// the teacher hides for the pupil to fill in (at random, all, or one by
+// one with a click) and shows again, and an answer key that shows the
+// hidden ones in the answer colour.
+
+#include "worksheets/tables/tablecells.h"
+#include "worksheets/worksheetdocument.h"
+
+#include <QList>
+
+// The tip under the buttons of both table panels, and the text of their
+// "Options" tab.
+inline const char* const NumberTableTip =
+    "Tip: To manually hide and show numbers, click on numbers to hide and squares to show. ";
+inline const char* const NoMoreOptionsText =
+    "There are currently no additional options available for this worksheet.";
+
+class NumberTableDocument : public WorksheetDocument {
+public:
+    // The numbers now on the page, 1 to WS.Page.intQuestions, row by row
+    // in a square grid of GridSize() rows.
+    int NumberCount() const;
+    // Rows (and columns) of numbers for the current options.
+    virtual int GridSize() const = 0;
+    PageElement& Number(int k);
+    bool IsHidden(int k) const;
+    // The hidden numbers, ascending.
+    QList<int> HiddenNumbers() const;
+
+    // "Hide Random": twenty draws, a number may come up twice.
+    void HideRandom();
+    // "Hide All" and "Show All".
+    void HideAll();
+    void ShowAllNumbers();
+    // Hides the numbers of the hidden entries (index 0 for number 1).
+    void HideNumbers(const std::vector<bool>& hidden);
+
+    // A number, or the square it stands in, shows when hidden and hides
+    // when shown.
+    bool ElementClicked(PageElement& element) override;
+
+    // The hidden numbers in the answer colour, or white again.
+    void Answers() override;
+    void ClearAnswers() override;
+    // A header or footer edit starts the table afresh.
+    void AdjustLayout() override { Generate(); }
+    // The same arrangement, and gaps of the same kind at new places.
+    void GenerateVersion() override;
+
+    Tables::HiddenPattern HiddenPatternNow() const;
+
+protected:
+    using WorksheetDocument::WorksheetDocument;
+
+    // The names of the numbers' array and of their squares' boxes.
+    virtual QString NumberArray() const = 0;
+    virtual QString BoxArray() const = 0;
+    // The grid lines and boxes over the work space.
+    virtual void LayoutTableGrid() = 0;
+    // A fresh table in the arrangement the page has now (its order of
+    // rows and columns); a generation by default.
+    virtual void NewArrangement() { Generate(); }
+
+    void WorkSpaceChanged() override { LayoutTableGrid(); }
+    // A new font colour leaves the hidden numbers hidden (or in the
+    // answer colour while the key shows).
+    void FontColorsApplied() override;
+};

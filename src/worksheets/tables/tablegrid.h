@@ -1,0 +1,40 @@
+#pragma once
+
+// The grid of the two table worksheets: lines and invisible boxes of equal
+// squares over a rectangle of the page, and labels centred in the boxes.
+// The multiplication table has a header row and column; the hundred table
+// has neither.
+
+#include <QString>
+
+class PageModel;
+
+namespace Tables {
+
+// The arrays a grid is drawn with.
+struct GridArrays {
+    QString vertical;      // lines 1 to columns + 1
+    QString horizontal;    // lines 1 to rows + 1
+    QString cells;         // boxes from 1, row by row
+    // Boxes 0 to columns - 1 and 0 to rows - 1, box 0 being the corner.
+    // Empty: no header row or column, and the cells fill the whole grid.
+    QString headerRow;
+    QString headerColumn;
+};
+
+// rows by columns equal squares over the rectangle (left, top, width,
+// height); rows and columns count the header row and column. The lines
+// are shown; the boxes stay invisible.
+void DrawTableGrid(PageModel& page, double width, double height, double left, double top, int rows,
+                   int columns, const GridArrays& arrays);
+
+enum class LabelPlacement { Centre = 0, Left = 1, Right = 2 };
+// Inset of a label placed at the left of its box, in page units.
+inline constexpr double LeftInset = 6;
+
+// Labels first to last placed in their boxes of the same index, across
+// as the placement says and always centred down.
+void CentreLabelsInBoxes(PageModel& page, const QString& labels, const QString& boxes, int last, int first,
+                         LabelPlacement placement = LabelPlacement::Centre);
+
+}  // namespace Tables

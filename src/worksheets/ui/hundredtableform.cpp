@@ -1,0 +1,93 @@
+#include "worksheets/ui/hundredtableform.h"
+
+#include "ui/icons.h"
+#include "worksheets/ui/numberbox.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+NumberBox* StartBox(QWidget* parent, const char* name, const char* tip)
+{
+    auto* box = new NumberBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setProperty("index", 0);
+    box->setAllowMinus(true);
+    box->setMaxLength(HundredTableBoxLength);
+    box->setFocusSelection(9);
+    box->setAlignment(Qt::AlignCenter);
+    box->setMaximumWidth(52);
+    box->setText(QStringLiteral("1"));
+    box->setToolTip(QLatin1String(tip));
+    return box;
+}
+
+// The small picture beside a box: it takes numbers below zero too.
+QLabel* PosNegPicture(QWidget* parent, int index)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QStringLiteral("imgPosNeg"));
+    picture->setProperty("index", index);
+    picture->setPixmap(OwnIcon(QStringLiteral("plus-minus")).pixmap(QSize(18, 18)));
+    return picture;
+}
+
+}  // namespace
+
+HundredTableForm::HundredTableForm(QWidget* parent)
+    : NumberTableForm(std::make_unique<HundredTableDocument>(WorksheetEnvironment()), true, parent)
+{
+    setObjectName(QStringLiteral("frmHundredTable"));
+    auto* column = new QVBoxLayout(fraTab[0]);
+    column->setContentsMargins(4, 6, 4, 4);
+    column->setSpacing(4);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(4);
+    txtStartAt = StartBox(fraTab[0], "txtStartAt", "Number to start from.");
+    txtIncrementBy = StartBox(fraTab[0], "txtIncrementBy", "Amount to increment by.");
+    const struct {
+        const char* caption;
+        const char* name;
+        NumberBox* box;
+    } rows[] = {{"Start at:", "lblStartAt", txtStartAt}, {"Increment by:", "lblIncrementBy", txtIncrementBy}};
+    for (int row = 0; row < 2; ++row) {
+        auto* label = new QLabel(QLatin1String(rows[row].caption), fraTab[0]);
+        label->setObjectName(QLatin1String(rows[row].name));
+        label->setBuddy(rows[row].box);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(rows[row].box, row, 1);
+        imgPosNeg.append(PosNegPicture(fraTab[0], row));
+        grid->addWidget(imgPosNeg.last(), row, 2);
+    }
+    grid->setColumnStretch(3, 1);
+    column->addLayout(grid);
+    column->addSpacing(8);
+    addButtons(column);
+    column->addStretch();
+}
+
+HundredTableOptions HundredTableForm::options() const
+{
+    return {txtStartAt->text(), txtIncrementBy->text()};
+}
+
+void HundredTableForm::setOptions(const HundredTableOptions& o)
+{
+    txtStartAt->setText(o.StartAt);
+    txtIncrementBy->setText(o.IncrementBy);
+}
+
+void HundredTableForm::readOptions()
+{
+    hundredTable().setOptions(options());
+}
+
+void HundredTableForm::showOptions()
+{
+    setOptions(hundredTable().options());
+}

@@ -1,0 +1,90 @@
+#include "worksheets/ui/tablesform.h"
+
+#include "settings/globals.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct OptionText {
+    const char* caption;
+    const char* tip;
+};
+
+const OptionText TableTexts[TableKindCount] = {
+    {"Multiplication 10 x 10", "Generates a 10 x 10 multiplication table."},
+    {"Multiplication 12 x 12", "Generates a 12 x 12 multiplication table."},
+    {"Addition 10 x 10", "Generates a 10 x 10 addition table."},
+};
+
+}  // namespace
+
+TablesForm::TablesForm(QWidget* parent)
+    : NumberTableForm(std::make_unique<TablesDocument>(WorksheetEnvironment()), false, parent)
+{
+    setObjectName(QStringLiteral("frmTables"));
+    auto* column = new QVBoxLayout(fraTab[0]);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+
+    fraTables = new QGroupBox(QStringLiteral("Tables"), fraTab[0]);
+    fraTables->setObjectName(QStringLiteral("fraTables"));
+    auto* kinds = new QVBoxLayout(fraTables);
+    kinds->setContentsMargins(6, 2, 6, 4);
+    kinds->setSpacing(0);
+    for (int i = 0; i < TableKindCount; ++i) {
+        auto* option = new QRadioButton(QLatin1String(TableTexts[i].caption), fraTables);
+        option->setObjectName(QStringLiteral("optTable"));
+        option->setProperty("index", i);
+        option->setToolTip(QLatin1String(TableTexts[i].tip));
+        kinds->addWidget(option);
+        optTable.append(option);
+        connect(option, &QRadioButton::clicked, this, [this] {
+            if (!IsLoading)
+                Generate();
+        });
+    }
+    optTable[0]->setChecked(true);
+    column->addWidget(fraTables);
+
+    // Columns first, as the panel shows them.
+    cmdScramble = {TableButton(fraTab[0], "Scramble Rows", "cmdScramble", "Scrambles the table rows.", 0),
+                   TableButton(fraTab[0], "Scramble Columns", "cmdScramble", "Scrambles the table columns.", 1)};
+    column->addWidget(cmdScramble[1]);
+    column->addWidget(cmdScramble[0]);
+    connect(cmdScramble[0], &QPushButton::clicked, this, [this] { tables().ScrambleRows(); });
+    connect(cmdScramble[1], &QPushButton::clicked, this, [this] { tables().ScrambleColumns(); });
+    column->addSpacing(6);
+    addButtons(column);
+    column->addStretch();
+}
+
+TablesOptions TablesForm::options() const
+{
+    TablesOptions o;
+    for (int i = 0; i < optTable.size(); ++i)
+        if (optTable[i]->isChecked())
+            o.Kind = TableKind(i);
+    return o;
+}
+
+void TablesForm::setOptions(const TablesOptions& o)
+{
+    const int i = int(o.Kind);
+    if (i >= 0 && i < optTable.size())
+        optTable[i]->setChecked(true);
+}
+
+void TablesForm::readOptions()
+{
+    tables().setOptions(options());
+}
+
+void TablesForm::showOptions()
+{
+    setOptions(tables().options());
+}

@@ -60,7 +60,6 @@ QList<PanelControl> HundredTableDocument::PanelControls() const
 {
     const QString Label = QStringLiteral("Label");
     const QString Image = QStringLiteral("Image");
-    const QString CommandButton = QStringLiteral("CommandButton");
     QList<PanelControl> panel;
     panel << PlainControl(QStringLiteral("PictureBox"), QStringLiteral("picControlPanel"))
           << PlainControl(QStringLiteral("Toolbar"), QStringLiteral("tbWorksheet"))
@@ -72,12 +71,8 @@ QList<PanelControl> HundredTableDocument::PanelControls() const
           << PlainControl(Image, QStringLiteral("imgPosNeg"), 0)
           << PlainControl(Label, QStringLiteral("lblIncrementBy"), 0, QStringLiteral("Increment by:"))
           << TextBoxControl(QStringLiteral("txtIncrementBy"), 0, mOptions.IncrementBy)
-          << PlainControl(Image, QStringLiteral("imgPosNeg"), 1)
-          << PlainControl(CommandButton, QStringLiteral("cmdBlock"), 0, QStringLiteral("Hide Random"))
-          << PlainControl(CommandButton, QStringLiteral("cmdClear"), 0, QStringLiteral("Hide All"))
-          << PlainControl(CommandButton, QStringLiteral("cmdFillTable"), 0, QStringLiteral("Show &All"))
-          << PlainControl(Label, QStringLiteral("lblTip"), 0, QLatin1String(NumberTableTip))
-          << PlainControl(Label, QStringLiteral("lblNoOptions"), 0, QLatin1String(NoMoreOptionsText));
+          << PlainControl(Image, QStringLiteral("imgPosNeg"), 1);
+    AppendHideButtonControls(panel);
     return panel;
 }
 

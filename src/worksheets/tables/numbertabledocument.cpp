@@ -105,3 +105,14 @@ void NumberTableDocument::GenerateVersion()
     NewArrangement();
     HideNumbers(DrawHidden(pattern, GridSize(), GridSize()));
 }
+
+void NumberTableDocument::AppendHideButtonControls(QList<PanelControl>& panel)
+{
+    const QString button = QStringLiteral("CommandButton");
+    const QString label = QStringLiteral("Label");
+    panel << PlainControl(button, QStringLiteral("cmdBlock"), 0, QStringLiteral("Hide Random"))
+          << PlainControl(button, QStringLiteral("cmdClear"), 0, QStringLiteral("Hide All"))
+          << PlainControl(button, QStringLiteral("cmdFillTable"), 0, QStringLiteral("Show &All"))
+          << PlainControl(label, QStringLiteral("lblTip"), 0, QLatin1String(NumberTableTip))
+          << PlainControl(label, QStringLiteral("lblNoOptions"), 0, QLatin1String(NoMoreOptionsText));
+}

@@ -64,6 +64,9 @@ protected:
     virtual void NewArrangement() { Generate(); }
 
     void WorkSpaceChanged() override { LayoutTableGrid(); }
+    // The panel's last rows, the same on both tables: the three hide and
+    // show buttons, the tip and the empty "Options" tab's text.
+    static void AppendHideButtonControls(QList<PanelControl>& panel);
     // A new font colour leaves the hidden numbers hidden (or in the
     // answer colour while the key shows).
     void FontColorsApplied() override;

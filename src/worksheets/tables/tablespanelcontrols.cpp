@@ -6,7 +6,6 @@ namespace {
 
 const QString Frame = QStringLiteral("Frame");
 const QString CommandButton = QStringLiteral("CommandButton");
-const QString Label = QStringLiteral("Label");
 
 }  // namespace
 
@@ -21,12 +20,8 @@ QList<PanelControl> TablesDocument::PanelControls() const
     for (int16_t i = 0; i < TableKindCount; ++i)
         panel << OptionButtonControl(QStringLiteral("optTable"), i, int(mOptions.Kind) == i);
     panel << PlainControl(CommandButton, QStringLiteral("cmdScramble"), 1, QStringLiteral("Scramble Columns"))
-          << PlainControl(CommandButton, QStringLiteral("cmdScramble"), 0, QStringLiteral("Scramble Rows"))
-          << PlainControl(CommandButton, QStringLiteral("cmdBlock"), 0, QStringLiteral("Hide Random"))
-          << PlainControl(CommandButton, QStringLiteral("cmdClear"), 0, QStringLiteral("Hide All"))
-          << PlainControl(CommandButton, QStringLiteral("cmdFillTable"), 0, QStringLiteral("Show &All"))
-          << PlainControl(Label, QStringLiteral("lblTip"), 0, QLatin1String(NumberTableTip))
-          << PlainControl(Label, QStringLiteral("lblNoOptions"), 0, QLatin1String(NoMoreOptionsText));
+          << PlainControl(CommandButton, QStringLiteral("cmdScramble"), 0, QStringLiteral("Scramble Rows"));
+    AppendHideButtonControls(panel);
     return panel;
 }
 

@@ -210,6 +210,10 @@ QWidget* WorksheetForm::buildTopBar()
         m_pageView->setZoom(PageZoom::FromText(cboZoom->itemText(index)));
     });
     row->addWidget(cboZoom, 0, Qt::AlignTop);
+    // As tall with the notice as without it, so the page does not jump.
+    bar->setMinimumHeight(std::max(cmdFitSize->sizeHint().height() + 2 * fraFitNotice->frameWidth(),
+                                   cboZoom->sizeHint().height()) +
+                          row->contentsMargins().top() + row->contentsMargins().bottom());
     return bar;
 }
 

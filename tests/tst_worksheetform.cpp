@@ -274,6 +274,10 @@ void TestWorksheetForm::clicksFindTheirLabelAtEveryZoom()
     // Beside both, nothing opens.
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->toWidget(QPointF(right->Right() + 2, 302)).toPoint());
     QVERIFY(!form->picChange->isVisible());
+
+    // Other paper: the page on screen takes its new size.
+    page.SetSurfaceSize(page.SurfaceWidth(), page.SurfaceHeight() + 100);
+    QCOMPARE(widget->size(), widget->sizeHint());
 }
 
 void TestWorksheetForm::ctrlWheelZoomsAboutTheCursor()

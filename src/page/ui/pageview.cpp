@@ -31,11 +31,8 @@ PageView::PageView(PageModel* page, QWidget* parent)
     setBackgroundRole(QPalette::Dark);
     mPageWidget = new PageWidget(page);
     setWidget(mPageWidget);
-    connect(page, &PageModel::changed, this, [this] {
-        // New paper changes what fits.
-        if (mZoom.ZoomMode != PageZoom::Mode::Percent)
-            applyZoom();
-    });
+    // New paper changes the page's size on screen and what fits.
+    connect(page, &PageModel::changed, this, &PageView::applyZoom);
 }
 
 double PageView::widgetZoom() const

@@ -77,6 +77,7 @@ private slots:
     void aMatchUpClassSet();
     void tableClassSets_data();
     void tableClassSets();
+    void aSetThatDoesNotFitIsMadeWithAWarning();
 
 private:
     // The test's own folder, apart from the store's.
@@ -294,6 +295,20 @@ void TestCommandLine::aClassSetForNamedPupils()
     QCOMPARE(int(again.words.size()), int(text.words.size()));
     for (int page = 1; page <= 6; ++page)
         QCOMPARE(Texts(again, page), Texts(text, page));
+}
+
+void TestCommandLine::aSetThatDoesNotFitIsMadeWithAWarning()
+{
+    const QString out = path(QStringLiteral("full.pdf"));
+    const CliRun run = RunCli({"new", "quick facts", "-o", out, "--versions", "1", "--seed", "3", "--questions", "100"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QStringLiteral("tallymoor-cli: warning: These 100 questions do not fit at size 16. Use size 12.\n"));
+    QVERIFY(QFile::exists(out));
+
+    // A sheet that fits is made without a word on the error stream.
+    const CliRun fits = RunCli({"new", "quick facts", "-o", out, "--versions", "1", "--seed", "3", "--questions", "20"});
+    QCOMPARE(fits.status, 0);
+    QCOMPARE(fits.err, QString());
 }
 
 void TestCommandLine::aMatchUpClassSet()

@@ -5,10 +5,12 @@
 #include "app/mainwindow.h"
 #include "app/worksheetregistry.h"
 #include "printing/ui/exportdialog.h"
+#include "settings/fontsizes.h"
 #include "settings/random.h"
 #include "support/mainwindowfixture.h"
 #include "support/needs.h"
 #include "support/pdftext.h"
+#include "worksheets/ui/numberbox.h"
 #include "worksheets/ui/quickfactsform.h"
 
 #include <QAction>
@@ -21,6 +23,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "settings/fontsizes.h"
+
 #include <QtTest>
 
 class TestExportCommands : public QObject {
@@ -35,6 +39,8 @@ private slots:
     void aMatchUpClassSetFromItsWindow();
     void exportAsPdfPutsTheKeysWhereChosen_data();
     void exportAsPdfPutsTheKeysWhereChosen();
+    void questionsThatDoNotFitWarnBeforeAnyOutput_data();
+    void questionsThatDoNotFitWarnBeforeAnyOutput();
 
 private:
     QuickFactsForm* openQuickFacts();
@@ -176,6 +182,50 @@ void TestExportCommands::exportAsPdfPutsTheKeysWhereChosen()
     QCOMPARE(QFileInfo::exists(keys), keyPages >= 0);
     if (keyPages >= 0)
         QCOMPARE(int(ReadPdf(keys).pages.size()), keyPages);
+}
+
+void TestExportCommands::questionsThatDoNotFitWarnBeforeAnyOutput_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("verb");
+    QTest::newRow("Print") << "mnuFilePrint" << "Print";
+    QTest::newRow("Export as PDF") << "mnuFileExportPdf" << "Export";
+    QTest::newRow("Export Class Set") << "mnuFileExportClassSet" << "Export";
+}
+
+void TestExportCommands::questionsThatDoNotFitWarnBeforeAnyOutput()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, verb);
+    QuickFactsForm* form = openQuickFacts();
+    form->controls.txtQuestions->setText(QStringLiteral("100"));
+    form->Generate();
+    SetExportChoiceHook([](frmExportPdf& dialog) {
+        if (dialog.spnVersions)
+            dialog.spnVersions->setValue(1);
+        return true;
+    });
+    const QString path = m_dir->filePath(QStringLiteral("full.pdf"));
+    m_app->dialogs->fileAnswers << path;
+
+    // Told before anything is made; No makes nothing.
+    m_app->dialogs->messageAnswers << MsgResult::No;
+    trigger(command.toLatin1().constData());
+    QCOMPARE(m_app->dialogs->messages.size(), 1);
+    QCOMPARE(m_app->dialogs->lastText(),
+             QStringLiteral("These 100 questions do not fit at size 16. Use size 12.\r\n\r\n%1 the worksheet as it is?")
+                 .arg(verb));
+    QCOMPARE(m_app->dialogs->messages.last().buttons, MsgButtons::YesNo);
+    QVERIFY(m_app->dialogs->fileRequests.isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(form->WS.Font().sngSize, DisplaySizeToPageSize(QStringLiteral("16")));
+    if (command == QLatin1String("mnuFilePrint"))
+        return;   // going on would open the Print window
+
+    // Yes goes on as the sheet is.
+    m_app->dialogs->messageAnswers << MsgResult::Yes;
+    trigger(command.toLatin1().constData());
+    QVERIFY(QFileInfo::exists(path));
 }
 
 QTEST_MAIN(TestExportCommands)

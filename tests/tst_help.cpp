@@ -1,16 +1,22 @@
 #include "diagnostics/help.h"
+#include "diagnostics/ui/helpbesidedialogs.h"
 #include "diagnostics/ui/helpbrowser.h"
 #include "diagnostics/ui/helpcollection.h"
 #include "diagnostics/ui/helpcommands.h"
 #include "diagnostics/ui/helpwindow.h"
+#include "printing/ui/pagesetup.h"
 #include "settings/globals.h"
 #include "support/scripteddialogs.h"
 #include "support/tempstore.h"
 #include "worksheets/worksheettypes.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpEngineCore>
@@ -52,6 +58,7 @@ private slots:
     void commandsOpenTheOneWindowAtTheirTab_data();
     void commandsOpenTheOneWindowAtTheirTab();
     void windowHelpShowsContentsThenThePage();
+    void helpTakesInputWhilePageSetupIsOpen();
 
     void indexWordOpensItsTopics_data();
     void indexWordOpensItsTopics();
@@ -273,6 +280,42 @@ void TestHelp::windowHelpShowsContentsThenThePage()
     // The contents tree follows the page once it has been built.
     QTRY_COMPARE_WITH_TIMEOUT(window->engine()->contentWidget()->currentIndex().data().toString(),
                               QStringLiteral("The Main Window"), 10000);
+}
+
+void TestHelp::helpTakesInputWhilePageSetupIsOpen()
+{
+    HelpWindow::discard();
+    KeepHelpUsableBesideDialogs();
+    QWidget owner;
+    owner.show();
+    frmPageSetup dialog(nullptr, {}, &owner);
+    bool clicked = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        // The dialog closes however the checks end.
+        const auto close = qScopeGuard([&] { dialog.reject(); });
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+        dialog.cmdHelp->click();
+        HelpWindow* help = HelpWindow::existing();
+        QVERIFY(help && help->isVisible());
+        QHelpContentWidget* contents = help->engine()->contentWidget();
+        QModelIndex topic;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (topic = contents->model()->match(contents->model()->index(0, 0), Qt::DisplayRole,
+                                               QStringLiteral("The Main Window"), 1,
+                                               Qt::MatchExactly | Qt::MatchRecursive)
+                         .value(0))
+                .isValid(),
+            10000);
+        QVERIFY(help->browser()->documentTitle() != QStringLiteral("The Main Window"));
+        contents->scrollTo(topic);
+        const QPoint at = contents->viewport()->mapTo(help, contents->visualRect(topic).center());
+        // Through the window system, where a blocked window drops the click.
+        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(help->browser()->documentTitle(), QStringLiteral("The Main Window"));
+        clicked = true;
+    });
+    dialog.exec();
+    QVERIFY(clicked);
 }
 
 void TestHelp::indexWordOpensItsTopics_data()

@@ -350,7 +350,7 @@ void TestMatchUp::answerText_data()
     QTest::newRow("grouped product") << Op::Multiplication << "999" << "999" << "998,001";
     QTest::newRow("edited below zero") << Op::Subtraction << "3" << "7" << "-4";
     QTest::newRow("half to even") << Op::Multiplication << "2.5" << "2" << "4";
-    QTest::newRow("quotient rounded") << Op::Division << "7" << "2" << "4";
+    QTest::newRow("quotient and remainder") << Op::Division << "7" << "2" << "3 R1";
     QTest::newRow("zero divisor") << Op::Division << "5" << "0" << "0";
     QTest::newRow("not a number") << Op::Addition << "abc" << "1" << "none";
     QTest::newRow("beyond 32 bits") << Op::Addition << "3000000000" << "1" << "none";

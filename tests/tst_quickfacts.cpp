@@ -342,8 +342,11 @@ void TestQuickFacts::answerText_data()
     QTest::newRow("negative difference") << Op::Subtraction << "7" << "12" << "-5";
     QTest::newRow("signed sum") << Op::Addition << "-3" << "+10" << "7";
     QTest::newRow("operand halves to even") << Op::Addition << "2.5" << "3.5" << "6";
-    QTest::newRow("quotient rounds half up") << Op::Division << "5" << "2" << "3";
-    QTest::newRow("quotient rounds") << Op::Division << "400" << "3" << "133";
+    QTest::newRow("even quotient") << Op::Division << "144" << "12" << "12";
+    QTest::newRow("edited divisor: quotient and remainder") << Op::Division << "32" << "5" << "6 R2";
+    QTest::newRow("remainder, not a rounded quotient") << Op::Division << "400" << "3" << "133 R1";
+    QTest::newRow("divisor larger") << Op::Division << "3" << "5" << "0 R3";
+    QTest::newRow("negative dividend") << Op::Division << "-32" << "5" << "-6 R2";
     QTest::newRow("dividend 0") << Op::Division << "0" << "5" << "0";
     QTest::newRow("divisor 0") << Op::Division << "5" << "0" << "0";
     QTest::newRow("not a number") << Op::Addition << "abc" << "1" << "";

@@ -6,6 +6,7 @@
 #include "app/worksheetregistry.h"
 #include "page/pagetag.h"
 #include "page/ui/pagewidget.h"
+#include "settings/fontsizes.h"
 #include "settings/globals.h"
 #include "settings/random.h"
 #include "support/clickbutton.h"
@@ -16,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,6 +39,7 @@ private slots:
     void everyAnswerOnAFullPageIsRight();
     void valueSetsStayNonEmpty();
     void numberEditorRecomputesTheAnswer();
+    void fitNoticeAppliesTheLargestSizeThatFits();
     void lookIsRememberedForTheNextWindow();
     void traceLinesWhenTracingIsOn();
 
@@ -168,11 +172,44 @@ void TestQuickFactsForm::numberEditorRecomputesTheAnswer()
     editor->cmdChange->click();
     QCOMPARE(page.label(QStringLiteral("lblAnswer"), 1).Caption, QStringLiteral("998001"));
 
+    // "32 | 8" with its divisor made 5 no longer divides exactly.
+    SetTagValue(first, QStringLiteral("Operation"), QStringLiteral("Division"));
+    first.SetCaption(QStringLiteral("32"));
+    last.SetCaption(QStringLiteral("8"));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->toWidget(last.Rect().center()).toPoint());
+    QCOMPARE(editor->mlblSelected, &last);
+    editor->txtChange->setText(QStringLiteral("5"));
+    editor->cmdChange->click();
+    QCOMPARE(page.label(QStringLiteral("lblAnswer"), 1).Caption, QStringLiteral("6 R2"));
+
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->toWidget(first.Rect().center()).toPoint());
     editor->txtChange->setText(QStringLiteral("abc"));
     editor->cmdChange->click();
-    QCOMPARE(first.Caption, QStringLiteral("999"));
+    QCOMPARE(first.Caption, QStringLiteral("32"));
     QVERIFY(!editor->isVisible());
+}
+
+void TestQuickFactsForm::fitNoticeAppliesTheLargestSizeThatFits()
+{
+    QuickFactsForm* form = open();
+    QTRY_VERIFY(form->fraFitNotice->isHidden());
+    form->controls.txtQuestions->setText(QStringLiteral("100"));
+    form->Generate();
+    QTRY_VERIFY(!form->fraFitNotice->isHidden());
+    QCOMPARE(form->lblFitNotice->text(), QStringLiteral("These 100 questions do not fit at size 16. Use size 12."));
+    QCOMPARE(form->cmdFitSize->text(), QStringLiteral("Use size 12"));
+    // The notice changes nothing by itself.
+    QCOMPARE(form->WS.Font().sngSize, DisplaySizeToPageSize(QStringLiteral("16")));
+    QVERIFY(!form->document().Fit().Fits);
+
+    QTest::mouseClick(form->cmdFitSize, Qt::LeftButton);
+    // As if chosen in the size box: the box shows it, the page is laid out.
+    QCOMPARE(m_app->window->formatting()->cboFontSize->currentText(), QStringLiteral("12"));
+    QCOMPARE(form->WS.Font().sngSize, DisplaySizeToPageSize(QStringLiteral("12")));
+    QCOMPARE(form->page().label(QStringLiteral("lblFirstNum"), 1).Font.Size,
+             double(DisplaySizeToPageSize(QStringLiteral("12"))));
+    QVERIFY(form->document().Fit().Fits);
+    QTRY_VERIFY(form->fraFitNotice->isHidden());
 }
 
 void TestQuickFactsForm::lookIsRememberedForTheNextWindow()

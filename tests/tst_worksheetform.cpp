@@ -1,6 +1,9 @@
 #include "app/mainwindow.h"
+#include "app/worksheetexplorer.h"
 #include "app/worksheetregistry.h"
 #include "page/pagemodel.h"
+#include "page/pagezoom.h"
+#include "page/ui/pageview.h"
 #include "page/ui/pagewidget.h"
 #include "settings/globals.h"
 #include "settings/registrysettings.h"
@@ -10,12 +13,15 @@
 #include "worksheets/ui/numbereditor.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 class TestWorksheetForm : public QObject {
@@ -30,12 +36,17 @@ private slots:
     void questionCountRule_data();
     void questionCountRule();
 
+    void functionKeysActOnTheActiveWindowOnly_data();
     void functionKeysActOnTheActiveWindowOnly();
     void toolbarButtonsAndTips();
     void tabsEnableOnlyTheCurrentFrame();
     void newWindowsGoTopLeftWithoutCascading();
     void numberEditor_data();
     void numberEditor();
+    void clicksFindTheirLabelAtEveryZoom_data();
+    void clicksFindTheirLabelAtEveryZoom();
+    void ctrlWheelZoomsAboutTheCursor();
+    void zoomKeysAndTheRememberedZoom();
     void closingSavesAndHidesTheFormattingTools();
 
 private:
@@ -110,18 +121,31 @@ void TestWorksheetForm::questionCountRule()
     QTEST(box.text(), "kept");
 }
 
+void TestWorksheetForm::functionKeysActOnTheActiveWindowOnly_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("options panel") << "panel";
+    QTest::newRow("page") << "page";
+    QTest::newRow("Worksheet Explorer") << "explorer";
+}
+
 void TestWorksheetForm::functionKeysActOnTheActiveWindowOnly()
 {
+    QFETCH(QString, focus);
     TestWorksheet* first = open();
     TestWorksheet* second = open();
     QCOMPARE(m_app->window->mdiArea()->currentSubWindow()->widget(), second);
-    second->picControlPanel->setFocus();
-    QTest::keyClick(second->picControlPanel, Qt::Key_F5);
+    QWidget* focused = focus == QLatin1String("panel") ? second->picControlPanel
+                       : focus == QLatin1String("page") ? second->picWorksheet()
+                                                        : static_cast<QWidget*>(m_app->window->explorer()->tree());
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    QTest::keyClick(focused, Qt::Key_F5);
     QCOMPARE(second->calls, QStringList{QStringLiteral("Generate")});
     QVERIFY(first->calls.isEmpty());
     QCOMPARE(ActiveWorksheetForm, second);
 
-    QTest::keyClick(second->picControlPanel, Qt::Key_F8);
+    QTest::keyClick(focused, Qt::Key_F8);
     QCOMPARE(HelpTopic, QStringLiteral("Quick Facts.htm"));
 }
 
@@ -201,6 +225,101 @@ void TestWorksheetForm::numberEditor()
     QTEST(label->Caption, "caption");
     QFETCH(bool, edited);
     QCOMPARE(form->calls.contains(QStringLiteral("FinalLayout")), edited);
+}
+
+void TestWorksheetForm::clicksFindTheirLabelAtEveryZoom_data()
+{
+    QTest::addColumn<QString>("zoom");
+    for (const char* zoom : {"Fit Page", "Fit Width", "50 %", "75 %", "100 %", "250 %", "400 %"})
+        QTest::newRow(zoom) << QString::fromLatin1(zoom);
+}
+
+void TestWorksheetForm::clicksFindTheirLabelAtEveryZoom()
+{
+    QFETCH(QString, zoom);
+    TestWorksheet* form = open();
+    PageModel& page = form->page();
+    // Two numbers side by side, one page unit apart.
+    PageElement* left = page.AddElement(ElementKind::Label, QStringLiteral("lblFirstNum"), 1);
+    PageElement* right = page.AddElement(ElementKind::Label, QStringLiteral("lblLastNum"), 1);
+    for (PageElement* label : {left, right}) {
+        label->SetAutoSize(true);
+        label->SetCaption(QStringLiteral("88"));
+        label->Show();
+    }
+    left->Move(200, 300);
+    right->Move(left->Right() + 1, 300);
+
+    PageView* view = form->pageView();
+    view->setZoom(PageZoom::FromText(zoom));
+    QCOMPARE(view->zoom().Text(), zoom);
+    QCOMPARE(form->cboZoom->currentText(), zoom);
+    PageWidget* widget = view->pageWidget();
+    QCOMPARE(widget->size(), widget->sizeHint());
+    for (PageElement* label : {left, right}) {
+        // Near the inner edges, where a wrong scale finds the neighbour.
+        const QPointF inside(label == left ? label->Right() - 0.5 : label->Left + 0.5, label->Top + label->Height / 2);
+        const QPoint at = widget->toWidget(inside).toPoint();
+        view->ensureVisible(at.x(), at.y());
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        NumberEditor* editor = form->picChange;
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->mlblSelected, label);
+        // The box stands over its label at this zoom.
+        const QPointF place = widget->toWidget(NumberEditor::PlaceFor(*label));
+        QVERIFY(qAbs(editor->x() - place.x()) <= 1 && qAbs(editor->y() - place.y()) <= 1);
+        QVERIFY(editor->geometry().bottom() <= widget->toWidget(label->Rect().topLeft()).y());
+        editor->close();
+    }
+    // Beside both, nothing opens.
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->toWidget(QPointF(right->Right() + 2, 302)).toPoint());
+    QVERIFY(!form->picChange->isVisible());
+
+    // Other paper: the page on screen takes its new size.
+    page.SetSurfaceSize(page.SurfaceWidth(), page.SurfaceHeight() + 100);
+    QCOMPARE(widget->size(), widget->sizeHint());
+}
+
+void TestWorksheetForm::ctrlWheelZoomsAboutTheCursor()
+{
+    TestWorksheet* form = open();
+    PageView* view = form->pageView();
+    view->setZoom(PageZoom::At(100));
+    PageWidget* widget = view->pageWidget();
+    const QPoint cursor(120, 90);
+    const QPointF under = widget->toPage(widget->mapFrom(view->viewport(), cursor));
+    QWheelEvent wheel(cursor, view->viewport()->mapToGlobal(cursor), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
+    QCOMPARE(view->zoom(), PageZoom::At(125));
+    const QPoint now = widget->mapTo(view->viewport(), widget->toWidget(under).toPoint());
+    QVERIFY2((now - cursor).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(now.x()).arg(now.y())));
+}
+
+void TestWorksheetForm::zoomKeysAndTheRememberedZoom()
+{
+    TestWorksheet* form = open();
+    PageView* view = form->pageView();
+    QCOMPARE(view->zoom(), PageZoom::FitPage());
+    view->setZoom(PageZoom::At(100));
+    form->picControlPanel->setFocus();
+    QTest::keyClick(form->picControlPanel, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(view->zoom(), PageZoom::At(125));
+    QTest::keyClick(form->picControlPanel, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(form->picControlPanel, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(view->zoom(), PageZoom::At(75));
+    QCOMPARE(form->cboZoom->currentText(), QStringLiteral("75 %"));
+    QTest::keyClick(form->picControlPanel, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(view->zoom(), PageZoom::FitPage());
+    QCOMPARE(ReadPageZoom(QStringLiteral("QuickFacts")), PageZoom::FitPage());
+
+    // The type remembers its zoom; the next window starts there.
+    form->cboZoom->setCurrentIndex(form->cboZoom->findText(QStringLiteral("150 %")));
+    emit form->cboZoom->activated(form->cboZoom->currentIndex());
+    QCOMPARE(view->zoom(), PageZoom::At(150));
+    QCOMPARE(ReadPageZoom(QStringLiteral("QuickFacts")), PageZoom::At(150));
+    QCOMPARE(ReadPageZoom(QStringLiteral("BasicOperationsMatchUp")), PageZoom::FitPage());
+    QCOMPARE(open()->pageView()->zoom(), PageZoom::At(150));
 }
 
 void TestWorksheetForm::closingSavesAndHidesTheFormattingTools()

@@ -1,10 +1,12 @@
 #include "app/exportcommands.h"
 
+#include "app/fitwarning.h"
 #include "diagnostics/dialogs.h"
 #include "printing/ui/exportdialog.h"
 #include "printing/ui/printerdevice.h"
 #include "printing/ui/printmenu.h"
 #include "settings/globals.h"
+#include "worksheets/worksheetdocument.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +49,8 @@ void ExportWorksheetAsPdf(WorksheetDocument* document, QWidget* parent)
     frmExportPdf dialog(frmExportPdf::Mode::ThisWorksheet, parent);
     if (!document || !Choose(dialog))
         return;
+    if (!GoOnThoughQuestionsDoNotFit(document->FitNotice(), QStringLiteral("Export")))
+        return;
     const auto [worksheets, answerKeys] = SavedCopyCounts();
     ExportWorksheetPdf(document, worksheets, answerKeys, dialog.keys());
 }
@@ -78,6 +82,8 @@ void ExportClassSet(const WorksheetDocument* document, QWidget* parent)
     if (!document || !Choose(dialog))
         return;
     ClassSetRequest request = dialog.request();
+    if (!GoOnThoughQuestionsDoNotFit(ClassSetFitNotice(*document, request), QStringLiteral("Export")))
+        return;
     request.output = AskForPdf(QStringLiteral("Export Class Set"), QStringLiteral("Class Set.pdf"));
     if (request.output.isEmpty())
         return;

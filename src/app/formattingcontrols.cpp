@@ -183,6 +183,15 @@ void FormattingControls::fontSizeChosen(int index)
     relayoutActive();
 }
 
+void FormattingControls::chooseSize(const QString& nominalSize)
+{
+    const int index = cboFontSize->findText(nominalSize, Qt::MatchExactly);
+    if (index < 0)
+        return;
+    cboFontSize->setCurrentIndex(index);
+    fontSizeChosen(index);
+}
+
 QColor FormattingControls::chooseColor()
 {
     // One dialog for both buttons: it starts from the colour last chosen,

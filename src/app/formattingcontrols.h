@@ -46,6 +46,10 @@ public:
     // without laying anything out.
     void showWorksheetFont(const QString& name, const QString& nominalSize);
 
+    // Chooses a nominal size in the size box as the user would, laying
+    // the active worksheet out at it.
+    void chooseSize(const QString& nominalSize);
+
     // Font Color or Line Color: the shared colour dialog, then the page.
     void colorClicked(bool lines);
     void lineStyleClicked();

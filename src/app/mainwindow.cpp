@@ -2,6 +2,7 @@
 
 #include "app/aboutwindow.h"
 #include "app/exportcommands.h"
+#include "app/fitwarning.h"
 #include "app/formattingcontrols.h"
 #include "ui/icons.h"
 #include "app/maincommands.h"
@@ -14,6 +15,7 @@
 #include "diagnostics/errorreport.h"
 #include "diagnostics/guardedsteps.h"
 #include "diagnostics/trace.h"
+#include "diagnostics/ui/helpbesidedialogs.h"
 #include "diagnostics/ui/helpcommands.h"
 #include "app/worksheetfilecommands.h"
 #include "files/recentfiles.h"
@@ -69,6 +71,7 @@ MainWindow::MainWindow(const QString& commandLine, QWidget* parent)
     , m_commandLine(commandLine)
 {
     theMainWindow = this;
+    KeepHelpUsableBesideDialogs();
     setObjectName(QStringLiteral("frmMenu"));
     setWindowTitle(QString::fromLatin1(AppTitle));
     setWindowIcon(OwnIcon(QStringLiteral("tallymoor")));
@@ -100,6 +103,7 @@ MainWindow::MainWindow(const QString& commandLine, QWidget* parent)
 
     createToolbar();
     createMenus();
+    createFunctionKeys();
     WorksheetRegistry::SetClosedHandler([this] { m_formatting->tmrHideToolbar.start(); });
 }
 
@@ -121,6 +125,19 @@ MainWindow* MainWindow::instance()
 QAction* MainWindow::action(const QString& name) const
 {
     return findChild<QAction*>(name);
+}
+
+void MainWindow::createFunctionKeys()
+{
+    // Wherever the focus is in this window, the Explorer included, the
+    // keys act on the active worksheet; the menus show no key for them.
+    for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [key] {
+            if (ActiveWorksheetForm)
+                ActiveWorksheetForm->FunctionKey(key);
+        });
+    }
 }
 
 void MainWindow::createToolbar()
@@ -383,6 +400,8 @@ void MainWindow::worksheetActivated()
     if (!form)
         return;
     ActiveWorksheetForm = form;
+    connect(form, &WorksheetForm::fontSizeRequested, m_formatting, &FormattingControls::chooseSize,
+            Qt::UniqueConnection);
     m_formatting->setControlsVisible(true);
     m_formatting->showWorksheetFont(form->WS.Font().strName, PageSizeToDisplaySize(form->WS.Font().sngSize));
     form->Activated();
@@ -413,6 +432,9 @@ void MainWindow::printCommand()
         ShowMessage(QString::fromLatin1(MainMessages::NothingToPrint));
         return;
     }
+    if (WorksheetDocument* document = ActiveDocument())
+        if (!GoOnThoughQuestionsDoNotFit(document->FitNotice(), QStringLiteral("Print")))
+            return;
     frmPrintMenu dialog(ActiveDocument(), this);
     dialog.exec();
 }

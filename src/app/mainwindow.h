@@ -50,6 +50,7 @@ protected:
 
 private:
     void createMenus();
+    void createFunctionKeys();
     void createToolbar();
     void rebuildWindowMenu();
     void showRecentFiles(const RecentFileList& list);

@@ -5,6 +5,7 @@
 #include "headerfooter/riddles.h"
 #include "page/fontlist.h"
 #include "page/worksheetsetup.h"
+#include "printing/classset.h"
 #include "printing/pdffile.h"
 #include "printing/printengine.h"
 #include "settings/globals.h"
@@ -29,6 +30,13 @@ int Fail(const CliConsole& console, const QString& message)
     return CliExitError;
 }
 
+// Made all the same: the warning goes to the error stream.
+void Warn(const CliConsole& console, const QString& notice)
+{
+    if (!notice.isEmpty())
+        console.err(QStringLiteral("%1: warning: %2").arg(Program, notice));
+}
+
 int RunPrint(const CliCommand& command, const WorksheetEnvironment& environment, const CliConsole& console)
 {
     const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(command.worksheetFile);
@@ -38,6 +46,7 @@ int RunPrint(const CliCommand& command, const WorksheetEnvironment& environment,
                                                           QString::fromLatin1(CannotOpenWorksheetMessage)));
     if (command.paper)
         document->SetPaper(*command.paper);
+    Warn(console, document->FitNotice());
 
     // The counts the Print window starts with, unless given.
     const PrintCopySettings saved = QueryPrintCopySettings();
@@ -127,6 +136,8 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
     const QString problem = TypeOptionsProblem(*model);
     if (!problem.isEmpty())
         return Fail(console, problem);
+
+    Warn(console, ClassSetFitNotice(*model, request));
 
     // Progress once a set takes longer than a second.
     QElapsedTimer clock;

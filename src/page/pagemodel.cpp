@@ -174,6 +174,24 @@ void PageModel::SetContainer(PageElement& element, PageElement* box)
     NotifyChanged();
 }
 
+PageModel::Snapshot PageModel::TakeSnapshot() const
+{
+    Snapshot snapshot;
+    snapshot.Elements.reserve(mOrder.size());
+    for (const PageElement* element : mOrder)
+        snapshot.Elements.push_back(*element);
+    snapshot.Drawings = mDrawings;
+    return snapshot;
+}
+
+void PageModel::RestoreSnapshot(const Snapshot& snapshot)
+{
+    for (size_t i = 0; i < snapshot.Elements.size() && i < mOrder.size(); ++i)
+        *mOrder[i] = snapshot.Elements[i];
+    mDrawings = snapshot.Drawings;
+    NotifyChanged();
+}
+
 void PageModel::ClearDrawings()
 {
     mDrawings.clear();

@@ -95,6 +95,15 @@ public:
     // Redraws now, or once the surface is shown again.
     void NotifyChanged();
 
+    // What the elements and figures are now, to be put back after a trial
+    // layout. Elements made after the snapshot keep what they have.
+    struct Snapshot {
+        std::vector<PageElement> Elements;
+        std::vector<PageDrawing> Drawings;
+    };
+    Snapshot TakeSnapshot() const;
+    void RestoreSnapshot(const Snapshot& snapshot);
+
 signals:
     void changed();
 

@@ -192,6 +192,14 @@ private:
 
 }  // namespace
 
+QString ClassSetFitNotice(const WorksheetDocument& model, const ClassSetRequest& request)
+{
+    VersionMaker maker(model, request, request.seed.value_or(0));
+    if (!maker.Restart())
+        return QString();
+    return maker.Make(0).FitNotice();
+}
+
 int ClassSetVersionCount(const ClassSetRequest& request)
 {
     return request.versions > 0 ? request.versions : int(request.names.size());

@@ -76,6 +76,11 @@ struct ClassSetResult {
     QStringList files;      // every file written, PDFs first
 };
 
+// The fit notice of the set's first version (see WorksheetDocument::
+// FitNotice): empty when its questions fit. Drawn with the request's seed
+// in a copy of the model; the program's random draws are left as they were.
+QString ClassSetFitNotice(const WorksheetDocument& model, const ClassSetRequest& request);
+
 // The versions the request asks for: versions, or one per name.
 int ClassSetVersionCount(const ClassSetRequest& request);
 // Empty when the request can be carried out; otherwise why not.

@@ -6,6 +6,7 @@
 #include "page/headerfooter.h"
 #include "page/pageelement.h"
 #include "page/worksheetsetup.h"
+#include "settings/random.h"
 
 #include <functional>
 
@@ -164,4 +165,55 @@ bool WorksheetDocument::IsEditableNumber(const PageElement& label) const
     return label.Kind == ElementKind::Label && label.ShownOnPage() &&
            (label.Name.compare(QLatin1String("lblFirstNum"), Qt::CaseInsensitive) == 0 ||
             label.Name.compare(QLatin1String("lblLastNum"), Qt::CaseInsensitive) == 0);
+}
+
+QuestionFit WorksheetDocument::Fit() const
+{
+    const clsPage& p = WS.Page();
+    return CheckQuestionFit(FitQuestions(),
+                            QRectF(p.sngWrkSpcLeft, p.sngWrkSpcTop, p.sngWrkSpcWidth, p.sngWrkSpcHeight));
+}
+
+QString WorksheetDocument::LargestFittingSize()
+{
+    if (FitQuestions().empty())
+        return QString();
+    QStringList sizes;
+    FillComboFontSize(sizes);
+    // The trials lay the page out again, which may draw at random (a
+    // shuffle of answers); everything is put back as it was, the random
+    // source included, and the trials leave no trace lines.
+    const PageModel::Snapshot page = mPage.TakeSnapshot();
+    const clsPage sheet = WS.Page();
+    const clsFont font = WS.Font();
+    const bool wasVisible = mPage.SurfaceVisible();
+    const bool tracing = TraceOn;
+    TraceOn = false;
+    QString found;
+    {
+        const ScopedRandomSeed trials(0);
+        mPage.HideSurface();
+        for (auto size = sizes.crbegin(); size != sizes.crend() && found.isEmpty(); ++size) {
+            WS.Font().sngSize = DisplaySizeToPageSize(*size);
+            ApplyFontSettings();
+            FinalLayout();
+            mPage.HideSurface();
+            if (Fit().Fits)
+                found = *size;
+        }
+    }
+    WS.Page() = sheet;
+    WS.Font() = font;
+    mPage.RestoreSnapshot(page);
+    mPage.SetSurfaceVisible(wasVisible);
+    TraceOn = tracing;
+    return found;
+}
+
+QString WorksheetDocument::FitNotice()
+{
+    const QuestionFit fit = Fit();
+    if (fit.Fits)
+        return QString();
+    return ::FitNotice(fit, PageSizeToDisplaySize(WS.Font().sngSize), LargestFittingSize());
 }

@@ -8,6 +8,7 @@
 // drive a document; one subclass per worksheet type.
 
 #include "page/pagemodel.h"
+#include "worksheets/questionfit.h"
 #include "worksheets/panelcontrols.h"
 #include "settings/worksheetenvironment.h"
 #include "settings/worksheetsettings.h"
@@ -116,10 +117,26 @@ public:
         return false;
     }
 
+    // Whether the questions of the page as laid out now fit (see
+    // questionfit.h). Types opt in by listing their questions' parts; a
+    // type that does not always fits.
+    QuestionFit Fit() const;
+    // The largest size of the size box at which the questions fit, tried
+    // by laying them out at each size and back; empty when none does or
+    // the type does not check. The page ends as it was.
+    QString LargestFittingSize();
+    // The notice when the questions do not fit, with the size to use;
+    // empty when they fit.
+    QString FitNotice();
+
     // Numbered trace lines ("LoadWorksheet 3") for this type.
     virtual bool WritesTrace() const { return false; }
 
 protected:
+    // The parts of each question on the page, for the fit check; nothing
+    // for a type that is not checked.
+    virtual std::vector<QuestionParts> FitQuestions() const { return {}; }
+
     // The type's steps of the load, in this order after page setup.
     virtual void LoadControls() = 0;
     // Between the header and the fonts.

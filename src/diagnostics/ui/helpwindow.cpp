@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpContentItem>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -117,6 +118,12 @@ QWidget* HelpWindow::createContentsTab()
     contents->setHeaderHidden(true);
     contents->setUniformRowHeights(true);
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showUrl);
+    // One click opens a page, as in the contents of other help viewers.
+    connect(contents, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (const QHelpContentItem* item = m_engine->contentModel()->contentItemAt(index))
+            if (item->url().isValid() && item->url() != m_browser->source())
+                showUrl(item->url());
+    });
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
         contents->expandAll();
         selectInContents(m_browser->source());

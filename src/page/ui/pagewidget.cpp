@@ -3,8 +3,12 @@
 #include "page/pagemodel.h"
 #include "page/pagerenderer.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
+
+#include <algorithm>
+#include <functional>
 
 PageWidget::PageWidget(PageModel* page, QWidget* parent) : QWidget(parent)
 {
@@ -28,6 +32,7 @@ void PageWidget::setZoom(double zoom)
         return;
     mZoom = zoom;
     pageChanged();
+    emit scaleChanged();
 }
 
 double PageWidget::pageScale() const { return logicalDpiX() / 72.0 * mZoom; }
@@ -35,6 +40,33 @@ double PageWidget::pageScale() const { return logicalDpiX() / 72.0 * mZoom; }
 QPointF PageWidget::toWidget(const QPointF& pagePoint) const { return pagePoint * pageScale(); }
 
 QPointF PageWidget::toPage(const QPointF& widgetPoint) const { return widgetPoint / pageScale(); }
+
+std::vector<PageElement*> PageWidget::elementsAt(const QPointF& pagePoint) const
+{
+    std::vector<PageElement*> found;
+    if (!mPage)
+        return found;
+    // Back to front per container, so the last found is the front one.
+    const std::function<void(const PageElement*)> walk = [&](const PageElement* container) {
+        for (PageElement* element : mPage->DrawingOrder(container)) {
+            if (!element->ShownOnPage())
+                continue;
+            if (QRectF(element->PagePosition(), element->Rect().size()).contains(pagePoint))
+                found.push_back(element);
+            if (element->Kind == ElementKind::PictureBox)
+                walk(element);
+        }
+    };
+    walk(nullptr);
+    std::reverse(found.begin(), found.end());
+    return found;
+}
+
+void PageWidget::mousePressEvent(QMouseEvent* event)
+{
+    emit pagePressed(toPage(event->position()), event->button());
+    event->accept();
+}
 
 QSize PageWidget::sizeHint() const
 {

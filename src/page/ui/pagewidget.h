@@ -1,13 +1,18 @@
 #pragma once
 
-// Shows a page model at one point per page unit on the screen, times an
-// optional zoom. Painting goes through the page renderer at the screen's
-// logical dpi; Qt draws it at the device pixel ratio, so it stays sharp.
+// Shows a page model at one point per page unit on the screen, times a
+// zoom. Painting goes through the page renderer at the screen's logical
+// dpi and the zoom, with fonts and lines sized for the device; Qt draws
+// it at the device pixel ratio, so it stays sharp at every zoom. The one
+// mapping between widget and page coordinates lives here: a press on the
+// page is reported in page units, and elementsAt finds what lies there.
 
 #include "page/pagemodel.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 class PageWidget : public QWidget {
     Q_OBJECT
@@ -18,6 +23,7 @@ public:
     PageModel* page() const { return mPage; }
     void setPage(PageModel* page);
 
+    // Page units to points: 1 shows the page at half the printed size.
     double zoom() const { return mZoom; }
     void setZoom(double zoom);
 
@@ -26,12 +32,21 @@ public:
     // Widget position of a page point and the other way round.
     QPointF toWidget(const QPointF& pagePoint) const;
     QPointF toPage(const QPointF& widgetPoint) const;
+    // The elements shown at a page point, the front one first.
+    std::vector<PageElement*> elementsAt(const QPointF& pagePoint) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+signals:
+    // A mouse button went down on the page, at this page point.
+    void pagePressed(const QPointF& pagePoint, Qt::MouseButton button);
+    // The zoom changed; anything placed over the page places itself again.
+    void scaleChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void pageChanged();

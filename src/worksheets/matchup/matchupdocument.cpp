@@ -14,6 +14,11 @@ MatchUpDocument::MatchUpDocument(const WorksheetEnvironment& environment)
 {
 }
 
+std::vector<QuestionParts> MatchUpDocument::FitQuestions() const
+{
+    return MatchUp::FitParts(page(), QuestionCount());
+}
+
 int MatchUpDocument::QuestionCount() const
 {
     return std::clamp<int>(WS.Page().intQuestions, 0, MaxMatchUpQuestions);

@@ -44,6 +44,7 @@ public:
     bool SetPanelControl(const PanelControl& control) override;
 
 protected:
+    std::vector<QuestionParts> FitQuestions() const override;
     void LoadControls() override;
     void PrepareWorksheet() override;
     void FirstWorksheet() override;

@@ -154,6 +154,27 @@ void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, const MatchUpOptions
     page.ShowSurface();
 }
 
+std::vector<QuestionParts> FitParts(const PageModel& page, int n)
+{
+    std::vector<QuestionParts> units;
+    for (int i = 1; i <= std::min(n, MaxMatchUpQuestions); ++i) {
+        QuestionParts question;
+        question.AddShown(page, {ME::Number, ME::FirstNum, ME::Operand, ME::LastNum, ME::EqualSign, ME::AnswerLine,
+                                 ME::QuestionDot},
+                          i);
+        if (const PageElement* key = page.Find(ME::Key, i)) {
+            question.Add(*key, true);
+            if (const PageElement* line = page.Find(ME::AnswerLine, i))
+                question.AddAnswerRoom(*line, *key);
+        }
+        units.push_back(std::move(question));
+        QuestionParts row;
+        row.AddShown(page, {ME::Letter, ME::RowAnswer, ME::RowLine, ME::RowDot}, i);
+        units.push_back(std::move(row));
+    }
+    return units;
+}
+
 void ApplyMatchingStyle(PageModel& page, int n, MatchingStyle style)
 {
     for (int i = 1; i <= std::min(n, MaxMatchUpQuestions); ++i) {

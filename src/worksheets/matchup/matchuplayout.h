@@ -7,6 +7,7 @@
 // answer).
 
 #include "worksheets/matchup/matchupoptions.h"
+#include "worksheets/questionfit.h"
 
 #include <QString>
 
@@ -44,5 +45,10 @@ void ApplyMatchingStyle(PageModel& page, int n, MatchingStyle style);
 // document's.
 void Answers(PageModel& page, int n);
 void ClearAnswers(PageModel& page, int n);
+
+// The parts of questions 1 to n and of answer rows 1 to n for the fit
+// check, each row a unit of its own: the connecting lines cross rows by
+// design and are left out; the key letter counts hidden or not.
+std::vector<QuestionParts> FitParts(const PageModel& page, int n);
 
 } // namespace MatchUp

@@ -1,4 +1,5 @@
 #include "worksheets/matchup/matchupquestions.h"
+#include "worksheets/quotient.h"
 
 #include "worksheets/operationnames.h"
 
@@ -250,9 +251,7 @@ std::optional<QString> AnswerText(MatchUpOperation operation, const QString& fir
     case MatchUpOperation::Multiplication:
         return FormatNumber(x * y);
     case MatchUpOperation::Division:
-        if (x == 0 || y == 0)
-            return FormatNumber(0);
-        return FormatNumber(qint64(std::round(double(x) / double(y))));
+        return QuotientText(x, y, [](int64_t value) { return FormatNumber(value); });
     }
     return std::nullopt;
 }

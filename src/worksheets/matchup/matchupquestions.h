@@ -79,7 +79,7 @@ void WriteQuestion(PageModel& page, int i, const MatchUpQuestion& question, cons
 
 // The answer text of an operation on two number captions (digit grouping
 // accepted, decimals rounded half to even, each within 32 bits); a
-// division with a zero gives 0, a quotient is rounded to a whole number.
+// division with a zero gives 0, an uneven one its remainder ("3 R1").
 // nullopt when a caption is no such number.
 std::optional<QString> AnswerText(MatchUpOperation operation, const QString& first, const QString& second);
 

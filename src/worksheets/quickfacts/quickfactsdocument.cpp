@@ -5,6 +5,8 @@
 #include "worksheets/quickfacts/quickfactspage.h"
 #include "worksheets/quickfacts/quickfactsquestions.h"
 
+#include <algorithm>
+
 QuickFactsDocument::QuickFactsDocument(const WorksheetEnvironment& environment)
     : WorksheetDocument(environment)
 {
@@ -72,4 +74,9 @@ void QuickFactsDocument::SetNumbering(int16_t numbering)
 void QuickFactsDocument::NumberChanged(PageElement& label)
 {
     QuickFacts::RecomputeAnswer(page(), label.Index);
+}
+
+std::vector<QuestionParts> QuickFactsDocument::FitQuestions() const
+{
+    return QuickFacts::FitParts(page(), std::clamp<int>(WS.Page().intQuestions, 0, QuickFacts::MaxQuickFacts));
 }

@@ -35,6 +35,7 @@ public:
     bool SetPanelControl(const PanelControl& control) override;
 
 protected:
+    std::vector<QuestionParts> FitQuestions() const override;
     void LoadControls() override;
     void PrepareWorksheet() override;
     void FirstWorksheet() override;

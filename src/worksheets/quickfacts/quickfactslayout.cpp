@@ -279,6 +279,24 @@ void ClearAnswers(PageModel& page, const clsWorkSheetSettings& ws)
         QuestionElements(page, i).answer.Hide();
 }
 
+std::vector<QuestionParts> FitParts(const PageModel& page, int n)
+{
+    std::vector<QuestionParts> questions;
+    for (int i = 1; i <= std::min(n, MaxQuickFacts); ++i) {
+        QuestionParts question;
+        question.AddShown(page, {QF::Number, QF::FirstNum, QF::Operand, QF::LastNum, QF::EqualSign, QF::Bar,
+                                 QF::AnswerLine, QF::DivisionBar},
+                          i);
+        if (const PageElement* answer = page.Find(QF::Answer, i)) {
+            question.Add(*answer, true);
+            if (const PageElement* line = page.Find(QF::AnswerLine, i))
+                question.AddAnswerRoom(*line, *answer);
+        }
+        questions.push_back(std::move(question));
+    }
+    return questions;
+}
+
 void LayoutVertical(PageModel& page, int i, double x, double top)
 {
     QuickFactElements q = QuestionElements(page, i);

@@ -7,7 +7,10 @@
 
 #include "worksheets/quickfacts/quickfactsoptions.h"
 
+#include "worksheets/questionfit.h"
+
 #include <cstdint>
+#include <vector>
 
 class PageModel;
 class clsWorkSheetSettings;
@@ -54,5 +57,10 @@ void ShowAnswerLines(PageModel& page, int n, const QuickFactsOptions& options,
 // after these.
 void Answers(PageModel& page, const clsWorkSheetSettings& ws);
 void ClearAnswers(PageModel& page, const clsWorkSheetSettings& ws);
+
+// The parts of questions 1 to n as laid out, for the fit check: what is
+// shown, the answer of the key always, and each shown answer line with
+// its answer.
+std::vector<QuestionParts> FitParts(const PageModel& page, int n);
 
 } // namespace QuickFacts

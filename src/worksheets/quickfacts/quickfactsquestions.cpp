@@ -1,4 +1,5 @@
 #include "worksheets/quickfacts/quickfactsquestions.h"
+#include "worksheets/quotient.h"
 
 #include "worksheets/operationnames.h"
 
@@ -270,10 +271,7 @@ std::optional<QString> AnswerText(QuickFactOperation operation, const QString& f
     case QuickFactOperation::Multiplication:
         return QString::number(x * y);
     case QuickFactOperation::Division:
-        if (x == 0 || y == 0)
-            return QStringLiteral("0");
-        // Whole number, halves away from zero, no grouping.
-        return QString::number(int64_t(std::round(double(x) / double(y))));
+        return QuotientText(x, y, [](int64_t value) { return QString::number(value); });
     }
     return std::nullopt;
 }

@@ -62,7 +62,8 @@ void RecomputeAnswer(PageModel& page, int i);
 // The answer text of an operation on two operand captions. Operands are
 // rounded to whole numbers (halves to even) and computed in 64 bits, so
 // 999 x 999 gives 998001. nullopt when an operand is not a number or lies
-// outside the 32-bit range.
+// outside the 32-bit range. An uneven division answers with its
+// remainder ("6 R2").
 std::optional<QString> AnswerText(QuickFactOperation operation, const QString& first,
                                   const QString& second);
 

@@ -31,6 +31,11 @@ NumberEditor::NumberEditor(PageWidget* page)
     row->addWidget(cmdChange, 1);
     connect(cmdChange, &QToolButton::clicked, this, &NumberEditor::accept);
     connect(txtChange, &QLineEdit::returnPressed, this, &NumberEditor::accept);
+    // A new zoom moves and sizes the box with its label.
+    connect(page, &PageWidget::scaleChanged, this, [this] {
+        if (isVisible())
+            place();
+    });
     hide();
 }
 

@@ -4,7 +4,10 @@
 #include "diagnostics/trace.h"
 #include "diagnostics/ui/helpcommands.h"
 #include "page/pageelement.h"
+#include "page/pagezoom.h"
+#include "page/ui/pageview.h"
 #include "page/ui/pagewidget.h"
+#include "settings/fontsizes.h"
 #include "page/worksheetsetup.h"
 #include "settings/globals.h"
 #include "settings/worksheetenvironment.h"
@@ -16,12 +19,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
 #include <QFrame>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPixmapCache>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -77,14 +84,23 @@ double WorksheetForm::pixelsPerPoint() const
 
 void WorksheetForm::buildFrame()
 {
-    auto* outer = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    // The panel keeps its size and scrolls in a short window; the page
+    // takes the rest of the window.
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(false);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(m_scroll);
     m_content = new QWidget;
     m_scroll->setWidget(m_content);
+
+    auto* pageColumn = new QVBoxLayout;
+    pageColumn->setContentsMargins(0, 0, 0, 0);
+    pageColumn->setSpacing(0);
+    outer->addLayout(pageColumn, 1);
 
     picControlPanel = new QWidget(m_content);
     picControlPanel->setObjectName(QStringLiteral("picControlPanel"));
@@ -116,24 +132,118 @@ void WorksheetForm::buildFrame()
     });
     fraTab[1]->setEnabled(false);
 
-    m_pageWidget = new PageWidget(&page(), m_content);
+    pageColumn->addWidget(buildTopBar());
+    m_pageView = new PageView(&page(), this);
+    m_pageView->setObjectName(QStringLiteral("pageView"));
+    pageColumn->addWidget(m_pageView, 1);
+    m_pageWidget = m_pageView->pageWidget();
     m_pageWidget->setObjectName(QStringLiteral("picWorksheet"));
     m_pageWidget->setFocusPolicy(Qt::ClickFocus);
-    m_pageWidget->installEventFilter(this);
+    connect(m_pageWidget, &PageWidget::pagePressed, this, &WorksheetForm::pagePressed);
     picChange = new NumberEditor(m_pageWidget);
     connect(picChange, &NumberEditor::numberChanged, this, [this](PageElement* label) { numberEdited(label); });
 
-    // The function keys act on this window wherever its focus is.
-    const std::pair<Qt::Key, std::function<void()>> keys[] = {
-        {Qt::Key_F5, [this] { setPageVisible(false); Generate(); setPageVisible(true); }},
-        {Qt::Key_F6, [this] { Answers(); }},
-        {Qt::Key_F7, [this] { ClearAnswers(); }},
-        {Qt::Key_F8, [this] { tbWorksheet_ButtonClick(QStringLiteral("Help")); }},
+    connect(m_pageView, &PageView::zoomChanged, this, [this](const PageZoom& zoom) {
+        SavePageZoom(typeKey(), zoom);
+        showZoom();
+    });
+    const std::pair<QKeySequence, std::function<void()>> zoomKeys[] = {
+        {QKeySequence(QKeySequence::ZoomIn), [this] { m_pageView->zoomIn(); }},
+        {QKeySequence(QStringLiteral("Ctrl+=")), [this] { m_pageView->zoomIn(); }},
+        {QKeySequence(QKeySequence::ZoomOut), [this] { m_pageView->zoomOut(); }},
+        {QKeySequence(QStringLiteral("Ctrl+0")), [this] { m_pageView->setZoom(PageZoom::FitPage()); }},
     };
-    for (const auto& [key, action] : keys) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    for (const auto& [keys, action] : zoomKeys) {
+        auto* shortcut = new QShortcut(keys, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [action = action] { action(); });
     }
+
+    // Many changes come at once; the fit is checked when they are done.
+    m_fitTimer.setSingleShot(true);
+    m_fitTimer.setInterval(0);
+    connect(&m_fitTimer, &QTimer::timeout, this, &WorksheetForm::checkFit);
+    connect(&page(), &PageModel::changed, &m_fitTimer, qOverload<>(&QTimer::start));
+}
+
+QWidget* WorksheetForm::buildTopBar()
+{
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(6);
+
+    fraFitNotice = new QFrame(bar);
+    fraFitNotice->setObjectName(QStringLiteral("fraFitNotice"));
+    fraFitNotice->setFrameShape(QFrame::StyledPanel);
+    fraFitNotice->setAutoFillBackground(true);
+    QPalette notice = fraFitNotice->palette();
+    notice.setColor(QPalette::Window, QColor(0xff, 0xf4, 0xce));
+    notice.setColor(QPalette::WindowText, Qt::black);
+    fraFitNotice->setPalette(notice);
+    auto* noticeRow = new QHBoxLayout(fraFitNotice);
+    noticeRow->setContentsMargins(6, 0, 2, 0);
+    lblFitNotice = new QLabel(fraFitNotice);
+    lblFitNotice->setObjectName(QStringLiteral("lblFitNotice"));
+    lblFitNotice->setWordWrap(true);
+    cmdFitSize = new QPushButton(fraFitNotice);
+    cmdFitSize->setObjectName(QStringLiteral("cmdFitSize"));
+    cmdFitSize->setFocusPolicy(Qt::TabFocus);
+    noticeRow->addWidget(lblFitNotice, 1);
+    noticeRow->addWidget(cmdFitSize);
+    connect(cmdFitSize, &QPushButton::clicked, this, [this] {
+        if (!m_fitSize.isEmpty())
+            emit fontSizeRequested(m_fitSize);
+    });
+    fraFitNotice->hide();
+    row->addWidget(fraFitNotice, 1);
+    row->addStretch();
+
+    cboZoom = new QComboBox(bar);
+    cboZoom->setObjectName(QStringLiteral("cboZoom"));
+    cboZoom->setToolTip(tr("Zoom (Ctrl+wheel, Ctrl+plus, Ctrl+minus, Ctrl+0)"));
+    cboZoom->setFocusPolicy(Qt::TabFocus);
+    cboZoom->addItem(PageZoom::FitPage().Text());
+    cboZoom->addItem(PageZoom::FitWidth().Text());
+    for (int percent : ZoomSteps)
+        cboZoom->addItem(PageZoom::At(percent).Text());
+    connect(cboZoom, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        m_pageView->setZoom(PageZoom::FromText(cboZoom->itemText(index)));
+    });
+    row->addWidget(cboZoom, 0, Qt::AlignTop);
+    // As tall with the notice as without it, so the page does not jump.
+    bar->setMinimumHeight(std::max(cmdFitSize->sizeHint().height() + 2 * fraFitNotice->frameWidth(),
+                                   cboZoom->sizeHint().height()) +
+                          row->contentsMargins().top() + row->contentsMargins().bottom());
+    return bar;
+}
+
+void WorksheetForm::showZoom()
+{
+    const QString text = m_pageView->zoom().Text();
+    const QSignalBlocker block(cboZoom);
+    int index = cboZoom->findText(text);
+    if (index < 0) {
+        cboZoom->addItem(text);
+        index = cboZoom->count() - 1;
+    }
+    cboZoom->setCurrentIndex(index);
+}
+
+void WorksheetForm::checkFit()
+{
+    const QuestionFit fit = mDocument->Fit();
+    if (fit.Fits) {
+        m_fitSize.clear();
+        fraFitNotice->hide();
+        return;
+    }
+    m_fitSize = mDocument->LargestFittingSize();
+    // The trials changed the page and came back; nothing is left to check.
+    m_fitTimer.stop();
+    lblFitNotice->setText(FitNotice(fit, PageSizeToDisplaySize(WS.Font().sngSize), m_fitSize));
+    cmdFitSize->setText(tr("Use size %1").arg(m_fitSize));
+    cmdFitSize->setVisible(!m_fitSize.isEmpty());
+    fraFitNotice->show();
 }
 
 void WorksheetForm::placeFrame()
@@ -144,19 +254,22 @@ void WorksheetForm::placeFrame()
     picControlPanel->setGeometry(px(PanelLeft), 0, px(PanelWidth), px(paper.height));
     tbWorksheet->setGeometry(px(48), px(1.5), px(93.75), px(25.5));
     tabControls->setGeometry(px(-0.75 - PanelLeft), px(TabsTop), px(TabsWidth), px(WS.Page().sngPaperHeight - TabsTop));
-    m_pageWidget->move(px(PageLeft), 0);
-    m_pageWidget->resize(m_pageWidget->sizeHint());
-    // The client area: panel and the paper's width of the page.
-    m_content->resize(px(PageLeft + paper.width + 4.5), std::max(px(paper.height), m_pageWidget->height()));
+    m_content->resize(px(PageLeft), px(paper.height));
+    m_scroll->setFixedWidth(m_content->width() +
+                            m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll));
     placeTypeControls();
 }
 
 void WorksheetForm::fitToPage()
 {
     placeFrame();
-    // The window itself: its own size, and the top-left corner when new
-    // windows are not to be cascaded.
-    const QSize wanted = m_content->size() + QSize(2, 2);
+    // The window itself: as tall as the panel, the whole page beside it;
+    // a larger window shows the page larger.
+    const double k = pixelsPerPoint();
+    const int pageHeight = m_content->height() - cboZoom->sizeHint().height() - 4;
+    const double pageZoom = page().SurfaceHeight() > 0 ? (pageHeight - 16) / (page().SurfaceHeight() * k) : 1.0;
+    const int pageWidth = int(std::lround(page().SurfaceWidth() * k * pageZoom)) + 16;
+    const QSize wanted(m_scroll->width() + pageWidth, m_content->height());
     resize(wanted);
     if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         // The title bar and frame of the child window come on top.
@@ -164,8 +277,9 @@ void WorksheetForm::fitToPage()
         QSize outer = wanted + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
         if (QWidget* area = window->parentWidget())
             outer = outer.boundedTo(area->size());
-        window->resize(outer);
-        if (!AppSettings.Options.Cascade)
+        if (!window->isMaximized())
+            window->resize(outer);
+        if (!AppSettings.Options.Cascade && !window->isMaximized())
             window->move(0, 0);
     }
     picChange->close();
@@ -179,6 +293,11 @@ void WorksheetForm::traceStep(const char* procedure, int step) const
 
 void WorksheetForm::Load()
 {
+    {
+        const QSignalBlocker quiet(m_pageView);
+        m_pageView->setZoom(ReadPageZoom(typeKey()));
+    }
+    showZoom();
     traceStep("FormLoad", 1);
     IsLoading = true;
     WS.General().strWSName = typeKey();
@@ -297,6 +416,28 @@ void WorksheetForm::tbWorksheet_ButtonClick(const QString& key)
     }
 }
 
+bool WorksheetForm::FunctionKey(int key)
+{
+    switch (key) {
+    case Qt::Key_F5:
+        setPageVisible(false);
+        Generate();
+        setPageVisible(true);
+        return true;
+    case Qt::Key_F6:
+        Answers();
+        return true;
+    case Qt::Key_F7:
+        ClearAnswers();
+        return true;
+    case Qt::Key_F8:
+        tbWorksheet_ButtonClick(QStringLiteral("Help"));
+        return true;
+    default:
+        return false;
+    }
+}
+
 void WorksheetForm::Activated()
 {
     traceStep("FormActivate", 1);
@@ -327,17 +468,20 @@ void WorksheetForm::numberEdited(PageElement* label)
     FinalLayout();
 }
 
-bool WorksheetForm::eventFilter(QObject* watched, QEvent* event)
+void WorksheetForm::pagePressed(const QPointF& pagePoint, Qt::MouseButton button)
 {
-    if (watched == m_pageWidget && event->type() == QEvent::MouseButtonPress) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPointF point = m_pageWidget->toPage(mouse->position());
-        for (PageElement* element : page().Elements()) {
-            if (element->Rect().contains(point) && pageElementClicked(element))
-                return true;
-        }
+    Q_UNUSED(button);
+    // Front to back among what is shown; then the page's invisible boxes,
+    // so that a table's square takes a click anywhere inside it.
+    const std::vector<PageElement*> shown = m_pageWidget->elementsAt(pagePoint);
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        if (pageElementClicked(*it))
+            return;
     }
-    return QWidget::eventFilter(watched, event);
+    for (PageElement* element : page().Elements()) {
+        if (!element->Visible && element->Rect().contains(pagePoint) && pageElementClicked(element))
+            return;
+    }
 }
 
 void WorksheetForm::closeEvent(QCloseEvent* event)

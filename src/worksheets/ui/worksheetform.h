@@ -11,14 +11,19 @@
 #include "worksheets/worksheetdocument.h"
 
 #include <QList>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
 
 class NumberEditor;
+class PageView;
 class PageWidget;
+class QComboBox;
 class QFrame;
+class QLabel;
+class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QToolBar;
@@ -59,6 +64,10 @@ public:
     virtual void ApplyLineSettings();
 
     void tbWorksheet_ButtonClick(const QString& key);
+    // F5 to F8 (Generate, Answers, Clear Answers, Help); the main window
+    // passes them to the active worksheet wherever its focus is. False for
+    // any other key.
+    bool FunctionKey(int key);
     // The window was activated: it becomes the active worksheet.
     void Activated();
 
@@ -77,9 +86,24 @@ public:
     // Points on the page or panel to pixels of this screen.
     double pixelsPerPoint() const;
 
+    // The page view and its zoom box; the zoom is remembered per type.
+    PageView* pageView() const { return m_pageView; }
+    QComboBox* cboZoom = nullptr;
+
+    // The notice above the page when the questions do not fit, and its
+    // button that applies the size that fits. Checked again after every
+    // change of the page.
+    QFrame* fraFitNotice = nullptr;
+    QLabel* lblFitNotice = nullptr;
+    QPushButton* cmdFitSize = nullptr;
+    void checkFit();
+
 signals:
     // Emitted when the window closes, after its settings were written.
     void worksheetClosed(WorksheetForm* form);
+    // The fit notice's button: the main window applies this nominal size
+    // as if chosen in the formatting toolbar's size box.
+    void fontSizeRequested(const QString& nominalSize);
 
 protected:
     // A new worksheet: the panel's lists and options first, then the
@@ -108,7 +132,6 @@ protected:
     virtual void numberEdited(PageElement* label);
 
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     PageWidget* m_pageWidget = nullptr;
 
@@ -117,11 +140,17 @@ protected:
 
 private:
     void buildFrame();
+    QWidget* buildTopBar();
     void placeFrame();
+    void pagePressed(const QPointF& pagePoint, Qt::MouseButton button);
+    void showZoom();
 
     std::unique_ptr<WorksheetDocument> mDocument;
     QWidget* m_content = nullptr;
     QScrollArea* m_scroll = nullptr;
+    PageView* m_pageView = nullptr;
+    QTimer m_fitTimer;
+    QString m_fitSize;
 };
 
 // The worksheet window the main window's commands act on: the one last

@@ -16,6 +16,8 @@ PACKAGES=(
   desktop-file-utils shared-mime-info xdg-utils
   # printing to a real queue in tests
   cups cups-client cups-bsd printer-driver-cups-pdf
+  # the fuzzers of tests/fuzz that the test command runs
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -25,6 +25,8 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Qt's image readers complain of every broken input; the fuzzers feed nothing else.
+export QT_LOGGING_RULES="qt.gui.imageio*=false"
 for pair in worksheetfile:fuzz_worksheetfile picture:fuzz_picture; do
   seeds="${pair%%:*}"
   fuzzer="${pair#*:}"

@@ -8,6 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
   qt6-svg-dev qt6-l10n-tools libqt6svg6 libqt6sql6-sqlite libgl1-mesa-dev
+  # asking the print spooler whether a job arrived
+  libcups2-dev
   # fonts and icons the program draws with
   fonts-liberation2 fontconfig adwaita-icon-theme
   # tests and looking at the real window

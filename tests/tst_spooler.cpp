@@ -13,7 +13,12 @@
 #include "support/tempstore.h"
 #include "support/testdocument.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QQueue>
@@ -39,7 +44,9 @@ public:
 
     SpoolerQueueState Queue(const QString&) override { return queue; }
     JobList Jobs(const QString&) override { return jobs.isEmpty() ? JobList() : jobs.dequeue(); }
-    SpoolerRequestStatus LastRequest() override { return lastRequest; }
+    void MarkHandOver() override { marked = true; }
+    SpoolerRequestStatus LastRequest() override { return marked ? lastRequest : SpoolerRequestStatus{}; }
+    bool marked = false;
 };
 
 SpooledJob Job(int id, const QString& title = Title, SpooledJob::State state = SpooledJob::State::Waiting,
@@ -66,6 +73,7 @@ public:
             mCupsd.Stop();
         return answer;
     }
+    void MarkHandOver() override { mReal.MarkHandOver(); }
     SpoolerRequestStatus LastRequest() override { return mReal.LastRequest(); }
 
 private:
@@ -134,6 +142,7 @@ private slots:
     void spoolerStoppedBeforeTheJob();
     void spoolerStoppedDuringTheJob();
     void queueThatRejectsJobs();
+    void printFromThePreviewIsChecked();
 };
 
 void TestSpooler::checkNamesThePrinterAndTheReason_data()
@@ -145,45 +154,57 @@ void TestSpooler::checkNamesThePrinterAndTheReason_data()
     QTest::addColumn<SpoolerRequestStatus>("handOver");
     QTest::addColumn<JobList>("after");
     QTest::addColumn<bool>("passesBefore");
-    QTest::addColumn<QString>("reason");   // empty: the job is confirmed
+    QTest::addColumn<QString>("reason");   // empty: the job went through
+    QTest::addColumn<int>("jobId");        // the job found afterwards
 
     const SpoolerQueueState accepting{Kind::Accepting, QString()};
-    const SpoolerRequestStatus ok{true, QStringLiteral("successful-ok")};
+    const SpoolerRequestStatus ok{true, true, QStringLiteral("successful-ok")};
+    const SpoolerRequestStatus none{false, false, QStringLiteral("marked")};
     const QList<SpooledJob> earlier{Job(7), Job(9, Title, State::Completed)};
-    QTest::newRow("confirmed") << accepting << JobList(earlier) << ok
-                               << JobList(earlier + QList<SpooledJob>{Job(10, Title, State::Printing)}) << true
-                               << QString();
-    QTest::newRow("already finished") << accepting << JobList(earlier) << ok
-                                      << JobList(QList<SpooledJob>{Job(10, Title, State::Completed)}) << true
-                                      << QString();
+    const auto with = [&](const SpooledJob& job) { return JobList(earlier + QList<SpooledJob>{job}); };
+
+    QTest::newRow("confirmed") << accepting << JobList(earlier) << ok << with(Job(10, Title, State::Printing))
+                               << true << QString() << 10;
+    QTest::newRow("already printed") << accepting << JobList(earlier) << ok
+                                     << with(Job(10, Title, State::Completed)) << true << QString() << 10;
+    // A spooler that keeps no history forgets a finished job at once; one
+    // stopped right after accepting the job prints it when it runs again.
+    QTest::newRow("accepted, forgotten") << accepting << JobList(earlier) << ok << JobList(earlier) << true
+                                         << QString() << 0;
+    QTest::newRow("accepted, spooler gone") << accepting << JobList(earlier) << ok << JobList() << true
+                                            << QString() << 0;
+    QTest::newRow("another document is not ours")
+        << accepting << JobList(earlier) << ok << with(Job(10, QStringLiteral("Letter"), State::Aborted)) << true
+        << QString() << 0;
+
     QTest::newRow("no spooler") << SpoolerQueueState{Kind::NoSpooler, QStringLiteral("Connection refused")}
                                 << JobList() << ok << JobList() << false
                                 << QStringLiteral("The print spooler (CUPS) is not running or does not "
-                                                  "answer: Connection refused");
-    QTest::newRow("no such printer") << SpoolerQueueState{Kind::NoPrinter, QString()} << JobList() << ok << JobList()
-                                     << false << QStringLiteral("The print spooler has no printer of that name.");
-    QTest::newRow("rejecting") << SpoolerQueueState{Kind::NotAccepting, QStringLiteral("Out of paper")} << JobList()
-                               << ok << JobList() << false
-                               << QStringLiteral("The printer is not accepting jobs: Out of paper");
+                                                  "answer: Connection refused")
+                                << 0;
+    QTest::newRow("no such printer") << SpoolerQueueState{Kind::NoPrinter, QString()} << JobList() << ok
+                                     << JobList() << false
+                                     << QStringLiteral("The print spooler has no printer of that name.") << 0;
+    QTest::newRow("rejecting") << SpoolerQueueState{Kind::NotAccepting, QStringLiteral("Out of paper")}
+                               << JobList() << ok << JobList() << false
+                               << QStringLiteral("The printer is not accepting jobs: Out of paper") << 0;
     QTest::newRow("no job list") << accepting << JobList() << ok << JobList() << false
-                                 << QStringLiteral("The print spooler (CUPS) is not running or does not answer.");
+                                 << QStringLiteral("The print spooler (CUPS) is not running or does not answer.")
+                                 << 0;
     QTest::newRow("spooler gone during the job")
-        << accepting << JobList(earlier) << SpoolerRequestStatus{false, QStringLiteral("Connection refused")}
+        << accepting << JobList(earlier) << SpoolerRequestStatus{true, false, QStringLiteral("Connection refused")}
         << JobList() << true
-        << QStringLiteral("The print spooler (CUPS) is not running or does not answer: Connection refused");
+        << QStringLiteral("The print spooler (CUPS) is not running or does not answer: Connection refused") << 0;
     QTest::newRow("job refused") << accepting << JobList(earlier)
-                                 << SpoolerRequestStatus{false, QStringLiteral("Not allowed to print.")}
+                                 << SpoolerRequestStatus{true, false, QStringLiteral("Not allowed to print.")}
                                  << JobList(earlier) << true
-                                 << QStringLiteral("The print spooler refused the job: Not allowed to print.");
-    // Only a job newer than all before, of this title, is ours.
-    QTest::newRow("nothing new") << accepting << JobList(earlier) << ok << JobList(earlier) << true
-                                 << QStringLiteral("The job did not reach the print spooler.");
-    QTest::newRow("someone else's document")
-        << accepting << JobList(earlier) << ok << JobList(QList<SpooledJob>{Job(10, QStringLiteral("Letter"))}) << true
-        << QStringLiteral("The job did not reach the print spooler.");
+                                 << QStringLiteral("The print spooler refused the job: Not allowed to print.")
+                                 << 0;
+    QTest::newRow("nothing handed over") << accepting << JobList(earlier) << none << with(Job(10)) << true
+                                         << QStringLiteral("The job did not reach the print spooler.") << 0;
     QTest::newRow("given up") << accepting << JobList(earlier) << ok
-                              << JobList(QList<SpooledJob>{Job(10, Title, State::Aborted, QStringLiteral("Filter failed"))})
-                              << true << QStringLiteral("The print spooler gave up the job: Filter failed");
+                              << with(Job(10, Title, State::Aborted, QStringLiteral("Filter failed"))) << true
+                              << QStringLiteral("The print spooler gave up the job: Filter failed") << 10;
 }
 
 void TestSpooler::checkNamesThePrinterAndTheReason()
@@ -194,6 +215,7 @@ void TestSpooler::checkNamesThePrinterAndTheReason()
     QFETCH(JobList, after);
     QFETCH(bool, passesBefore);
     QFETCH(QString, reason);
+    QFETCH(int, jobId);
 
     StandInSpooler spooler;
     spooler.queue = queue;
@@ -201,16 +223,17 @@ void TestSpooler::checkNamesThePrinterAndTheReason()
     spooler.lastRequest = handOver;
     SpooledJobCheck check(spooler, Queue, Title);
     QCOMPARE(check.Before(), passesBefore);
+    // Marked only once the check has made its own requests.
+    QCOMPARE(spooler.marked, passesBefore);
     if (passesBefore) {
         QVERIFY(check.Message().isEmpty());
         QCOMPARE(check.After(), reason.isEmpty());
+        QCOMPARE(check.JobId(), jobId);
     }
-    if (reason.isEmpty()) {
+    if (reason.isEmpty())
         QVERIFY(check.Message().isEmpty());
-        QCOMPARE(check.JobId(), 10);
-        return;
-    }
-    QCOMPARE(check.Message(), QStringLiteral("Nothing was printed on the printer \"Room-12\".\n\n") + reason);
+    else
+        QCOMPARE(check.Message(), QStringLiteral("Nothing was printed on the printer \"Room-12\".\n\n") + reason);
 }
 
 void TestSpooler::printedJobIsConfirmedByTheSpooler()
@@ -229,6 +252,13 @@ void TestSpooler::printedJobIsConfirmedByTheSpooler()
     QVERIFY(jobs && jobs->size() == 1);
     QCOMPARE(jobs->first().title, Title);
     QCOMPARE(mCupsd->Jobs(Queue), QStringList{Queue + QLatin1Char('-') + QString::number(jobs->first().id)});
+    // The mark tells a request made after it from none.
+    spooler.MarkHandOver();
+    QVERIFY(!spooler.LastRequest().made);
+    spooler.MarkHandOver();
+    spooler.Queue(Queue);
+    const SpoolerRequestStatus made = spooler.LastRequest();
+    QVERIFY(made.made && made.ok);
 }
 
 void TestSpooler::spoolerStoppedBeforeTheJob()
@@ -269,6 +299,37 @@ void TestSpooler::queueThatRejectsJobs()
     QVERIFY2(StartSpooler(), qPrintable(mCupsd->Error()));
     QVERIFY2(mCupsd->Reject(Queue, QStringLiteral("Toner low")), qPrintable(mCupsd->Error()));
     QCOMPARE(PrintToCurrentPrinter(&mSheet, QStringLiteral("1"), QStringLiteral("1")), std::nullopt);
+    VerifyOneWarningNaming(QStringLiteral("The printer is not accepting jobs: Toner low"));
+    QCOMPARE(mCupsd->Jobs(Queue), QStringList());
+}
+
+void TestSpooler::printFromThePreviewIsChecked()
+{
+    TALLYMOOR_REQUIRE(PrivateCupsd::Missing().isEmpty(), qPrintable(PrivateCupsd::Missing()));
+    QVERIFY2(StartSpooler(), qPrintable(mCupsd->Error()));
+    QVERIFY2(mCupsd->Reject(Queue, QStringLiteral("Toner low")), qPrintable(mCupsd->Error()));
+    // The modal windows in turn: the preview, then the print dialog that
+    // its Print button opens.
+    int previewPages = -1;
+    bool printDialogAccepted = false;
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+            printDialogAccepted = true;
+            dialog->accept();
+        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal); preview && previewPages < 0) {
+            previewPages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+            for (QAction* action : preview->findChildren<QAction*>())
+                if (action->text() == QLatin1String("Print"))
+                    QTimer::singleShot(0, action, &QAction::trigger);
+        }
+    });
+    driver.start(50);
+    PreviewWorksheet(&mSheet, QStringLiteral("2"), QStringLiteral("1"));
+    driver.stop();
+    QCOMPARE(previewPages, 3);
+    QVERIFY(printDialogAccepted);
     VerifyOneWarningNaming(QStringLiteral("The printer is not accepting jobs: Toner low"));
     QCOMPARE(mCupsd->Jobs(Queue), QStringList());
 }

@@ -145,9 +145,23 @@ std::optional<QList<SpooledJob>> CupsSpooler::Jobs(const QString& printer)
     return jobs;
 }
 
+void CupsSpooler::MarkHandOver()
+{
+    // An attribute that fails validation sets the last error without a
+    // request; any request made after it replaces that error.
+    ipp_t* scratch = ippNew();
+    ippValidateAttribute(ippAddString(scratch, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "tallymoor-mark", nullptr,
+                                      "no job handed over"));
+    ippDelete(scratch);
+    mMark = LastErrorText();
+}
+
 SpoolerRequestStatus CupsSpooler::LastRequest()
 {
-    return {cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE, LastErrorText()};
+    const QString text = LastErrorText();
+    const bool made = mMark.isEmpty() || cupsLastError() != IPP_STATUS_ERROR_BAD_REQUEST || text != mMark;
+    mMark.clear();
+    return {made, cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE, text};
 }
 
 Spooler& SystemSpooler()

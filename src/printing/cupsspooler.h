@@ -10,7 +10,11 @@ class CupsSpooler : public Spooler {
 public:
     SpoolerQueueState Queue(const QString& printer) override;
     std::optional<QList<SpooledJob>> Jobs(const QString& printer) override;
+    void MarkHandOver() override;
     SpoolerRequestStatus LastRequest() override;
+
+private:
+    QString mMark;
 };
 
 // The one the Print command uses.

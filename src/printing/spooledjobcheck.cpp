@@ -59,6 +59,7 @@ bool SpooledJobCheck::Before()
     mNewestBefore = 0;
     for (const SpooledJob& job : *jobs)
         mNewestBefore = std::max(mNewestBefore, job.id);
+    mSpooler.MarkHandOver();
     return true;
 }
 
@@ -66,23 +67,29 @@ bool SpooledJobCheck::After()
 {
     mMessage.clear();
     mJobId = 0;
-    // First: any other request would overwrite what the hand-over left.
+    // First: any other request would replace what the hand-over left.
     const SpoolerRequestStatus handOver = mSpooler.LastRequest();
-    const auto jobs = mSpooler.Jobs(mPrinter);
-    if (!jobs)
-        return Fail(NoSpoolerReason(handOver.ok ? QString() : handOver.detail));
-    const SpooledJob* ours = nullptr;
-    for (const SpooledJob& job : *jobs) {
-        if (job.id > mNewestBefore && job.title == mTitle && (!ours || job.id > ours->id))
-            ours = &job;
-    }
-    if (!ours) {
-        if (!handOver.ok)
-            return Fail(WithDetail(QStringLiteral("The print spooler refused the job"), handOver.detail));
+    if (!handOver.made)
         return Fail(QStringLiteral("The job did not reach the print spooler."));
+    const auto jobs = mSpooler.Jobs(mPrinter);
+    if (!handOver.ok) {
+        if (!jobs)
+            return Fail(NoSpoolerReason(handOver.detail));
+        return Fail(WithDetail(QStringLiteral("The print spooler refused the job"), handOver.detail));
     }
-    mJobId = ours->id;
-    if (ours->state == SpooledJob::State::Cancelled || ours->state == SpooledJob::State::Aborted)
-        return Fail(WithDetail(QStringLiteral("The print spooler gave up the job"), ours->detail));
+    // Accepted. A spooler that keeps no history may have printed and
+    // forgotten it already, and one that stops now prints it once it runs
+    // again: only a job it gave up is a failure.
+    if (!jobs)
+        return true;
+    for (const SpooledJob& job : *jobs) {
+        if (job.id > std::max(mNewestBefore, mJobId) && job.title == mTitle)
+            mJobId = job.id;
+    }
+    for (const SpooledJob& job : *jobs) {
+        if (job.id == mJobId &&
+            (job.state == SpooledJob::State::Cancelled || job.state == SpooledJob::State::Aborted))
+            return Fail(WithDetail(QStringLiteral("The print spooler gave up the job"), job.detail));
+    }
     return true;
 }

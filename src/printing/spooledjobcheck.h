@@ -2,9 +2,9 @@
 
 // A print job checked with the spooler, so that a job that never reached
 // it is said instead of passing for printed: before anything is drawn,
-// that the printer exists and takes jobs; once the job has been handed
-// over, that the spooler holds it and has not given it up. The message
-// names the printer and the reason.
+// that the printer exists and takes jobs; once the job has been drawn,
+// that it was handed over, the spooler accepted it and has not given it
+// up. The message names the printer and the reason.
 
 #include "printing/spooler.h"
 
@@ -21,11 +21,11 @@ public:
     // False, with Message(), when the printer cannot take a job now.
     bool Before();
     // Right after the job was handed over (before any other request of
-    // the spooler): false, with Message(), when the spooler does not have
-    // it or gave it up.
+    // the spooler): false, with Message(), when the job was not handed
+    // over, the spooler refused it or gave it up.
     bool After();
     const QString& Message() const { return mMessage; }
-    // The spooler's number of the job After() found.
+    // The spooler's number of the job, when it still lists it.
     int JobId() const { return mJobId; }
 
 private:

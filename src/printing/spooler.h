@@ -30,8 +30,9 @@ struct SpooledJob {
 };
 
 // The outcome of the last request this thread made of the spooler: the
-// job's submission, when it was the last one.
+// job's hand-over, when it was the last one.
 struct SpoolerRequestStatus {
+    bool made = true;  // false: no request since MarkHandOver()
     bool ok = true;
     QString detail;
 };
@@ -43,5 +44,8 @@ public:
     // This user's jobs on the printer, finished ones included; no value
     // when the spooler does not answer.
     virtual std::optional<QList<SpooledJob>> Jobs(const QString& printer) = 0;
+    // Called before the job is drawn, so that LastRequest() can tell
+    // whether the job was handed over at all.
+    virtual void MarkHandOver() = 0;
     virtual SpoolerRequestStatus LastRequest() = 0;
 };

@@ -45,7 +45,8 @@ std::optional<int> PrintCheckedJob(QPrinter& printer, const QString& name, Spool
         return fail(check.Message());
     // Qt turns a printer it does not list into an unnamed PDF file.
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != name)
-        return fail(NotPrintedMessage(name, QStringLiteral("The printer is not in the list of installed printers.")));
+        return fail(NotPrintedMessage(
+            name, QStringLiteral("The printer is not in the list of installed printers.")));
     PrinterPrintDevice device(&printer);
     const int pages = draw(device);
     // No page, no job: the spooler has nothing to hold.

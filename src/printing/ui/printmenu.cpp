@@ -38,9 +38,11 @@ QLabel* NewLabel(const QString& text, const QString& name, QWidget* parent, doub
 }  // namespace
 
 frmPrintMenu::frmPrintMenu(WorksheetDocument* document, QWidget* parent)
-    : QDialog(parent), mDocument(document), mPrintJob([](WorksheetDocument* document, const QString& worksheets, const QString& answerKeys) {
-          return PrintToCurrentPrinter(document, worksheets, answerKeys);
-      })
+    : QDialog(parent)
+    , mDocument(document)
+    , mPrintJob([](WorksheetDocument* sheet, const QString& worksheets, const QString& answerKeys) {
+        return PrintToCurrentPrinter(sheet, worksheets, answerKeys);
+    })
 {
     SetFixedDialogFrame(this, QStringLiteral("frmPrintMenu"), QStringLiteral("Print"));
     setFixedSize(Px(312), Px(181.5));

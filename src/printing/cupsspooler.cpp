@@ -89,8 +89,16 @@ SpoolerQueueState CupsSpooler::Queue(const QString& printer)
     const Response response(cupsDoRequest(http.get(), request, "/"));
     if (Unanswered(response))
         return {Kind::NoSpooler, LastErrorText()};
-    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
-        return {Kind::NoPrinter, QString()};
+    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+        // A printer found on the network gets its queue only once a job
+        // is sent there; until then the spooler knows it by name alone.
+        const QByteArray queue = printer.section(QLatin1Char('/'), 0, 0).toUtf8();
+        cups_dest_t* found = cupsGetNamedDest(http.get(), queue.constData(), nullptr);
+        if (!found)
+            return {Kind::NoPrinter, QString()};
+        cupsFreeDests(1, found);
+        return {Kind::Accepting, QString()};
+    }
     if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
         return {Kind::NotAccepting, LastErrorText()};
     ipp_attribute_t* accepting = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);

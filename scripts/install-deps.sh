@@ -8,6 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
   qt6-svg-dev qt6-l10n-tools libqt6svg6 libqt6sql6-sqlite libgl1-mesa-dev
+  # asking the print spooler whether a job arrived
+  libcups2-dev
   # fonts and icons the program draws with
   fonts-liberation2 fontconfig adwaita-icon-theme
   # tests and looking at the real window
@@ -16,6 +18,8 @@ PACKAGES=(
   desktop-file-utils shared-mime-info xdg-utils
   # printing to a real queue in tests
   cups cups-client cups-bsd printer-driver-cups-pdf
+  # the fuzzers of tests/fuzz that the test command runs
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -2,15 +2,19 @@
 
 #include "diagnostics/dialogs.h"
 #include "printing/pdffile.h"
+#include "printing/spooledjobcheck.h"
 #include "settings/globals.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <functional>
 
 namespace {
 
@@ -24,6 +28,31 @@ void PrepareJob(QPrinter& printer)
 {
     printer.setDocName(QStringLiteral("Tallymoor worksheet"));
     printer.setCreator(QString::fromLatin1(AppTitle));
+}
+
+// A job drawn on a printer that hands it to the spooler, checked there
+// before anything is drawn and once it has been handed over. draw returns
+// the pages; no value after the message when the job did not arrive.
+std::optional<int> PrintCheckedJob(QPrinter& printer, const QString& name, Spooler& spooler,
+                                   const std::function<int(PrintDevice&)>& draw)
+{
+    SpooledJobCheck check(spooler, name, printer.docName());
+    const auto fail = [](const QString& message) {
+        ShowMessage(message, MsgIcon::Warning);
+        return std::nullopt;
+    };
+    if (!check.Before())
+        return fail(check.Message());
+    // Qt turns a printer it does not list into an unnamed PDF file.
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != name)
+        return fail(NotPrintedMessage(
+            name, QStringLiteral("The printer is not in the list of installed printers.")));
+    PrinterPrintDevice device(&printer);
+    const int pages = draw(device);
+    // No page, no job: the spooler has nothing to hold.
+    if (pages > 0 && !check.After())
+        return fail(check.Message());
+    return pages;
 }
 
 }  // namespace
@@ -69,14 +98,18 @@ QString CurrentPrinterName()
 
 void SetCurrentPrinterName(const QString& name) { ChosenPrinter() = name; }
 
-int PrintToCurrentPrinter(WorksheetDocument* document, const QString& worksheetCopies,
-                          const QString& answerKeyCopies)
+std::optional<int> PrintToCurrentPrinter(WorksheetDocument* document, const QString& worksheetCopies,
+                                         const QString& answerKeyCopies, Spooler& spooler)
 {
+    if (!document)
+        return 0;
+    const QString name = CurrentPrinterName();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(CurrentPrinterName());
+    printer.setPrinterName(name);
     PrepareJob(printer);
-    PrinterPrintDevice device(&printer);
-    return PrintData(document, device, worksheetCopies, answerKeyCopies);
+    return PrintCheckedJob(printer, name, spooler, [&](PrintDevice& device) {
+        return PrintData(document, device, worksheetCopies, answerKeyCopies);
+    });
 }
 
 int ExportWorksheetPdf(WorksheetDocument* document, const QString& worksheetCopies,
@@ -136,10 +169,19 @@ void PreviewWorksheet(WorksheetDocument* document, const QString& worksheetCopie
     PrepareJob(printer);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QStringLiteral("Print Preview"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* target) {
-                         PrinterPrintDevice device(target);
-                         PrintData(document, device, worksheetCopies, answerKeyCopies);
-                     });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+        const auto draw = [&](PrintDevice& device) {
+            return PrintData(document, device, worksheetCopies, answerKeyCopies);
+        };
+        // The preview's pages are pictures; its Print button draws on the
+        // printer itself, and that job is checked like any other.
+        if (target->paintEngine()->type() == QPaintEngine::Picture ||
+            target->outputFormat() != QPrinter::NativeFormat) {
+            PrinterPrintDevice device(target);
+            draw(device);
+            return;
+        }
+        PrintCheckedJob(*target, target->printerName(), SystemSpooler(), draw);
+    });
     preview.exec();
 }

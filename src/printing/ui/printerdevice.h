@@ -4,9 +4,11 @@
 // the printer the program prints to for the rest of its run.
 
 #include "printing/classset.h"
+#include "printing/cupsspooler.h"
 #include "printing/printengine.h"
 
 #include <QString>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -31,9 +33,13 @@ private:
 QString CurrentPrinterName();
 void SetCurrentPrinterName(const QString& name);
 
-// One job of the copies on the current printer; returns the pages printed.
-int PrintToCurrentPrinter(WorksheetDocument* document, const QString& worksheetCopies,
-                          const QString& answerKeyCopies);
+// One job of the copies on the current printer, checked with the spooler
+// before anything is drawn and once it has been handed over. Returns the
+// pages printed; no value when the job did not reach the printer, after a
+// message that names the printer and the reason.
+std::optional<int> PrintToCurrentPrinter(WorksheetDocument* document, const QString& worksheetCopies,
+                                         const QString& answerKeyCopies,
+                                         Spooler& spooler = SystemSpooler());
 
 // Asks for a file name and writes the copies there as a PDF, exactly as
 // they would print, with the answer-key copies after the worksheets, in a

@@ -38,7 +38,11 @@ QLabel* NewLabel(const QString& text, const QString& name, QWidget* parent, doub
 }  // namespace
 
 frmPrintMenu::frmPrintMenu(WorksheetDocument* document, QWidget* parent)
-    : QDialog(parent), mDocument(document), mPrintJob(PrintToCurrentPrinter)
+    : QDialog(parent)
+    , mDocument(document)
+    , mPrintJob([](WorksheetDocument* sheet, const QString& worksheets, const QString& answerKeys) {
+        return PrintToCurrentPrinter(sheet, worksheets, answerKeys);
+    })
 {
     SetFixedDialogFrame(this, QStringLiteral("frmPrintMenu"), QStringLiteral("Print"));
     setFixedSize(Px(312), Px(181.5));
@@ -186,11 +190,17 @@ void frmPrintMenu::cmdPrint_Click()
         environment.BWPrinting = AppSettings.Printing.BWPrinting;
         mDocument->setEnvironment(environment);
     }
+    bool printed = true;
     if (mPrintJob)
-        mPrintJob(mDocument, txtPrintWSCopies->text().trimmed(), txtPrintAKCopies->text().trimmed());
+        printed = mPrintJob(mDocument, txtPrintWSCopies->text().trimmed(),
+                            txtPrintAKCopies->text().trimmed())
+                      .has_value();
     QApplication::restoreOverrideCursor();
     unsetCursor();
-    accept();
+    // A job that did not reach the printer leaves the dialog open, so that
+    // another printer can be chosen.
+    if (printed)
+        accept();
 }
 
 void frmPrintMenu::SaveSettings()

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
@@ -24,8 +25,10 @@ std::pair<QString, QString> SavedCopyCounts();
 class frmPrintMenu : public QDialog {
     Q_OBJECT
 public:
-    // Prints the copies and returns the pages printed.
-    using PrintRunner = std::function<int(WorksheetDocument*, const QString&, const QString&)>;
+    // Prints the copies and returns the pages printed; no value when the
+    // job did not reach the printer (the runner has said why).
+    using PrintRunner =
+        std::function<std::optional<int>(WorksheetDocument*, const QString&, const QString&)>;
 
     // document is the active worksheet; null means none is open.
     explicit frmPrintMenu(WorksheetDocument* document, QWidget* parent = nullptr);

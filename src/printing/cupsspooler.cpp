@@ -1,0 +1,179 @@
+#include "printing/cupsspooler.h"
+
+#include <cups/cups.h>
+
+#include <memory>
+
+namespace {
+
+// Long enough for a busy spooler, short enough that a hung one is said.
+constexpr int ConnectMilliseconds = 5000;
+
+struct HttpClose {
+    void operator()(http_t* http) const { httpClose(http); }
+};
+struct IppDelete {
+    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+using Connection = std::unique_ptr<http_t, HttpClose>;
+using Response = std::unique_ptr<ipp_t, IppDelete>;
+
+Connection Connect()
+{
+    return Connection(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                   ConnectMilliseconds, nullptr));
+}
+
+QString LastErrorText() { return QString::fromUtf8(cupsLastErrorString()); }
+
+// A printer "name/instance" is the queue "name" with options of its own.
+QByteArray QueueUri(const QString& printer)
+{
+    const QString queue = printer.section(QLatin1Char('/'), 0, 0);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.toUtf8().constData());
+    return QByteArray(uri);
+}
+
+ipp_t* NewRequest(ipp_op_t operation, const QString& printer)
+{
+    ipp_t* request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 QueueUri(printer).constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return request;
+}
+
+// A request the spooler did not answer at all, as against one it refused.
+bool Unanswered(const Response& response)
+{
+    const ipp_status_t status = cupsLastError();
+    return !response &&
+           (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL);
+}
+
+QString Text(ipp_t* response, const char* name)
+{
+    ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_TEXT);
+    return attribute ? QString::fromUtf8(ippGetString(attribute, 0, nullptr)) : QString();
+}
+
+SpooledJob::State JobState(int state)
+{
+    switch (state) {
+    case IPP_JSTATE_PROCESSING: return SpooledJob::State::Printing;
+    case IPP_JSTATE_STOPPED: return SpooledJob::State::Stopped;
+    case IPP_JSTATE_CANCELED: return SpooledJob::State::Cancelled;
+    case IPP_JSTATE_ABORTED: return SpooledJob::State::Aborted;
+    case IPP_JSTATE_COMPLETED: return SpooledJob::State::Completed;
+    default: return SpooledJob::State::Waiting;
+    }
+}
+
+}  // namespace
+
+SpoolerQueueState CupsSpooler::Queue(const QString& printer)
+{
+    using Kind = SpoolerQueueState::Kind;
+    const Connection http = Connect();
+    if (!http)
+        return {Kind::NoSpooler, LastErrorText()};
+    if (printer.isEmpty())
+        return {Kind::NoPrinter, QString()};
+
+    ipp_t* request = NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, printer);
+    static const char* const wanted[] = {"printer-is-accepting-jobs", "printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  int(sizeof wanted / sizeof *wanted), nullptr, wanted);
+    const Response response(cupsDoRequest(http.get(), request, "/"));
+    if (Unanswered(response))
+        return {Kind::NoSpooler, LastErrorText()};
+    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+        // A printer found on the network gets its queue only once a job
+        // is sent there; until then the spooler knows it by name alone.
+        const QByteArray queue = printer.section(QLatin1Char('/'), 0, 0).toUtf8();
+        cups_dest_t* found = cupsGetNamedDest(http.get(), queue.constData(), nullptr);
+        if (!found)
+            return {Kind::NoPrinter, QString()};
+        cupsFreeDests(1, found);
+        return {Kind::Accepting, QString()};
+    }
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return {Kind::NotAccepting, LastErrorText()};
+    ipp_attribute_t* accepting = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    if (accepting && !ippGetBoolean(accepting, 0))
+        return {Kind::NotAccepting, Text(response.get(), "printer-state-message")};
+    return {Kind::Accepting, QString()};
+}
+
+std::optional<QList<SpooledJob>> CupsSpooler::Jobs(const QString& printer)
+{
+    const Connection http = Connect();
+    if (!http)
+        return std::nullopt;
+    ipp_t* request = NewRequest(IPP_OP_GET_JOBS, printer);
+    ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    static const char* const wanted[] = {"job-id", "job-name", "job-state", "job-printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  int(sizeof wanted / sizeof *wanted), nullptr, wanted);
+    const Response response(cupsDoRequest(http.get(), request, "/"));
+    if (Unanswered(response))
+        return std::nullopt;
+    QList<SpooledJob> jobs;
+    if (!response)
+        return jobs;
+
+    SpooledJob job;
+    // Jobs follow one another as groups of attributes, divided by a
+    // separator without a name.
+    const auto finish = [&] {
+        if (job.id > 0)
+            jobs << job;
+        job = SpooledJob();
+    };
+    for (ipp_attribute_t* a = ippFirstAttribute(response.get()); a; a = ippNextAttribute(response.get())) {
+        const char* name = ippGetName(a);
+        if (!name || ippGetGroupTag(a) != IPP_TAG_JOB) {
+            finish();
+            continue;
+        }
+        const QByteArray key(name);
+        if (key == "job-id" && ippGetValueTag(a) == IPP_TAG_INTEGER)
+            job.id = ippGetInteger(a, 0);
+        else if (key == "job-name")
+            job.title = QString::fromUtf8(ippGetString(a, 0, nullptr));
+        else if (key == "job-state" && ippGetValueTag(a) == IPP_TAG_ENUM)
+            job.state = JobState(ippGetInteger(a, 0));
+        else if (key == "job-printer-state-message")
+            job.detail = QString::fromUtf8(ippGetString(a, 0, nullptr));
+    }
+    finish();
+    return jobs;
+}
+
+void CupsSpooler::MarkHandOver()
+{
+    // An attribute that fails validation sets the last error without a
+    // request; any request made after it replaces that error.
+    ipp_t* scratch = ippNew();
+    ippValidateAttribute(ippAddString(scratch, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "tallymoor-mark", nullptr,
+                                      "no job handed over"));
+    ippDelete(scratch);
+    mMark = LastErrorText();
+}
+
+SpoolerRequestStatus CupsSpooler::LastRequest()
+{
+    const QString text = LastErrorText();
+    const bool made = mMark.isEmpty() || cupsLastError() != IPP_STATUS_ERROR_BAD_REQUEST || text != mMark;
+    mMark.clear();
+    return {made, cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE, text};
+}
+
+Spooler& SystemSpooler()
+{
+    static CupsSpooler spooler;
+    return spooler;
+}

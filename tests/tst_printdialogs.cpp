@@ -40,17 +40,7 @@ struct JobCall {
     QString answerKeys;
 };
 
-// A page with one label, as the active worksheet.
-struct OpenWorksheet : TestDocument {
-    OpenWorksheet()
-    {
-        WS.Page().intPaperSize = 1;
-        PageElement* title = page().AddElement(ElementKind::Label, QStringLiteral("lblHdrFtr"), 4);
-        title->SetAutoSize(true);
-        title->SetCaption(QStringLiteral("Quick Facts"));
-        title->Move(100, 30);
-    }
-};
+using OpenWorksheet = OneLabelDocument;
 
 }  // namespace
 

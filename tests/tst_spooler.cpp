@@ -82,17 +82,7 @@ private:
     int mRequests = 0;
 };
 
-// A page with one label.
-struct Sheet : TestDocument {
-    Sheet()
-    {
-        WS.Page().intPaperSize = 1;
-        PageElement* title = page().AddElement(ElementKind::Label, QStringLiteral("lblHdrFtr"), 4);
-        title->SetAutoSize(true);
-        title->SetCaption(QStringLiteral("Quick Facts"));
-        title->Move(100, 30);
-    }
-};
+using Sheet = OneLabelDocument;
 
 }  // namespace
 

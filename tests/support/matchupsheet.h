@@ -8,6 +8,7 @@
 #include "page/pagemodel.h"
 #include "settings/worksheetsettings.h"
 #include "settings/worksheetstore.h"
+#include "support/firststartlook.h"
 #include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/matchup/matchuppage.h"
 
@@ -20,15 +21,8 @@ struct MatchUpSheet {
     {
         // The look of a first start, as an empty store gives it.
         document.ReadLook = [](clsWorkSheetSettings& look, const QString&) {
-            look.Font().strName = QStringLiteral("Arial");
+            ApplyFirstStartLook(look);
             look.Page().intNumbering = 1;
-            look.HdrFtr().Picture().blnVisible = true;
-            look.HdrFtr().General().strFontName = QStringLiteral("Arial");
-            for (int i = 0; i <= 9; ++i) {
-                look.HdrFtr().Labels(i).strCaption = DefaultLabelCaption(i);
-                look.HdrFtr().Labels(i).sngFontSize = DefaultLabelSize(i);
-                look.HdrFtr().Labels(i).blnVisible = DefaultLabelVisible(i);
-            }
         };
         document.setOptions(options);
         document.LoadNew();

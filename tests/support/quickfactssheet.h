@@ -8,6 +8,7 @@
 #include "page/pagemodel.h"
 #include "settings/worksheetsettings.h"
 #include "settings/worksheetstore.h"
+#include "support/firststartlook.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
 #include "worksheets/quickfacts/quickfactslayout.h"
 #include "worksheets/quickfacts/quickfactspage.h"
@@ -24,15 +25,8 @@ struct QuickFactsSheet {
     {
         // The look of a first start, as an empty store gives it.
         document.ReadLook = [](clsWorkSheetSettings& look, const QString&) {
-            look.Font().strName = QStringLiteral("Arial");
+            ApplyFirstStartLook(look);
             look.Page().intNumbering = 1;
-            look.HdrFtr().Picture().blnVisible = true;
-            look.HdrFtr().General().strFontName = QStringLiteral("Arial");
-            for (int i = 0; i <= 9; ++i) {
-                look.HdrFtr().Labels(i).strCaption = DefaultLabelCaption(i);
-                look.HdrFtr().Labels(i).sngFontSize = DefaultLabelSize(i);
-                look.HdrFtr().Labels(i).blnVisible = DefaultLabelVisible(i);
-            }
         };
         document.LoadNew();
         ws.Font().strName = QStringLiteral("Arial");

@@ -8,6 +8,7 @@
 #include "page/pagemodel.h"
 #include "settings/worksheetsettings.h"
 #include "settings/worksheetstore.h"
+#include "support/firststartlook.h"
 #include "worksheets/hundredtable/hundredtabledocument.h"
 #include "worksheets/tables/tablesdocument.h"
 
@@ -25,14 +26,7 @@ struct TableSheet {
     explicit TableSheet(const Options& options = Options())
     {
         document.ReadLook = [](clsWorkSheetSettings& look, const QString&) {
-            look.Font().strName = QStringLiteral("Arial");
-            look.HdrFtr().Picture().blnVisible = true;
-            look.HdrFtr().General().strFontName = QStringLiteral("Arial");
-            for (int i = 0; i <= 9; ++i) {
-                look.HdrFtr().Labels(i).strCaption = DefaultLabelCaption(i);
-                look.HdrFtr().Labels(i).sngFontSize = DefaultLabelSize(i);
-                look.HdrFtr().Labels(i).blnVisible = DefaultLabelVisible(i);
-            }
+            ApplyFirstStartLook(look);
         };
         document.setOptions(options);
         document.LoadNew();

@@ -3,6 +3,7 @@
 // A worksheet document of no type in particular: an empty page that a
 // test fills by hand, with generation and layout doing nothing.
 
+#include "page/pagemodel.h"
 #include "worksheets/worksheetdocument.h"
 
 class TestDocument : public WorksheetDocument {
@@ -21,4 +22,17 @@ protected:
 
 private:
     QString m_key;
+};
+
+// A Letter page with one label, "Quick Facts", enough for a printing path
+// to have something to draw.
+struct OneLabelDocument : TestDocument {
+    OneLabelDocument()
+    {
+        WS.Page().intPaperSize = 1;
+        PageElement* title = page().AddElement(ElementKind::Label, QStringLiteral("lblHdrFtr"), 4);
+        title->SetAutoSize(true);
+        title->SetCaption(QStringLiteral("Quick Facts"));
+        title->Move(100, 30);
+    }
 };

@@ -131,7 +131,7 @@ QList<TypeOption> QuickFactsOptionList()
             QStringLiteral("operations"), QStringLiteral("LIST"),
             QStringLiteral("The operations to practise, separated by commas: addition, subtraction, "
                            "multiplication, division (or + - x /), or all (default addition)."),
-            [fail](const QString& text, QString* error) -> OptionsChange {
+            [](const QString& text, QString* error) -> OptionsChange {
                 const std::optional<std::array<bool, 4>> operations = Operations(text, error);
                 if (!operations)
                     return std::nullopt;

@@ -218,13 +218,5 @@ int RunCommandLine(const QStringList& arguments, const CliConsole& console)
 MsgResult ConsoleDialogs::message(const MessageRequest& request)
 {
     mErr(QStringLiteral("%1: %2").arg(Program, request.text));
-    switch (request.buttons) {
-    case MsgButtons::YesNo:
-    case MsgButtons::YesNoCancel:
-        return MsgResult::Yes;
-    case MsgButtons::RetryCancel:
-        return MsgResult::Cancel;
-    default:
-        return MsgResult::Ok;
-    }
+    return UnattendedAnswer(request.buttons);
 }

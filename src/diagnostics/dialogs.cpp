@@ -4,6 +4,19 @@
 
 #include <QDebug>
 
+MsgResult UnattendedAnswer(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        return MsgResult::Yes;
+    case MsgButtons::RetryCancel:
+        return MsgResult::Cancel;
+    default:
+        return MsgResult::Ok;
+    }
+}
+
 namespace {
 
 class UnattendedDialogs final : public DialogProvider {
@@ -11,15 +24,7 @@ public:
     MsgResult message(const MessageRequest& request) override
     {
         qWarning().noquote() << "Unattended message:" << request.title << "-" << request.text;
-        switch (request.buttons) {
-        case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel:
-            return MsgResult::Yes;
-        case MsgButtons::RetryCancel:
-            return MsgResult::Cancel;
-        default:
-            return MsgResult::Ok;
-        }
+        return UnattendedAnswer(request.buttons);
     }
     QString openFileName(const FileDialogRequest&) override { return {}; }
     QString saveFileName(const FileDialogRequest&) override { return {}; }

@@ -45,6 +45,10 @@ public:
 // cancel, and logs what it was asked.
 DialogProvider& Dialogs();
 
+// What a run with nobody to ask answers a message: Yes to a question, so
+// the work goes on; Cancel to a retry, so it does not loop; else OK.
+MsgResult UnattendedAnswer(MsgButtons buttons);
+
 // Installs a provider (not owned); nullptr restores the stand-in.
 void SetDialogProvider(DialogProvider* provider);
 

@@ -593,7 +593,7 @@ void TestClassSets::aClassSetCommandLine()
     QCOMPARE(c.paper, std::optional<int16_t>(5));
     QCOMPARE(c.saveFolder, QStringLiteral("out"));
     QVERIFY(c.blackAndWhite);
-    QCOMPARE(int(c.typeChanges.size()), 1);
+    QCOMPARE(int(c.typeOptions.size()), 1);
 
     const CliParse print = ParseCommandLine({"print", "week.tmy", "-o", "week.pdf", "--answer-keys", "0"});
     QVERIFY(print.command);
@@ -610,8 +610,7 @@ void TestClassSets::quickFactsOptionsReachTheWorksheet()
          "2-4,7", "--second-values", "0,20", "--sum-limit", "12", "--orientation", "horizontal", "--numbering",
          "columns", "--distribution", "rows", "--per-row", "3", "--answer-lines", "no"});
     QVERIFY2(parse.command, qPrintable(parse.error));
-    for (const DocumentChange& change : parse.command->typeChanges)
-        change(*mModel);
+    QCOMPARE(mModel->SetOptionsMap(parse.command->typeOptions), QString());
 
     const QuickFactsOptions& o = mModel->options();
     QCOMPARE(o.Questions, int16_t(36));
@@ -642,8 +641,7 @@ MatchUpOptions MatchUpOptionsOf(const QStringList& arguments, QString* error)
     *error = parse.error;
     MatchUpDocument document{WorksheetEnvironment()};
     if (parse.command)
-        for (const DocumentChange& change : parse.command->typeChanges)
-            change(document);
+        document.SetOptionsMap(parse.command->typeOptions);
     return document.options();
 }
 
@@ -691,8 +689,7 @@ void TestClassSets::matchUpOptionsReachTheWorksheet()
                                              "--division", "3"});
     QVERIFY2(parse.command, qPrintable(parse.error));
     document.LoadNew();
-    for (const DocumentChange& change : parse.command->typeChanges)
-        change(document);
+    QCOMPARE(document.SetOptionsMap(parse.command->typeOptions), QString());
     document.Generate();
     QCOMPARE(document.WS.Page().intQuestions, int16_t(8));
 }
@@ -753,8 +750,8 @@ void TestClassSets::tableSetsKeepTheirDrill()
     std::unique_ptr<WorksheetDocument> model = WorksheetTypes::CreateDocument(parse.command->typeKey, WorksheetEnvironment());
     QVERIFY(model);
     model->LoadNew();
-    for (const DocumentChange& change : parse.command->typeChanges)
-        change(*model);
+    QCOMPARE(model->SetOptionsMap(parse.command->typeOptions), QString());
+    model->Generate();
     auto* table = dynamic_cast<NumberTableDocument*>(model.get());
     QVERIFY(table);
     QCOMPARE(table->HiddenNumbers().size(), hidden);

@@ -186,8 +186,6 @@ void TestHelp::unknownPageSaysSo()
 void TestHelp::everyPageTheProgramNamesIsInTheFile()
 {
     QStringList pages{QLatin1String(HelpPage::GettingStarted), QLatin1String(HelpPage::MainWindow),
-                      QLatin1String(HelpPage::QuickFacts),     QLatin1String(HelpPage::MatchUp),
-                      QLatin1String(HelpPage::Tables),         QLatin1String(HelpPage::HundredTable),
                       QLatin1String(HelpPage::Print),          QLatin1String(HelpPage::ClassSets),
                       QLatin1String(HelpPage::HeaderFooter),   QLatin1String(HelpPage::Picture),
                       QLatin1String(HelpPage::PageSetup),      QLatin1String(HelpPage::Preferences)};

@@ -202,7 +202,7 @@ void TestSavedWorksheets::aMatchUpWorksheetComesBackWithItsShuffle()
 void TestSavedWorksheets::tablesComeBackWithTheirGaps()
 {
     TablesDocument tables{WorksheetEnvironment()};
-    tables.setOptions({TableKind::Multiplication12});
+    tables.SetKind(TableKind::Multiplication12);
     tables.LoadNew();
     tables.Generate();
     tables.ScrambleColumns();
@@ -211,7 +211,8 @@ void TestSavedWorksheets::tablesComeBackWithTheirGaps()
     tables.Answers();
 
     HundredTableDocument hundred{WorksheetEnvironment()};
-    hundred.setOptions({QStringLiteral("-20"), QStringLiteral("3")});
+    hundred.SetStartText(QStringLiteral("-20"));
+    hundred.SetStepText(QStringLiteral("3"));
     hundred.LoadNew();
     hundred.Generate();
     hundred.HideRandom();

@@ -340,7 +340,8 @@ void TestTables::hundredNumbers()
     QFETCH(QString, step);
     QFETCH(QStringList, shows);
     HundredSheet sheet;
-    sheet.document.setOptions({start, step});
+    sheet.document.SetStartText(start);
+    sheet.document.SetStepText(step);
     sheet.document.Generate();
     const QStringList numbers{sheet.label(HE::Number, 1).Caption, sheet.label(HE::Number, 10).Caption,
                               sheet.label(HE::Number, 11).Caption, sheet.label(HE::Number, 100).Caption};

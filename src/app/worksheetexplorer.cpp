@@ -4,6 +4,7 @@
 #include "diagnostics/guardedsteps.h"
 #include "diagnostics/trace.h"
 #include "settings/globals.h"
+#include "worksheets/worksheettypes.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -18,23 +19,6 @@
 namespace {
 
 constexpr int KeyRole = Qt::UserRole;
-
-struct ExplorerNode {
-    const char* key;
-    const char* text;
-    const char* parent;
-};
-
-constexpr ExplorerNode Nodes[] = {
-    {"NumberOperations", "Number Operations", nullptr},
-    {"QuickFacts", "Quick Facts", "NumberOperations"},
-    {"BasicOperationsMatchUp", "Basic Operations Match-Up", "NumberOperations"},
-    {"TablesDrills", "Tables", nullptr},
-    {"MultiplicationTables", "Multiplication and Addition Tables", "TablesDrills"},
-    {"HundredTable", "Hundred Table", "TablesDrills"},
-};
-
-const char* const HeadingKeys[] = {"NumberOperations", "TablesDrills"};  // ExpandedNode 1 and 2
 
 QToolButton* panelButton(const QString& icon, const QString& tip, QWidget* parent)
 {
@@ -124,12 +108,19 @@ WorksheetExplorer::WorksheetExplorer(QWidget* parent)
 
 void WorksheetExplorer::LoadWorksheetSelection()
 {
-    for (const ExplorerNode& node : Nodes) {
-        QTreeWidgetItem* parent = node.parent ? this->node(QLatin1String(node.parent)) : nullptr;
-        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TreeView1);
-        item->setText(0, tr(node.text));
-        item->setData(0, KeyRole, QString::fromLatin1(node.key));
+    for (const ExplorerHeading& heading : WorksheetTypes::Headings()) {
+        auto* item = new QTreeWidgetItem(TreeView1);
+        item->setText(0, tr(qPrintable(heading.caption)));
+        item->setData(0, KeyRole, heading.key);
         updateImage(item);
+        for (const WorksheetTypeInfo& type : WorksheetTypes::All()) {
+            if (type.headingKey != heading.key)
+                continue;
+            auto* leaf = new QTreeWidgetItem(item);
+            leaf->setText(0, tr(qPrintable(type.explorerCaption)));
+            leaf->setData(0, KeyRole, type.key);
+            updateImage(leaf);
+        }
     }
 }
 
@@ -155,8 +146,9 @@ void WorksheetExplorer::updateImage(QTreeWidgetItem* item)
 
 void WorksheetExplorer::PanelNodesExpandedOpen()
 {
-    for (int i = 0; i < 2; ++i)
-        if (QTreeWidgetItem* heading = node(QLatin1String(HeadingKeys[i]))) {
+    const QList<ExplorerHeading>& headings = WorksheetTypes::Headings();
+    for (int i = 0; i < headings.size() && i + 1 < int(AppSettings.Options.ExpandedNode.size()); ++i)
+        if (QTreeWidgetItem* heading = node(headings[i].key)) {
             heading->setExpanded(AppSettings.Options.ExpandedNode[size_t(i + 1)]);
             updateImage(heading);
         }
@@ -164,8 +156,9 @@ void WorksheetExplorer::PanelNodesExpandedOpen()
 
 void WorksheetExplorer::PanelNodesExpandedSave()
 {
-    for (int i = 0; i < 2; ++i)
-        if (QTreeWidgetItem* heading = node(QLatin1String(HeadingKeys[i])))
+    const QList<ExplorerHeading>& headings = WorksheetTypes::Headings();
+    for (int i = 0; i < headings.size() && i + 1 < int(AppSettings.Options.ExpandedNode.size()); ++i)
+        if (QTreeWidgetItem* heading = node(headings[i].key))
             AppSettings.Options.ExpandedNode[size_t(i + 1)] = heading->isExpanded();
 }
 

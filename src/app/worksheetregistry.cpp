@@ -97,16 +97,22 @@ void WorksheetRegistry::Reset()
     }
 }
 
+namespace {
+// The window of a type, registered under its document's key.
+template <typename Form, typename Document>
+void Register()
+{
+    WorksheetRegistry::RegisterFactory(QString::fromLatin1(Document::TypeKey), [](int16_t) { return new Form; });
+}
+}  // namespace
+
 void RegisterWorksheetWindows()
 {
-    WorksheetRegistry::RegisterFactory(QString::fromLatin1(QuickFactsDocument::TypeKey),
-                                       [](int16_t) { return new QuickFactsForm; });
-    WorksheetRegistry::RegisterFactory(QString::fromLatin1(MatchUpDocument::TypeKey),
-                                       [](int16_t) { return new MatchUpForm; });
-    WorksheetRegistry::RegisterFactory(QString::fromLatin1(TablesDocument::TypeKey),
-                                       [](int16_t) { return new TablesForm; });
-    WorksheetRegistry::RegisterFactory(QString::fromLatin1(HundredTableDocument::TypeKey),
-                                       [](int16_t) { return new HundredTableForm; });
+    // One line a worksheet type.
+    Register<QuickFactsForm, QuickFactsDocument>();
+    Register<MatchUpForm, MatchUpDocument>();
+    Register<TablesForm, TablesDocument>();
+    Register<HundredTableForm, HundredTableDocument>();
 }
 
 WorksheetForm* LoadNewWorksheet(const QString& key)

@@ -130,12 +130,15 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
     if (!model)
         return Fail(console, QStringLiteral("%1 worksheets cannot be made here").arg(command.typeKey));
     model->LoadNew();
-    for (const DocumentChange& change : command.typeChanges)
-        change(*model);
+    const QString refused = model->SetOptionsMap(command.typeOptions);
+    if (!refused.isEmpty())
+        return Fail(console, refused);
     // Checked here, so that no generation has a message to show.
-    const QString problem = TypeOptionsProblem(*model);
+    const QString problem = model->OptionsProblem();
     if (!problem.isEmpty())
         return Fail(console, problem);
+    if (!command.typeOptions.isEmpty())
+        model->Generate();
 
     Warn(console, ClassSetFitNotice(*model, request));
 

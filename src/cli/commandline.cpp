@@ -126,7 +126,7 @@ CliParse ParseCommandLine(const QStringList& arguments)
     const bool print = command.action == CliAction::Print;
 
     qsizetype at = 1;
-    QList<TypeOption> typeOptions;
+    OptionsDescription typeOptions;
     if (!print) {
         if (at >= arguments.size() || arguments[at].startsWith(QLatin1Char('-')))
             return fail(QStringLiteral("new needs a worksheet type first: %1").arg(TypesMadeHere()));
@@ -138,7 +138,7 @@ CliParse ParseCommandLine(const QStringList& arguments)
             return fail(QStringLiteral("%1 worksheets cannot be made from the command line yet; the types are %2")
                             .arg(type->captionPrefix.trimmed(), TypesMadeHere()));
         command.typeKey = type->key;
-        typeOptions = TypeOptions(type->key);
+        typeOptions = WorksheetTypes::Options(type->key);
         ++at;
     }
 
@@ -168,10 +168,8 @@ CliParse ParseCommandLine(const QStringList& arguments)
         const auto isOption = [&](const char* option, bool forPrint, bool forNew) {
             return name == QLatin1String(option) && (print ? forPrint : forNew);
         };
-        const TypeOption* typeOption = nullptr;
-        for (const TypeOption& option : std::as_const(typeOptions))
-            if (name == QStringLiteral("--") + option.name)
-                typeOption = &option;
+        const std::optional<OptionDescription> typeOption =
+            name.startsWith(QLatin1String("--")) ? FindOption(typeOptions, name.mid(2)) : std::nullopt;
         const bool known = isOption("-o", true, true) || isOption("--output", true, true) ||
                            isOption("--paper", true, true) || isOption("--worksheets", true, false) ||
                            isOption("--answer-keys", true, false) || isOption("--versions", false, true) ||
@@ -189,10 +187,10 @@ CliParse ParseCommandLine(const QStringList& arguments)
 
         if (typeOption) {
             QString why;
-            const std::optional<DocumentChange> change = typeOption->parse(value, &why);
-            if (!change)
+            const std::optional<QVariant> checked = ParseOptionText(*typeOption, value, &why);
+            if (!checked)
                 return bad(why);
-            command.typeChanges << *change;
+            command.typeOptions.insert(typeOption->name, *checked);
         } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
             if (value.isEmpty())
                 return bad(QStringLiteral("give the PDF file to write"));
@@ -287,13 +285,12 @@ QString CliUsage()
         "  --save DIR               also save every version as a worksheet file in DIR\n"
         "                           (OUT-01.tmy, OUT-02.tmy, ... with the pupil's name)\n");
     for (const WorksheetTypeInfo& type : WorksheetTypes::All()) {
-        const QList<TypeOption> options = TypeOptions(type.key);
+        const OptionsDescription options = WorksheetTypes::Options(type.key);
         if (options.isEmpty())
             continue;
-        const QString name = type.spacedKey.isEmpty() ? type.captionPrefix.trimmed() : type.spacedKey;
-        usage += QStringLiteral("\nOptions of %1:\n").arg(name);
-        for (const TypeOption& option : options)
-            usage += OptionHelp(QStringLiteral("  --%1 %2").arg(option.name, option.value), option.help);
+        usage += QStringLiteral("\nOptions of %1:\n").arg(type.name());
+        for (const OptionDescription& option : options)
+            usage += OptionHelp(QStringLiteral("  --%1 %2").arg(option.name, option.hint()), option.help);
     }
     usage += QStringLiteral(
         "\n"

@@ -5,12 +5,12 @@
 // would, "new" makes a class set of a worksheet type. Parsing only: what
 // the words ask for, or why they cannot be carried out.
 
-#include "cli/typeoptions.h"
 #include "printing/classset.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <cstdint>
 #include <optional>
 
@@ -44,7 +44,7 @@ struct CliCommand {
     QString keysOutput;              // --keys-output
     std::optional<uint32_t> seed;    // --seed
     QString saveFolder;              // --save
-    QList<DocumentChange> typeChanges;  // the type's options, in their order
+    QVariantMap typeOptions;         // the type's options by name, checked
 };
 
 struct CliParse {

@@ -8,14 +8,11 @@
 #include <QString>
 #include <QUrl>
 
-// Page names of the windows that have a page of their own.
+// Page names of the windows that have a page of their own; each worksheet
+// type names its page in the table of types.
 namespace HelpPage {
 inline const char* const GettingStarted = "Getting Started.htm";
 inline const char* const MainWindow = "The Main Window.htm";
-inline const char* const QuickFacts = "Quick Facts.htm";
-inline const char* const MatchUp = "Basic Operations Match-Up.htm";
-inline const char* const Tables = "Tables.htm";
-inline const char* const HundredTable = "Hundred Table.htm";
 inline const char* const Print = "Print Worksheets and Answer Key.htm";
 inline const char* const ClassSets = "Class Sets and the Command Line.htm";
 inline const char* const HeaderFooter = "Customize the Header and Footer.htm";

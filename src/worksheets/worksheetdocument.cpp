@@ -17,6 +17,13 @@ WorksheetDocument::WorksheetDocument(const WorksheetEnvironment& environment)
 
 WorksheetDocument::~WorksheetDocument() = default;
 
+QString WorksheetDocument::SetOptionsMap(const QVariantMap& values)
+{
+    if (values.isEmpty())
+        return QString();
+    return QStringLiteral("there is no option \"%1\"").arg(values.firstKey());
+}
+
 void WorksheetDocument::TraceStep(const char* procedure, int step) const
 {
     if (WritesTrace())
@@ -47,6 +54,7 @@ void WorksheetDocument::LoadNew()
         run();
     }
     TraceStep("LoadWorksheet", ++step);
+    ReportOptionsChanged();
 }
 
 void WorksheetDocument::LoadFromFile(const FileRestore& restore)
@@ -71,6 +79,7 @@ void WorksheetDocument::LoadFromFile(const FileRestore& restore)
     };
     for (const auto& run : steps)
         run();
+    ReportOptionsChanged();
 }
 
 void WorksheetDocument::SetupPage(bool fromFile)

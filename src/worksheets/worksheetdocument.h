@@ -8,6 +8,7 @@
 // drive a document; one subclass per worksheet type.
 
 #include "page/pagemodel.h"
+#include "worksheets/optiondescription.h"
 #include "worksheets/questionfit.h"
 #include "worksheets/panelcontrols.h"
 #include "settings/worksheetenvironment.h"
@@ -16,6 +17,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 
 class WorksheetDocument {
@@ -69,6 +71,19 @@ public:
         Q_UNUSED(control);
         return false;
     }
+
+    // The type's options as data (see optiondescription.h): what they
+    // are, their values, and new values, all or none. The reason when a
+    // value does not fit; then nothing changed.
+    virtual OptionsDescription DescribeOptions() const { return {}; }
+    virtual QVariantMap OptionsMap() const { return {}; }
+    virtual QString SetOptionsMap(const QVariantMap& values);
+    // What keeps a worksheet with these options from being made (a
+    // Match-Up of more than 30 questions); empty when nothing does.
+    virtual QString OptionsProblem() const { return QString(); }
+    // Called after the options changed, by a setter, a map or a layout
+    // that writes back what it laid out.
+    std::function<void()> OptionsChanged;
 
     virtual void Generate() = 0;
     // Another worksheet like this one, for a class set: a new generation
@@ -151,6 +166,11 @@ protected:
     // The font colours were just given to the page's text.
     virtual void FontColorsApplied() {}
 
+    void ReportOptionsChanged()
+    {
+        if (OptionsChanged)
+            OptionsChanged();
+    }
     void TraceStep(const char* procedure, int step) const;
     QDate CurrentDate() const { return Today ? Today() : QDate::currentDate(); }
 

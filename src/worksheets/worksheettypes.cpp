@@ -7,28 +7,53 @@
 
 namespace {
 
+const QString NumberOperations = QStringLiteral("NumberOperations");
+const QString TablesDrills = QStringLiteral("TablesDrills");
+
+// A row of the table for a document type: its key, factory and options
+// come from the type itself.
 template <typename Document>
-DocumentFactory factoryOf()
+WorksheetTypeInfo Row(const QString& spacedKey, const QString& captionPrefix, const QString& explorerCaption,
+                      const QString& heading, const QString& helpTopic)
 {
-    return [](const WorksheetEnvironment& environment) -> std::unique_ptr<WorksheetDocument> {
+    WorksheetTypeInfo type;
+    type.key = QString::fromLatin1(Document::TypeKey);
+    type.spacedKey = spacedKey;
+    type.captionPrefix = captionPrefix;
+    type.explorerCaption = explorerCaption;
+    type.headingKey = heading;
+    type.helpTopic = helpTopic;
+    type.createDocument = [](const WorksheetEnvironment& environment) -> std::unique_ptr<WorksheetDocument> {
         return std::make_unique<Document>(environment);
     };
+    type.describeOptions = [] { return Document::Fields().description(); };
+    return type;
 }
 
 }  // namespace
 
+const QList<ExplorerHeading>& WorksheetTypes::Headings()
+{
+    static const QList<ExplorerHeading> headings = {
+        {NumberOperations, QStringLiteral("Number Operations")},
+        {TablesDrills, QStringLiteral("Tables")},
+    };
+    return headings;
+}
+
 const QList<WorksheetTypeInfo>& WorksheetTypes::All()
 {
     static const QList<WorksheetTypeInfo> types = {
-        {QStringLiteral("QuickFacts"), QStringLiteral("Quick Facts"), QStringLiteral("Quick Facts"),
-         QStringLiteral("Quick Facts.htm"), factoryOf<QuickFactsDocument>()},
-        {QStringLiteral("BasicOperationsMatchUp"), QStringLiteral("Basic Operations Match-Up"),
-         QStringLiteral("Basic Operations Match-Up"), QStringLiteral("Basic Operations Match-Up.htm"),
-         factoryOf<MatchUpDocument>()},
-        {QStringLiteral("MultiplicationTables"), QString(), QStringLiteral("Multiplication and Addition Tables"),
-         QStringLiteral("Tables.htm"), factoryOf<TablesDocument>()},
-        {QStringLiteral("HundredTable"), QString(), QStringLiteral("Hundred Table "),
-         QStringLiteral("Hundred Table.htm"), factoryOf<HundredTableDocument>()},
+        Row<QuickFactsDocument>(QStringLiteral("Quick Facts"), QStringLiteral("Quick Facts"),
+                                QStringLiteral("Quick Facts"), NumberOperations, QStringLiteral("Quick Facts.htm")),
+        Row<MatchUpDocument>(QStringLiteral("Basic Operations Match-Up"), QStringLiteral("Basic Operations Match-Up"),
+                             QStringLiteral("Basic Operations Match-Up"), NumberOperations,
+                             QStringLiteral("Basic Operations Match-Up.htm")),
+        Row<TablesDocument>(QString(), QStringLiteral("Multiplication and Addition Tables"),
+                            QStringLiteral("Multiplication and Addition Tables"), TablesDrills,
+                            QStringLiteral("Tables.htm")),
+        Row<HundredTableDocument>(QString(), QStringLiteral("Hundred Table "), QStringLiteral("Hundred Table"),
+                                  TablesDrills, QStringLiteral("Hundred Table.htm")),
     };
     return types;
 }
@@ -50,4 +75,10 @@ std::unique_ptr<WorksheetDocument> WorksheetTypes::CreateDocument(const QString&
     if (!type || !type->createDocument)
         return nullptr;
     return type->createDocument(environment);
+}
+
+OptionsDescription WorksheetTypes::Options(const QString& key)
+{
+    const WorksheetTypeInfo* type = ForKey(key);
+    return type && type->describeOptions ? type->describeOptions() : OptionsDescription();
 }

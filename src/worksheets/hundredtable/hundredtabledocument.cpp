@@ -42,9 +42,32 @@ void HundredTableDocument::FirstWorksheet()
     ShowAllNumbers();
 }
 
-void HundredTableDocument::Generate()
+void HundredTableDocument::setOptions(const HundredTableOptions& options)
 {
-    CheckStartValues(mOptions);
+    mOptions = options;
+    ReportOptionsChanged();
+}
+
+void HundredTableDocument::SetStartText(const QString& text)
+{
+    HundredTableOptions o = mOptions;
+    o.StartAt = text;
+    setOptions(o);
+}
+
+void HundredTableDocument::SetStepText(const QString& text)
+{
+    HundredTableOptions o = mOptions;
+    o.IncrementBy = text;
+    setOptions(o);
+}
+
+void HundredTableDocument::FreshTable()
+{
+    HundredTableOptions checked = mOptions;
+    CheckStartValues(checked);
+    if (checked.StartAt != mOptions.StartAt || checked.IncrementBy != mOptions.IncrementBy)
+        setOptions(checked);
     page().HideSurface();
     HundredTable::HideTableElements(page());
     FirstWorksheet();

@@ -5,6 +5,7 @@
 // teacher hides.
 
 #include "worksheets/hundredtable/hundredtableoptions.h"
+#include "worksheets/optionfields.h"
 #include "worksheets/tables/numbertabledocument.h"
 
 class HundredTableDocument : public NumberTableDocument {
@@ -18,11 +19,16 @@ public:
     // The options the next generation uses. A generation writes "1" into
     // a box that holds no whole number.
     const HundredTableOptions& options() const { return mOptions; }
-    void setOptions(const HundredTableOptions& options) { mOptions = options; }
+    void setOptions(const HundredTableOptions& options);
+    // The boxes' texts as typed (digits and "-").
+    void SetStartText(const QString& text);
+    void SetStepText(const QString& text);
 
-    // A fresh table from the start value by the step, every number shown.
-    // The answer-key mark stays as it was.
-    void Generate() override;
+    static const OptionFields<HundredTableOptions>& Fields();
+    OptionsDescription DescribeOptions() const override;
+    QVariantMap OptionsMap() const override;
+    QString SetOptionsMap(const QVariantMap& values) override;
+
     void FinalLayout() override;
 
     int GridSize() const override;
@@ -36,6 +42,10 @@ protected:
     void LayoutTableGrid() override;
     void LoadControls() override;
     void FirstWorksheet() override;
+    // A fresh table from the start value by the step, every number shown.
+    // The answer-key mark stays as it was.
+    void FreshTable() override;
+    const TableGaps& Gaps() const override { return mOptions.Gaps; }
 
 private:
     HundredTableOptions mOptions;

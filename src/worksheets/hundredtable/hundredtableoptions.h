@@ -3,12 +3,15 @@
 // The options of the Hundred Table panel: the start value and the step,
 // as their boxes hold them (digits and "-", at most four characters).
 
+#include "worksheets/tables/tablegaps.h"
+
 #include <QString>
 #include <cstdint>
 
 struct HundredTableOptions {
     QString StartAt = QStringLiteral("1");       // txtStartAt(0)
     QString IncrementBy = QStringLiteral("1");   // txtIncrementBy(0)
+    TableGaps Gaps;                              // hidden in a new table
 };
 
 inline constexpr int HundredTableBoxLength = 4;

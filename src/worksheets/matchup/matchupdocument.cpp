@@ -63,6 +63,7 @@ void MatchUpDocument::Generate()
     }
     WS.Page().intQuestions = int16_t(total);
     CheckRanges(mOptions);
+    ReportOptionsChanged();
     page().HideSurface();
     ClearAnswers();
     MatchUp::HideQuestionElements(page());
@@ -94,9 +95,64 @@ void MatchUpDocument::ClearAnswers()
     WorksheetDocument::ClearAnswers();
 }
 
+void MatchUpDocument::setOptions(const MatchUpOptions& options)
+{
+    mOptions = options;
+    for (int16_t& count : mOptions.Counts)
+        count = int16_t(std::clamp<int>(count, 0, MaxMatchUpQuestions));
+    ReportOptionsChanged();
+}
+
+void MatchUpDocument::SetCount(MatchUpOperation operation, int count)
+{
+    MatchUpOptions o = mOptions;
+    o.Counts[size_t(operation)] = int16_t(std::clamp(count, 0, MaxMatchUpQuestions));
+    setOptions(o);
+}
+
+void MatchUpDocument::SetRangeText(MatchUpOperation operation, int row, int index, const QString& text)
+{
+    MatchUpOptions o = mOptions;
+    OperationRanges& ranges = o.Ranges[size_t(operation)];
+    OperandRange& range = row == 0 ? ranges.First : ranges.Second;
+    (index == 0 ? range.Low : range.High) = text;
+    setOptions(o);
+}
+
+void MatchUpDocument::SetBasicFactsTicked(MatchUpOperation operation, bool ticked)
+{
+    MatchUpOptions o = mOptions;
+    SetBasicFacts(o, operation, ticked);
+    setOptions(o);
+}
+
+void MatchUpDocument::SetLimitSums(bool limited, const QString& limit)
+{
+    MatchUpOptions o = mOptions;
+    o.LimitSums = limited;
+    o.SumLimit = limit;
+    setOptions(o);
+}
+
+void MatchUpDocument::SetLimitDifferences(bool limited, const QString& limit)
+{
+    MatchUpOptions o = mOptions;
+    o.LimitDifferences = limited && LimitDifferencesEnabled(o);
+    o.DifferenceLimit = limit;
+    setOptions(o);
+}
+
+void MatchUpDocument::SetMix(MatchUpMix mix)
+{
+    MatchUpOptions o = mOptions;
+    o.Mix = mix;
+    setOptions(o);
+}
+
 void MatchUpDocument::SetMatchingStyle(MatchingStyle style)
 {
     mOptions.Style = style;
+    ReportOptionsChanged();
     ClearAnswers();
     MatchUp::ApplyMatchingStyle(page(), QuestionCount(), style);
 }

@@ -5,6 +5,7 @@
 // connecting lines or both, with its answer key.
 
 #include "worksheets/matchup/matchupoptions.h"
+#include "worksheets/optionfields.h"
 #include "worksheets/worksheetdocument.h"
 
 class MatchUpDocument : public WorksheetDocument {
@@ -20,8 +21,25 @@ public:
 
     // The options the next generation or layout uses. A generation writes
     // "1" into blank range boxes.
+    // Every setter reports the change.
     const MatchUpOptions& options() const { return mOptions; }
-    void setOptions(const MatchUpOptions& options) { mOptions = options; }
+    void setOptions(const MatchUpOptions& options);
+    // A count box of an operation; a blank box counts 0, at most 30 each.
+    void SetCount(MatchUpOperation operation, int count);
+    // A range box's text (row 0 the first operand, index 0 the low bound).
+    void SetRangeText(MatchUpOperation operation, int row, int index, const QString& text);
+    // "Basic Facts" ticked writes its ranges (and for subtraction unticks
+    // "Limit Differences:").
+    void SetBasicFactsTicked(MatchUpOperation operation, bool ticked);
+    void SetLimitSums(bool limited, const QString& limit);
+    void SetLimitDifferences(bool limited, const QString& limit);
+    void SetMix(MatchUpMix mix);
+
+    static const OptionFields<MatchUpOptions>& Fields();
+    OptionsDescription DescribeOptions() const override;
+    QVariantMap OptionsMap() const override;
+    QString SetOptionsMap(const QVariantMap& values) override;
+    QString OptionsProblem() const override;
 
     // New questions from the options, laid out with a new shuffle and the
     // answer key hidden. More than 30 questions are refused with a message

@@ -40,12 +40,14 @@ void QuickFactsDocument::Generate()
     ClearAnswers();
     QuickFacts::Generate(page(), WS, mOptions, environment());
     page().ShowSurface();
+    ReportOptionsChanged();
 }
 
 void QuickFactsDocument::FinalLayout()
 {
     QuickFacts::FinalLayout(page(), WS, mOptions, environment());
     page().ShowSurface();
+    ReportOptionsChanged();
 }
 
 void QuickFactsDocument::Answers()
@@ -60,13 +62,100 @@ void QuickFactsDocument::ClearAnswers()
     WorksheetDocument::ClearAnswers();
 }
 
-void QuickFactsDocument::ShowAnswerLines()
+void QuickFactsDocument::setOptions(const QuickFactsOptions& options)
 {
+    mOptions = options;
+    mOptions.Questions = int16_t(std::clamp<int>(options.Questions, 1, QuickFacts::MaxQuickFacts));
+    if (std::none_of(mOptions.Operations.begin(), mOptions.Operations.end(), [](bool on) { return on; }))
+        mOptions.Operations[0] = true;
+    for (NumberSet* set : {&mOptions.FirstNum, &mOptions.SecondNum})
+        if (TickedNumbers(*set).isEmpty())
+            (*set)[0] = true;
+    ReportOptionsChanged();
+}
+
+void QuickFactsDocument::SetQuestions(int questions)
+{
+    QuickFactsOptions o = mOptions;
+    o.Questions = int16_t(std::clamp(questions, 1, QuickFacts::MaxQuickFacts));
+    setOptions(o);
+}
+
+void QuickFactsDocument::SetOperation(QuickFactOperation operation, bool ticked)
+{
+    QuickFactsOptions o = mOptions;
+    o.Operations[size_t(operation)] = ticked;
+    KeepOneTicked(o.Operations, int(operation));
+    setOptions(o);
+}
+
+void QuickFactsDocument::SetNumber(bool first, int value, bool ticked)
+{
+    QuickFactsOptions o = mOptions;
+    NumberSet& set = first ? o.FirstNum : o.SecondNum;
+    if (value < 0 || value >= int(set.size()))
+        return;
+    set[size_t(value)] = ticked;
+    KeepOneTicked(set, value);
+    setOptions(o);
+}
+
+void QuickFactsDocument::TickNumbers(bool first, int low, int high)
+{
+    QuickFactsOptions o = mOptions;
+    TickNumberRange(first ? o.FirstNum : o.SecondNum, low, high);
+    setOptions(o);
+}
+
+void QuickFactsDocument::ClearNumbers(bool first)
+{
+    QuickFactsOptions o = mOptions;
+    ::ClearNumbers(first ? o.FirstNum : o.SecondNum);
+    setOptions(o);
+}
+
+void QuickFactsDocument::SetLimitSums(const QString& entry)
+{
+    if (!LimitSumsEntries().contains(entry))
+        return;
+    QuickFactsOptions o = mOptions;
+    o.LimitSums = entry;
+    setOptions(o);
+}
+
+void QuickFactsDocument::SetQuestionsPerRow(bool manual, const QString& perRow)
+{
+    QuickFactsOptions o = mOptions;
+    o.QuestionsPerRowManual = manual;
+    o.QuestionsPerRow = perRow.left(3);   // the layout reads at most 9
+    setOptions(o);
+}
+
+void QuickFactsDocument::SetOrientation(QuestionOrientation orientation)
+{
+    QuickFactsOptions o = mOptions;
+    o.Orientation = orientation;
+    setOptions(o);
+}
+
+void QuickFactsDocument::SetMix(QuestionMix mix)
+{
+    QuickFactsOptions o = mOptions;
+    o.Mix = mix;
+    setOptions(o);
+}
+
+void QuickFactsDocument::SetAnswerLine(bool shown)
+{
+    QuickFactsOptions o = mOptions;
+    o.AnswerLine = shown;
+    setOptions(o);
     QuickFacts::ShowAnswerLines(page(), WS.Page().intQuestions, mOptions, environment().Signs.Division);
 }
 
 void QuickFactsDocument::SetNumbering(int16_t numbering)
 {
+    // The layout numbers by the worksheet's own setting and writes it back.
     WS.Page().intNumbering = numbering;
     FinalLayout();
 }

@@ -1,6 +1,7 @@
 // The Quick Facts options panel as worksheet files list it.
 
 #include "worksheets/quickfacts/quickfactsdocument.h"
+#include "worksheets/quickfacts/quickfactspage.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ bool QuickFactsDocument::SetPanelControl(const PanelControl& c)
     if (c.Kind == TextBox && named("txtQuestions") && c.Index == 0) {
         if (!WholeNumber(c.Text, &number))
             return false;
-        o.Questions = int16_t(std::clamp(number, 1, 100));
+        o.Questions = int16_t(std::clamp(number, 1, QuickFacts::MaxQuickFacts));
         return true;
     }
     if (c.Kind == TextBox && named("txtQuestionsPerRow") && c.Index == 0) {

@@ -99,6 +99,21 @@ HiddenPattern NumberTableDocument::HiddenPatternNow() const
     return DescribeHidden(hidden, GridSize(), GridSize());
 }
 
+void NumberTableDocument::Generate()
+{
+    FreshTable();
+    Scramble();
+    const TableGaps& gaps = Gaps();
+    Tables::HiddenPattern pattern;
+    pattern.all = gaps.all;
+    pattern.rows = gaps.rows;
+    pattern.singles = gaps.singles;
+    if (!(pattern == Tables::HiddenPattern()))
+        HideNumbers(Tables::DrawHidden(pattern, GridSize(), GridSize()));
+    if (gaps.random)
+        HideRandom();
+}
+
 void NumberTableDocument::GenerateVersion()
 {
     const HiddenPattern pattern = HiddenPatternNow();

@@ -6,6 +6,7 @@
 // hidden ones in the answer colour.
 
 #include "worksheets/tables/tablecells.h"
+#include "worksheets/tables/tablegaps.h"
 #include "worksheets/worksheetdocument.h"
 
 #include <QList>
@@ -44,6 +45,9 @@ public:
     // The hidden numbers in the answer colour, or white again.
     void Answers() override;
     void ClearAnswers() override;
+    // A fresh table, then the gaps (and for the tables the scramble) the
+    // options ask for.
+    void Generate() override;
     // A header or footer edit starts the table afresh.
     void AdjustLayout() override { Generate(); }
     // The same arrangement, and gaps of the same kind at new places.
@@ -59,9 +63,14 @@ protected:
     virtual QString BoxArray() const = 0;
     // The grid lines and boxes over the work space.
     virtual void LayoutTableGrid() = 0;
+    // A fresh table: every number shown in order.
+    virtual void FreshTable() = 0;
+    // What the options ask of a new table after it is made.
+    virtual const TableGaps& Gaps() const = 0;
+    virtual void Scramble() {}
     // A fresh table in the arrangement the page has now (its order of
-    // rows and columns); a generation by default.
-    virtual void NewArrangement() { Generate(); }
+    // rows and columns).
+    virtual void NewArrangement() { FreshTable(); }
 
     void WorkSpaceChanged() override { LayoutTableGrid(); }
     // The panel's last rows, the same on both tables: the three hide and

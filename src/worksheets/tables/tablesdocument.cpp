@@ -48,7 +48,28 @@ void TablesDocument::FirstWorksheet()
     RefreshTable();
 }
 
-void TablesDocument::Generate()
+void TablesDocument::setOptions(const TablesOptions& options)
+{
+    mOptions = options;
+    ReportOptionsChanged();
+}
+
+void TablesDocument::SetKind(TableKind kind)
+{
+    TablesOptions o = mOptions;
+    o.Kind = kind;
+    setOptions(o);
+}
+
+void TablesDocument::Scramble()
+{
+    if (mOptions.ScrambleRows)
+        ScrambleRows();
+    if (mOptions.ScrambleColumns)
+        ScrambleColumns();
+}
+
+void TablesDocument::FreshTable()
 {
     page().HideSurface();
     Tables::HideTableElements(page());
@@ -101,7 +122,7 @@ void TablesDocument::NewArrangement()
 {
     const bool rows = RowsScrambled();
     const bool columns = ColumnsScrambled();
-    Generate();
+    FreshTable();
     if (rows)
         ScrambleRows();
     if (columns)

@@ -4,6 +4,7 @@
 // 10 by 10 or 12 by 12, or an addition table 10 by 10, whose rows and
 // columns can be scrambled and whose numbers the teacher hides.
 
+#include "worksheets/optionfields.h"
 #include "worksheets/tables/numbertabledocument.h"
 #include "worksheets/tables/tablesoptions.h"
 
@@ -16,11 +17,14 @@ public:
     QString typeKey() const override { return QString::fromLatin1(TypeKey); }
 
     const TablesOptions& options() const { return mOptions; }
-    void setOptions(const TablesOptions& options) { mOptions = options; }
+    void setOptions(const TablesOptions& options);
+    void SetKind(TableKind kind);
 
-    // A fresh table of the chosen kind: factors 1 to N in order, every
-    // number shown. The answer-key mark stays as it was.
-    void Generate() override;
+    static const OptionFields<TablesOptions>& Fields();
+    OptionsDescription DescribeOptions() const override;
+    QVariantMap OptionsMap() const override;
+    QString SetOptionsMap(const QVariantMap& values) override;
+
     void FinalLayout() override;
 
     // Rows (or columns) in random order; the numbers follow their new
@@ -50,6 +54,11 @@ protected:
     QString BoxArray() const override;
     void LayoutTableGrid() override;
     void NewArrangement() override;
+    // A fresh table of the chosen kind: factors 1 to N in order, every
+    // number shown. The answer-key mark stays as it was.
+    void FreshTable() override;
+    const TableGaps& Gaps() const override { return mOptions.Gaps; }
+    void Scramble() override;
     void LoadControls() override;
     void FirstWorksheet() override;
 

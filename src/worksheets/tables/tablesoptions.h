@@ -2,6 +2,8 @@
 
 // The options of the Multiplication and Addition Tables panel.
 
+#include "worksheets/tables/tablegaps.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -15,6 +17,11 @@ bool IsAddition(TableKind kind);
 
 struct TablesOptions {
     TableKind Kind = TableKind::Multiplication10;
+    // What a new table does besides: rows and columns in random order,
+    // numbers hidden.
+    bool ScrambleRows = false;
+    bool ScrambleColumns = false;
+    TableGaps Gaps;
 };
 
 // The largest table, and the elements its page keeps ready.

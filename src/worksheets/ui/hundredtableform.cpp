@@ -65,29 +65,27 @@ HundredTableForm::HundredTableForm(QWidget* parent)
         grid->addWidget(imgPosNeg.last(), row, 2);
     }
     grid->setColumnStretch(3, 1);
+    connect(txtStartAt, &QLineEdit::textChanged, this,
+            [this](const QString& text) { hundredTable().SetStartText(text); });
+    connect(txtIncrementBy, &QLineEdit::textChanged, this,
+            [this](const QString& text) { hundredTable().SetStepText(text); });
     column->addLayout(grid);
     column->addSpacing(8);
     addButtons(column);
     column->addStretch();
 }
 
-HundredTableOptions HundredTableForm::options() const
+namespace {
+// A box's text changed only when it differs, so typing keeps its cursor.
+void showText(QLineEdit* box, const QString& text)
 {
-    return {txtStartAt->text(), txtIncrementBy->text()};
+    if (box->text() != text)
+        box->setText(text);
 }
-
-void HundredTableForm::setOptions(const HundredTableOptions& o)
-{
-    txtStartAt->setText(o.StartAt);
-    txtIncrementBy->setText(o.IncrementBy);
-}
-
-void HundredTableForm::readOptions()
-{
-    hundredTable().setOptions(options());
-}
+}  // namespace
 
 void HundredTableForm::showOptions()
 {
-    setOptions(hundredTable().options());
+    showText(txtStartAt, hundredTable().options().StartAt);
+    showText(txtIncrementBy, hundredTable().options().IncrementBy);
 }

@@ -16,14 +16,10 @@ public:
 
     HundredTableDocument& hundredTable() { return static_cast<HundredTableDocument&>(document()); }
 
-    HundredTableOptions options() const;
-    void setOptions(const HundredTableOptions& options);
-
     NumberBox* txtStartAt = nullptr;
     NumberBox* txtIncrementBy = nullptr;
     QList<QLabel*> imgPosNeg;   // beside each box
 
 protected:
-    void readOptions() override;
     void showOptions() override;
 };

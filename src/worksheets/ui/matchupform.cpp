@@ -16,70 +16,46 @@ MatchUpForm::MatchUpForm(QWidget* parent)
     connectHandlers();
 }
 
-MatchUpOptions MatchUpForm::options() const
+namespace {
+// A box's text changed only when it differs, so typing keeps its cursor.
+void showText(QLineEdit* box, const QString& text)
 {
-    const MatchUpControls& c = controls;
-    MatchUpOptions o;
-    for (int k = 0; k < MatchUpOperationCount; ++k) {
-        // A blank count reads 0; the box keeps it within 30.
-        o.Counts[size_t(k)] = int16_t(std::clamp(c.txtNumQuestions[k]->text().toInt(), 0, MaxMatchUpQuestions));
-        OperationRanges& ranges = o.Ranges[size_t(k)];
-        for (int row = 0; row < 2; ++row) {
-            OperandRange& range = row == 0 ? ranges.First : ranges.Second;
-            range.Low = c.range[size_t(k)][size_t(row)][0]->text();
-            range.High = c.range[size_t(k)][size_t(row)][1]->text();
-        }
-        o.BasicFacts[size_t(k)] = c.chkBasicFacts[k]->isChecked();
-    }
-    o.LimitSums = c.chkLimitSums->isChecked();
-    o.SumLimit = c.txtSumLimit->text();
-    o.LimitDifferences = c.chkLimitDifferences->isChecked();
-    o.DifferenceLimit = c.txtDiffLimit->text();
-    for (int i = 0; i < c.optAnswers.size(); ++i)
-        if (c.optAnswers[i]->isChecked())
-            o.Style = MatchingStyle(i);
-    o.Mix = c.optQuestionMix[1]->isChecked() ? MatchUpMix::Grouped : MatchUpMix::Random;
-    return o;
+    if (box->text() != text)
+        box->setText(text);
 }
+}  // namespace
 
-void MatchUpForm::setOptions(const MatchUpOptions& o)
+void MatchUpForm::showOptions()
 {
+    const MatchUpOptions& o = matchUp().options();
     MatchUpControls& c = controls;
     for (int k = 0; k < MatchUpOperationCount; ++k) {
         const MatchUpOperation operation = MatchUpOperation(k);
-        c.txtNumQuestions[k]->setText(QString::number(o.Counts[size_t(k)]));
+        // A blank count box stays blank: it counts 0.
+        if (c.txtNumQuestions[k]->text().toInt() != o.Counts[size_t(k)])
+            c.txtNumQuestions[k]->setText(QString::number(o.Counts[size_t(k)]));
         const OperationRanges& ranges = o.RangesOf(operation);
         const bool enabled = RangeBoxesEnabled(o, operation);
         for (int row = 0; row < 2; ++row) {
             const OperandRange& range = row == 0 ? ranges.First : ranges.Second;
             for (int index = 0; index < 2; ++index) {
                 NumberBox* box = c.range[size_t(k)][size_t(row)][size_t(index)];
-                box->setText(index == 0 ? range.Low : range.High);
+                showText(box, index == 0 ? range.Low : range.High);
                 box->setEnabled(enabled);
             }
         }
         c.chkBasicFacts[k]->setChecked(o.BasicFacts[size_t(k)]);
     }
     c.chkLimitSums->setChecked(o.LimitSums);
-    c.txtSumLimit->setText(o.SumLimit);
+    showText(c.txtSumLimit, o.SumLimit);
     c.txtSumLimit->setEnabled(o.LimitSums);
     c.chkLimitDifferences->setChecked(o.LimitDifferences);
     c.chkLimitDifferences->setEnabled(LimitDifferencesEnabled(o));
-    c.txtDiffLimit->setText(o.DifferenceLimit);
+    showText(c.txtDiffLimit, o.DifferenceLimit);
     c.txtDiffLimit->setEnabled(o.LimitDifferences);
     if (int(o.Style) >= 0 && int(o.Style) < c.optAnswers.size())
         c.optAnswers[int(o.Style)]->setChecked(true);
     c.optQuestionMix[o.Mix == MatchUpMix::Grouped ? 1 : 0]->setChecked(true);
-}
-
-void MatchUpForm::readOptions()
-{
-    matchUp().setOptions(options());
-}
-
-void MatchUpForm::showOptions()
-{
-    setOptions(matchUp().options());
 }
 
 void MatchUpForm::SetMinusTabCaption()
@@ -109,22 +85,41 @@ void MatchUpForm::regenerate()
 void MatchUpForm::connectHandlers()
 {
     MatchUpControls& c = controls;
-    for (QRadioButton* option : c.optQuestionMix)
-        connect(option, &QRadioButton::clicked, this, [this] { regenerate(); });
+    // Boxes the user types in set their option as they change; the next
+    // command uses it.
+    for (int k = 0; k < MatchUpOperationCount; ++k) {
+        const MatchUpOperation operation = MatchUpOperation(k);
+        connect(c.txtNumQuestions[k], &QLineEdit::textChanged, this,
+                [this, operation](const QString& text) { matchUp().SetCount(operation, text.toInt()); });
+        for (int row = 0; row < 2; ++row)
+            for (int index = 0; index < 2; ++index)
+                connect(c.range[size_t(k)][size_t(row)][size_t(index)], &QLineEdit::textChanged, this,
+                        [this, operation, row, index](const QString& text) {
+                            matchUp().SetRangeText(operation, row, index, text);
+                        });
+    }
+    connect(c.txtSumLimit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { matchUp().SetLimitSums(matchUp().options().LimitSums, text); });
+    connect(c.txtDiffLimit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        matchUp().SetLimitDifferences(matchUp().options().LimitDifferences, text);
+    });
+    for (int i = 0; i < c.optQuestionMix.size(); ++i)
+        connect(c.optQuestionMix[i], &QRadioButton::clicked, this, [this, i] {
+            matchUp().SetMix(MatchUpMix(i));
+            regenerate();
+        });
     connect(c.chkLimitSums, &QCheckBox::clicked, this, [this](bool ticked) {
-        controls.txtSumLimit->setEnabled(ticked);
+        matchUp().SetLimitSums(ticked, controls.txtSumLimit->text());
         regenerate();
     });
     connect(c.chkLimitDifferences, &QCheckBox::clicked, this, [this](bool ticked) {
-        controls.txtDiffLimit->setEnabled(ticked);
+        matchUp().SetLimitDifferences(ticked, controls.txtDiffLimit->text());
         regenerate();
     });
     for (int k = 0; k < c.chkBasicFacts.size(); ++k) {
         connect(c.chkBasicFacts[k], &QCheckBox::clicked, this, [this, k](bool ticked) {
             // The ranges and the enabling apply also while the window loads.
-            MatchUpOptions o = options();
-            SetBasicFacts(o, MatchUpOperation(k), ticked);
-            setOptions(o);
+            matchUp().SetBasicFactsTicked(MatchUpOperation(k), ticked);
             regenerate();
         });
     }
@@ -133,7 +128,7 @@ void MatchUpForm::connectHandlers()
             if (IsLoading)
                 return;
             picChange->close();
-            prepareDocument();
+            usePreferences();
             matchUp().SetMatchingStyle(MatchingStyle(i));
         });
     }

@@ -14,10 +14,6 @@ public:
 
     MatchUpDocument& matchUp() { return static_cast<MatchUpDocument&>(document()); }
 
-    // The panel as plain options, and the panel showing a set of options
-    // with the enabled states that follow from them.
-    MatchUpOptions options() const;
-    void setOptions(const MatchUpOptions& options);
     MatchUpControls controls;
 
     // The subtraction tab shows the minus sign of the preferences.
@@ -26,7 +22,7 @@ public:
 protected:
     void LoadWorksheet() override;
     void LoadWorksheetFromFile() override;
-    void readOptions() override;
+    // The document's options, with the enabled states that follow from them.
     void showOptions() override;
 
 private:

@@ -17,166 +17,139 @@ QuickFactsForm::QuickFactsForm(QWidget* parent)
     connectHandlers();
 }
 
-QuickFactsOptions QuickFactsForm::options() const
-{
-    QuickFactsOptions o;
-    o.Questions = int16_t(controls.txtQuestions->text().toInt());
-    for (int i = 0; i < QuickFactOperationCount; ++i)
-        o.Operations[size_t(i)] = controls.chkOperations[i]->isChecked();
-    for (int v = 0; v <= 20; ++v) {
-        o.FirstNum[size_t(v)] = controls.chkFirstNum[v]->isChecked();
-        o.SecondNum[size_t(v)] = controls.chkSecondNum[v]->isChecked();
-    }
-    o.LimitSums = controls.cboLimitSums->currentText();
-    o.QuestionsPerRowManual = controls.chkQuestionsPerRow->isChecked();
-    o.QuestionsPerRow = controls.txtQuestionsPerRow->text();
-    o.AnswerLine = controls.chkAnswerLine->isChecked();
-    for (int i = 0; i < controls.optNumbering.size(); ++i)
-        if (controls.optNumbering[i]->isChecked())
-            o.Numbering = int16_t(i);
-    o.Orientation = controls.optOrientation[1]->isChecked() ? QuestionOrientation::Horizontal
-                                                            : QuestionOrientation::Vertical;
-    o.Mix = controls.optQuestionMix[1]->isChecked() ? QuestionMix::ByRow : QuestionMix::Random;
-    return o;
-}
-
 namespace {
 void checkOne(const QList<QRadioButton*>& options, int index)
 {
     if (index >= 0 && index < options.size())
         options[index]->setChecked(true);
 }
-}  // namespace
 
-void QuickFactsForm::setOptions(const QuickFactsOptions& o)
-{
-    const bool updating = IsUpdatingControls;
-    IsUpdatingControls = true;
-    QuickFactsControls& c = controls;
-    c.txtQuestions->setText(QString::number(o.Questions));
-    for (int i = 0; i < c.chkOperations.size() && i < QuickFactOperationCount; ++i)
-        c.chkOperations[i]->setChecked(o.Operations[size_t(i)]);
-    for (int v = 0; v <= 20 && v < c.chkFirstNum.size() && v < c.chkSecondNum.size(); ++v) {
-        c.chkFirstNum[v]->setChecked(o.FirstNum[size_t(v)]);
-        c.chkSecondNum[v]->setChecked(o.SecondNum[size_t(v)]);
-    }
-    const int limit = c.cboLimitSums->findText(o.LimitSums);
-    if (limit >= 0)
-        c.cboLimitSums->setCurrentIndex(limit);
-    c.chkQuestionsPerRow->setChecked(o.QuestionsPerRowManual);
-    c.txtQuestionsPerRow->setText(o.QuestionsPerRow);
-    c.txtQuestionsPerRow->setEnabled(o.QuestionsPerRowManual);
-    c.chkAnswerLine->setChecked(o.AnswerLine);
-    checkOne(c.optNumbering, o.Numbering);
-    checkOne(c.optOrientation, int(o.Orientation));
-    checkOne(c.optQuestionMix, int(o.Mix));
-    IsUpdatingControls = updating;
-}
-
-void QuickFactsForm::readOptions()
-{
-    quickFacts().setOptions(options());
-}
-
-void QuickFactsForm::showOptions()
-{
-    setOptions(quickFacts().options());
-}
-
-void QuickFactsForm::connectHandlers()
-{
-    QuickFactsControls& c = controls;
-    for (int i = 0; i < c.chkOperations.size(); ++i) {
-        connect(c.chkOperations[i], &QCheckBox::clicked, this, [this, i] {
-            if (IsLoading)
-                return;
-            std::array<bool, QuickFactOperationCount> operations{};
-            for (int op = 0; op < QuickFactOperationCount; ++op)
-                operations[size_t(op)] = controls.chkOperations[op]->isChecked();
-            KeepOneTicked(operations, i);
-            controls.chkOperations[i]->setChecked(operations[size_t(i)]);
-            Generate();
-        });
-    }
-    for (QList<QPushButton*>* set : {&c.chkFirstNum, &c.chkSecondNum})
-        for (int v = 0; v < set->size(); ++v)
-            connect((*set)[v], &QPushButton::clicked, this, [this, set, v] { valueClicked(*set, v); });
-    connect(c.cmdAllTopNum, &QPushButton::clicked, this, [this] { setRange(controls.chkFirstNum, 1, 10, false); });
-    connect(c.cmdAllTopNumC, &QPushButton::clicked, this, [this] { setRange(controls.chkFirstNum, 11, 20, false); });
-    connect(c.cmdNoneTopNum, &QPushButton::clicked, this, [this] { setRange(controls.chkFirstNum, 1, 20, true); });
-    connect(c.cmdAllBottomNum, &QPushButton::clicked, this, [this] { setRange(controls.chkSecondNum, 1, 10, false); });
-    connect(c.cmdAllBottomNumC, &QPushButton::clicked, this, [this] { setRange(controls.chkSecondNum, 11, 20, false); });
-    connect(c.cmdNoneBottomNum, &QPushButton::clicked, this, [this] { setRange(controls.chkSecondNum, 1, 20, true); });
-
-    const auto regenerate = [this] {
-        if (!IsLoading)
-            Generate();
-    };
-    connect(c.cboLimitSums, qOverload<int>(&QComboBox::activated), this, regenerate);
-    for (QRadioButton* option : c.optQuestionMix)
-        connect(option, &QRadioButton::clicked, this, regenerate);
-    for (QRadioButton* option : c.optOrientation)
-        connect(option, &QRadioButton::clicked, this, regenerate);
-    connect(c.chkQuestionsPerRow, &QCheckBox::clicked, this, [this, regenerate](bool ticked) {
-        controls.txtQuestionsPerRow->setEnabled(ticked);
-        regenerate();
-    });
-    connect(c.chkAnswerLine, &QCheckBox::clicked, this, [this] {
-        if (IsLoading)
-            return;
-        prepareDocument();
-        quickFacts().ShowAnswerLines();
-    });
-    for (int i = 0; i < c.optNumbering.size(); ++i) {
-        connect(c.optNumbering[i], &QRadioButton::clicked, this, [this, i] {
-            if (IsLoading || IsUpdatingControls)
-                return;
-            prepareDocument();
-            quickFacts().SetNumbering(int16_t(i));
-            showOptions();
-        });
-    }
-}
-
-namespace {
-NumberSet readSet(const QList<QPushButton*>& boxes)
-{
-    NumberSet set{};
-    for (int v = 0; v < boxes.size() && v < int(set.size()); ++v)
-        set[size_t(v)] = boxes[v]->isChecked();
-    return set;
-}
 void showSet(const QList<QPushButton*>& boxes, const NumberSet& set)
 {
     for (int v = 0; v < boxes.size() && v < int(set.size()); ++v)
         boxes[v]->setChecked(set[size_t(v)]);
 }
+
+// A box's text changed only when it differs, so typing keeps its cursor.
+void showText(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
 }  // namespace
 
-void QuickFactsForm::valueClicked(QList<QPushButton*>& set, int index)
+void QuickFactsForm::showOptions()
 {
-    if (IsLoading || mblnSettingNumbers)
-        return;
-    NumberSet values = readSet(set);
-    KeepOneTicked(values, index);
-    showSet(set, values);
-    Generate();
+    const QuickFactsOptions& o = quickFacts().options();
+    QuickFactsControls& c = controls;
+    if (c.txtQuestions->text().toInt() != o.Questions)
+        c.txtQuestions->setText(QString::number(o.Questions));
+    for (int i = 0; i < c.chkOperations.size() && i < QuickFactOperationCount; ++i)
+        c.chkOperations[i]->setChecked(o.Operations[size_t(i)]);
+    showSet(c.chkFirstNum, o.FirstNum);
+    showSet(c.chkSecondNum, o.SecondNum);
+    const int limit = c.cboLimitSums->findText(o.LimitSums);
+    if (limit >= 0)
+        c.cboLimitSums->setCurrentIndex(limit);
+    c.chkQuestionsPerRow->setChecked(o.QuestionsPerRowManual);
+    showText(c.txtQuestionsPerRow, o.QuestionsPerRow);
+    c.txtQuestionsPerRow->setEnabled(o.QuestionsPerRowManual);
+    c.chkAnswerLine->setChecked(o.AnswerLine);
+    checkOne(c.optNumbering, o.Numbering);
+    checkOne(c.optOrientation, int(o.Orientation));
+    checkOne(c.optQuestionMix, int(o.Mix));
 }
 
-void QuickFactsForm::setRange(QList<QPushButton*>& set, int first, int last, bool clear)
+void QuickFactsForm::regenerate()
 {
+    if (!IsLoading)
+        Generate();
+}
+
+void QuickFactsForm::connectHandlers()
+{
+    QuickFactsControls& c = controls;
+    // Boxes the user types in set their option as they change; the next
+    // command uses it.
+    connect(c.txtQuestions, &QLineEdit::textChanged, this, [this](const QString& text) {
+        bool ok = false;
+        const int questions = text.trimmed().toInt(&ok);
+        if (ok)
+            quickFacts().SetQuestions(questions);
+    });
+    connect(c.txtQuestionsPerRow, &QLineEdit::textChanged, this, [this](const QString& text) {
+        quickFacts().SetQuestionsPerRow(controls.chkQuestionsPerRow->isChecked(), text);
+    });
+    for (int i = 0; i < c.chkOperations.size(); ++i) {
+        connect(c.chkOperations[i], &QCheckBox::clicked, this, [this, i](bool ticked) {
+            if (IsLoading)
+                return;
+            quickFacts().SetOperation(QuickFactOperation(i), ticked);
+            Generate();
+        });
+    }
+    for (bool first : {true, false}) {
+        const QList<QPushButton*>& set = first ? c.chkFirstNum : c.chkSecondNum;
+        for (int v = 0; v < set.size(); ++v)
+            connect(set[v], &QPushButton::clicked, this, [this, first, v](bool ticked) {
+                if (IsLoading)
+                    return;
+                quickFacts().SetNumber(first, v, ticked);
+                Generate();
+            });
+    }
     // These buttons act also while the window loads.
-    mblnSettingNumbers = true;
-    NumberSet values = readSet(set);
-    if (clear)
-        ClearNumbers(values);
-    else
-        TickNumberRange(values, first, last);
-    showSet(set, values);
-    if (!clear)
-        mblnSettingNumbers = false;
-    Generate();
-    mblnSettingNumbers = false;
+    const auto range = [this](bool first, int low, int high) {
+        return [this, first, low, high] {
+            quickFacts().TickNumbers(first, low, high);
+            Generate();
+        };
+    };
+    const auto clear = [this](bool first) {
+        return [this, first] {
+            quickFacts().ClearNumbers(first);
+            Generate();
+        };
+    };
+    connect(c.cmdAllTopNum, &QPushButton::clicked, this, range(true, 1, 10));
+    connect(c.cmdAllTopNumC, &QPushButton::clicked, this, range(true, 11, 20));
+    connect(c.cmdNoneTopNum, &QPushButton::clicked, this, clear(true));
+    connect(c.cmdAllBottomNum, &QPushButton::clicked, this, range(false, 1, 10));
+    connect(c.cmdAllBottomNumC, &QPushButton::clicked, this, range(false, 11, 20));
+    connect(c.cmdNoneBottomNum, &QPushButton::clicked, this, clear(false));
+
+    connect(c.cboLimitSums, qOverload<int>(&QComboBox::activated), this, [this] {
+        quickFacts().SetLimitSums(controls.cboLimitSums->currentText());
+        regenerate();
+    });
+    for (int i = 0; i < c.optQuestionMix.size(); ++i)
+        connect(c.optQuestionMix[i], &QRadioButton::clicked, this, [this, i] {
+            quickFacts().SetMix(QuestionMix(i));
+            regenerate();
+        });
+    for (int i = 0; i < c.optOrientation.size(); ++i)
+        connect(c.optOrientation[i], &QRadioButton::clicked, this, [this, i] {
+            quickFacts().SetOrientation(QuestionOrientation(i));
+            regenerate();
+        });
+    connect(c.chkQuestionsPerRow, &QCheckBox::clicked, this, [this](bool ticked) {
+        quickFacts().SetQuestionsPerRow(ticked, controls.txtQuestionsPerRow->text());
+        regenerate();
+    });
+    connect(c.chkAnswerLine, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (IsLoading)
+            return;
+        usePreferences();
+        quickFacts().SetAnswerLine(ticked);
+    });
+    for (int i = 0; i < c.optNumbering.size(); ++i) {
+        connect(c.optNumbering[i], &QRadioButton::clicked, this, [this, i] {
+            if (IsLoading)
+                return;
+            usePreferences();
+            quickFacts().SetNumbering(int16_t(i));
+        });
+    }
 }
 
 void QuickFactsForm::fillPanelLists()

@@ -14,22 +14,16 @@ public:
 
     QuickFactsDocument& quickFacts() { return static_cast<QuickFactsDocument&>(document()); }
 
-    // The panel as plain options, and the panel showing a set of options.
-    QuickFactsOptions options() const;
-    void setOptions(const QuickFactsOptions& options);
     QuickFactsControls controls;
 
 protected:
     void fillPanelLists() override;
-    void readOptions() override;
     void showOptions() override;
     void placeTypeControls() override;
 
 private:
     void connectHandlers();
-    // A value box was clicked: keep one of its set ticked, then regenerate.
-    void valueClicked(QList<QPushButton*>& set, int index);
-    void setRange(QList<QPushButton*>& set, int first, int last, bool clear);
-
-    bool mblnSettingNumbers = false;
+    // An option was set on the document: a new worksheet from it, except
+    // while the window loads (which makes its own).
+    void regenerate();
 };

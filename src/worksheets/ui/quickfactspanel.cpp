@@ -1,6 +1,7 @@
 #include "worksheets/ui/quickfactspanel.h"
 
 #include "worksheets/quickfacts/quickfactsoptions.h"
+#include "worksheets/quickfacts/quickfactspage.h"
 #include "worksheets/ui/numberbox.h"
 
 #include <QCheckBox>
@@ -115,7 +116,7 @@ void QuickFactsControls::build(QWidget* panel, QFrame* settingsTab, QFrame* opti
     txtQuestions->setFocusSelection(3);
     txtQuestions->setAlignment(Qt::AlignCenter);
     txtQuestions->setChangeRule([](const QString& text) {
-        return NumberBox::ClampRule(text, 1, 100, QStringLiteral("1"));
+        return NumberBox::ClampRule(text, 1, QuickFacts::MaxQuickFacts, QStringLiteral("1"));
     });
 
     auto* settings = new QVBoxLayout(settingsTab);

@@ -43,7 +43,8 @@ TablesForm::TablesForm(QWidget* parent)
         option->setToolTip(QLatin1String(TableTexts[i].tip));
         kinds->addWidget(option);
         optTable.append(option);
-        connect(option, &QRadioButton::clicked, this, [this] {
+        connect(option, &QRadioButton::clicked, this, [this, i] {
+            tables().SetKind(TableKind(i));
             if (!IsLoading)
                 Generate();
         });
@@ -63,28 +64,9 @@ TablesForm::TablesForm(QWidget* parent)
     column->addStretch();
 }
 
-TablesOptions TablesForm::options() const
-{
-    TablesOptions o;
-    for (int i = 0; i < optTable.size(); ++i)
-        if (optTable[i]->isChecked())
-            o.Kind = TableKind(i);
-    return o;
-}
-
-void TablesForm::setOptions(const TablesOptions& o)
-{
-    const int i = int(o.Kind);
-    if (i >= 0 && i < optTable.size())
-        optTable[i]->setChecked(true);
-}
-
-void TablesForm::readOptions()
-{
-    tables().setOptions(options());
-}
-
 void TablesForm::showOptions()
 {
-    setOptions(tables().options());
+    const int i = int(tables().options().Kind);
+    if (i >= 0 && i < optTable.size())
+        optTable[i]->setChecked(true);
 }

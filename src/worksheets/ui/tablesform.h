@@ -17,14 +17,10 @@ public:
 
     TablesDocument& tables() { return static_cast<TablesDocument&>(document()); }
 
-    TablesOptions options() const;
-    void setOptions(const TablesOptions& options);
-
     QGroupBox* fraTables = nullptr;
     QList<QRadioButton*> optTable;          // 10 x 10, 12 x 12, addition
     QList<QPushButton*> cmdScramble;       // 0 rows, 1 columns
 
 protected:
-    void readOptions() override;
     void showOptions() override;
 };

@@ -63,6 +63,7 @@ WorksheetForm::WorksheetForm(std::unique_ptr<WorksheetDocument> document, QWidge
     setAttribute(Qt::WA_DeleteOnClose);
     buildFrame();
     mDocument->PageSetUp = [this] { fitToPage(); };
+    mDocument->OptionsChanged = [this] { showOptions(); };
 }
 
 QString WorksheetForm::helpTopic() const
@@ -309,19 +310,17 @@ void WorksheetForm::Load()
     }
 }
 
-void WorksheetForm::prepareDocument()
+void WorksheetForm::usePreferences()
 {
     // The preferences may have changed since the last step.
     mDocument->setEnvironment(EnvironmentFromSettings(AppSettings));
-    readOptions();
 }
 
 void WorksheetForm::LoadWorksheet()
 {
     fillPanelLists();
-    prepareDocument();
+    usePreferences();
     mDocument->LoadNew();
-    showOptions();
 }
 
 void WorksheetForm::LoadWorksheetFromFile()
@@ -329,37 +328,32 @@ void WorksheetForm::LoadWorksheetFromFile()
     fillPanelLists();
     mDocument->setEnvironment(EnvironmentFromSettings(AppSettings));
     LoadDocumentFromRecord(*mDocument, CurrentFileRecord);
-    showOptions();
 }
 
 void WorksheetForm::Generate()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    prepareDocument();
+    usePreferences();
     mDocument->Generate();
-    showOptions();
     QApplication::restoreOverrideCursor();
 }
 
 void WorksheetForm::FinalLayout()
 {
-    prepareDocument();
+    usePreferences();
     mDocument->FinalLayout();
-    showOptions();
 }
 
 void WorksheetForm::AdjustLayout()
 {
-    prepareDocument();
+    usePreferences();
     mDocument->AdjustLayout();
-    showOptions();
 }
 
 void WorksheetForm::ReloadWorksheet()
 {
-    prepareDocument();
+    usePreferences();
     mDocument->Reload();
-    showOptions();
 }
 
 void WorksheetForm::Answers()
@@ -375,13 +369,13 @@ void WorksheetForm::ClearAnswers()
 
 void WorksheetForm::ApplyFontSettings()
 {
-    prepareDocument();
+    usePreferences();
     mDocument->ApplyFontSettings();
 }
 
 void WorksheetForm::ApplyFontColors()
 {
-    prepareDocument();
+    usePreferences();
     mDocument->ApplyFontColors();
 }
 

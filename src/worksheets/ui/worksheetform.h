@@ -113,10 +113,11 @@ protected:
     virtual void LoadWorksheetFromFile();
     // The panel's own lists, filled before the document loads.
     virtual void fillPanelLists() {}
-    // The current preferences and the panel's choices into the document.
-    void prepareDocument();
-    // The panel's choices into the document's options, and back.
-    virtual void readOptions() {}
+    // The program's current preferences into the document.
+    void usePreferences();
+    // The panel shows the document's options; called whenever they change.
+    // Handlers react to clicks and typing only, so showing them triggers
+    // nothing.
     virtual void showOptions() {}
     // The window's frame for the document's paper.
     void fitToPage();

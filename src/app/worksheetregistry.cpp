@@ -109,7 +109,7 @@ void RegisterWorksheetWindows()
                                        [](int16_t) { return new HundredTableForm; });
 }
 
-WorksheetForm* LoadNewWorksheet(const QString& key)
+WorksheetForm* LoadNewWorksheet(const QString& key, const WorksheetFileRecord* record)
 {
     Trace(QStringLiteral("LoadNewWorksheet 1"));
     const WorksheetTypeInfo* type = WorksheetTypes::ForKey(key);
@@ -134,7 +134,7 @@ WorksheetForm* LoadNewWorksheet(const QString& key)
         if (closedHandler())
             closedHandler()();
     });
-    form->Load();
+    form->Load(record);
     form->setWindowTitle(WorksheetRegistry::Caption(type->key, state.counter));
     if (form->writesTrace())
         Trace(QStringLiteral("LoadNewWorksheet 3"));

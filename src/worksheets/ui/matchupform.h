@@ -25,7 +25,7 @@ public:
 
 protected:
     void LoadWorksheet() override;
-    void LoadWorksheetFromFile() override;
+    void LoadWorksheetFromFile(const WorksheetFileRecord& record) override;
     void readOptions() override;
     void showOptions() override;
 

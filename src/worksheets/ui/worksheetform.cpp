@@ -291,7 +291,7 @@ void WorksheetForm::traceStep(const char* procedure, int step) const
         Trace(QStringLiteral("%1 %2").arg(QLatin1String(procedure)).arg(step));
 }
 
-void WorksheetForm::Load()
+void WorksheetForm::Load(const WorksheetFileRecord* record)
 {
     {
         const QSignalBlocker quiet(m_pageView);
@@ -301,8 +301,8 @@ void WorksheetForm::Load()
     traceStep("FormLoad", 1);
     IsLoading = true;
     WS.General().strWSName = typeKey();
-    if (OpeningFromFile) {
-        LoadWorksheetFromFile();
+    if (record) {
+        LoadWorksheetFromFile(*record);
     } else {
         traceStep("FormLoad", 2);
         LoadWorksheet();
@@ -324,11 +324,11 @@ void WorksheetForm::LoadWorksheet()
     showOptions();
 }
 
-void WorksheetForm::LoadWorksheetFromFile()
+void WorksheetForm::LoadWorksheetFromFile(const WorksheetFileRecord& record)
 {
     fillPanelLists();
     mDocument->setEnvironment(EnvironmentFromSettings(AppSettings));
-    LoadDocumentFromRecord(*mDocument, CurrentFileRecord);
+    LoadDocumentFromRecord(*mDocument, record);
     showOptions();
 }
 

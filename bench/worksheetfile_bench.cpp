@@ -2,6 +2,7 @@
 // it again into a document. Prints the medians and the targets.
 
 #include "benchtiming.h"
+#include "common/safefilewrite.h"
 #include "files/worksheetfile.h"
 #include "settings/random.h"
 #include "support/quickfactssheet.h"

@@ -2,6 +2,7 @@
 // display, exit statuses and messages, nothing left behind on failure,
 // print against Export as PDF, and a class set with names and a seed.
 
+#include "common/safefilewrite.h"
 #include "files/worksheetfile.h"
 #include "page/pagemodel.h"
 #include "printing/ui/printerdevice.h"

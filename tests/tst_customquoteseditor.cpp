@@ -9,6 +9,7 @@
 #include "settings/globals.h"
 #include "support/clickbutton.h"
 #include "support/scripteddialogs.h"
+#include "support/shownhelppage.h"
 #include "support/tempstore.h"
 
 #include <QAction>
@@ -486,13 +487,20 @@ void TestCustomQuotesEditor::openOfAnUnreadableFileChangesNothing()
 
 void TestCustomQuotesEditor::helpShowsTheHeaderAndFooterPage()
 {
+    CustomQuotesDialog dialog;
+    {
+        const BuiltHelpFile help;
+        Trigger(&dialog, "Toolbar1_Help");
+        QCOMPARE(ShownHelpPage(), QStringLiteral("Customize the Header and Footer.htm"));
+    }
+    QVERIFY(m_dialogs->messages.isEmpty());
+
+    // Without the help file there is its message, and no help window.
     const QString helpFile = HelpFile();
     SetHelpFile(filePath(QStringLiteral("no help here.qch")));
-    CustomQuotesDialog dialog;
     Trigger(&dialog, "Toolbar1_Help");
     SetHelpFile(helpFile);
-    QCOMPARE(HelpTopic, QStringLiteral("Customize the Header and Footer.htm"));
-    // Without the help file there is its message, and no help window.
+    QVERIFY(!HelpWindow::existing());
     QCOMPARE(m_dialogs->messages.size(), 1);
     QVERIFY(m_dialogs->lastText().contains(QStringLiteral("no help here.qch")));
 }

@@ -166,7 +166,7 @@ void TestDiagnostics::traceLinesAreAppended()
     QCOMPARE(log.readAll(), QByteArray("Procedure: Sub Main\r\nProcedure: LoadRoutines\r\n"));
 
     // Without a documents folder the line is lost quietly.
-    AppSettings.Folders.MyDocs.clear();
+    SetTraceFolder(QString());
     WriteTrace(QStringLiteral("lost"));
 }
 

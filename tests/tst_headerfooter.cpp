@@ -1,3 +1,4 @@
+#include "headerfooter/riddles.h"
 #include "page/applysettings.h"
 #include "page/colors.h"
 #include "page/headerfooter.h"
@@ -32,7 +33,7 @@ struct WorksheetPage {
         for (int i = 0; i <= 9; ++i)
             ws.HdrFtr().Labels(i).blnVisible = true;
         SetupFormPage(page, ws, AppSettings.Printing, false);
-        SetupHdrFtr(page, ws, false, QDate(2026, 3, 7));
+        SetupHdrFtr(page, ws, std::nullopt, QDate(2026, 3, 7));
     }
     PageElement& label(int i) { return page.label(QStringLiteral("lblHdrFtr"), i); }
     PageElement& line(int i) { return page.line(QStringLiteral("linHdrFtr"), i); }
@@ -151,7 +152,7 @@ void TestHeaderFooter::hiddenFirstRowMovesTheRestUp()
     WorksheetPage w;
     w.ws.HdrFtr().Labels(0).blnVisible = false;
     w.ws.HdrFtr().Labels(1).blnVisible = false;
-    SetupHdrFtr(w.page, w.ws, false, QDate(2026, 3, 7));
+    SetupHdrFtr(w.page, w.ws, std::nullopt, QDate(2026, 3, 7));
     QVERIFY(!w.line(0).Visible);
     QCOMPARE(w.label(2).Top, 19.5);
     QVERIFY(w.line(1).Visible);
@@ -285,11 +286,13 @@ void TestHeaderFooter::autoDateAndQuote()
     w.ws.HdrFtr().General().blnAutoQuote = true;
     w.ws.HdrFtr().General().strQuoteType = QStringLiteral("Riddle");
     w.ws.HdrFtr().Labels(5).strCaption = QStringLiteral("Typed in the editor");
-    SetupHdrFtr(w.page, w.ws, false, QDate(2026, 3, 7));
+    const std::optional<QString> riddle = DrawHeaderQuote(w.ws.HdrFtr().General());
+    QVERIFY(riddle && !riddle->isEmpty());
+    SetupHdrFtr(w.page, w.ws, riddle, QDate(2026, 3, 7));
     QCOMPARE(w.label(1).Caption, QStringLiteral("March 7"));
-    QVERIFY(w.label(5).Caption != QLatin1String("Typed in the editor"));
+    QCOMPARE(w.label(5).Caption, *riddle);
 
-    SetupHdrFtr(w.page, w.ws, true, QDate(2026, 3, 7));  // the editor applying its changes
+    SetupHdrFtr(w.page, w.ws, std::nullopt, QDate(2026, 3, 7));  // nothing drawn: the settings' text
     QCOMPARE(w.label(5).Caption, QStringLiteral("Typed in the editor"));
 }
 

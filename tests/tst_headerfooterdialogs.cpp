@@ -11,6 +11,7 @@
 #include "settings/registrysettings.h"
 #include "support/clickbutton.h"
 #include "support/scripteddialogs.h"
+#include "support/shownhelppage.h"
 #include "support/tempstore.h"
 #include "support/testdocument.h"
 
@@ -134,8 +135,9 @@ void TestHeaderFooterDialogs::opensOnTheWorksheet()
     QCOMPARE(child<QComboBox>(&e.dialog, "cboFonts")->currentText(), e.sheet.label(0).Font.Name);
     QVERIFY(!IsLoading);
 
+    const BuiltHelpFile help;
     ClickButton(e.button("cmdHelp"));
-    QCOMPARE(HelpTopic, QStringLiteral("Customize the Header and Footer.htm"));
+    QCOMPARE(ShownHelpPage(), QStringLiteral("Customize the Header and Footer.htm"));
 }
 
 void TestHeaderFooterDialogs::editingInPlace()

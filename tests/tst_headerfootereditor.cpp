@@ -337,7 +337,6 @@ void TestHeaderFooterEditor::chosenSizeReachesThePageOnApply()
     QCOMPARE(sheet.label(7).Caption, QStringLiteral("Made with Tallymoor"));
     QCOMPARE(sheet.layouts, 1);
     QVERIFY(sheet.page().SurfaceVisible());
-    QVERIFY(!ApplyingHeaderFooterEdit);
 }
 
 void TestHeaderFooterEditor::applyKeepsTheShownRiddle()

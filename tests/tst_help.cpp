@@ -7,6 +7,7 @@
 #include "printing/ui/pagesetup.h"
 #include "settings/globals.h"
 #include "support/scripteddialogs.h"
+#include "support/shownhelppage.h"
 #include "support/tempstore.h"
 #include "worksheets/worksheettypes.h"
 
@@ -82,7 +83,6 @@ void TestHelp::initTestCase()
 void TestHelp::init()
 {
     SetHelpFile(QStringLiteral(TALLYMOOR_HELPFILE));
-    HelpTopic.clear();
     m_dialogs.messages.clear();
 }
 
@@ -270,7 +270,7 @@ void TestHelp::windowHelpShowsContentsThenThePage()
 
     ShowWindowHelp(QStringLiteral("The Main Window.htm"));
 
-    QCOMPARE(HelpTopic, QStringLiteral("The Main Window.htm"));
+    QCOMPARE(ShownHelpPage(), QStringLiteral("The Main Window.htm"));
     HelpWindow* window = HelpWindow::existing();
     QVERIFY(window);
     QCOMPARE(window->tabs()->currentIndex(), int(HelpWindow::ContentsTab));

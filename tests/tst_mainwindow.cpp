@@ -243,7 +243,6 @@ void TestMainWindow::headerEditorChangesTheActiveWorksheet()
 void TestMainWindow::fontsAreLoaded()
 {
     FormattingControls* f = m_app->window->formatting();
-    QCOMPARE(DefaultFontName, QStringLiteral("Arial"));
     QCOMPARE(f->cboFonts->currentText(), QStringLiteral("Arial"));
     QCOMPARE(f->cboFontSize->currentText(), QStringLiteral("14"));
     QCOMPARE(f->cboFontSize->count(), 9);

@@ -7,6 +7,7 @@
 #include "settings/globals.h"
 #include "settings/random.h"
 #include "settings/registrysettings.h"
+#include "settings/worksheetenvironment.h"
 #include "app/tips.h"
 #include "diagnostics/ui/widgetdialogs.h"
 #include "support/tempstore.h"
@@ -107,6 +108,13 @@ void storeOptions(bool cascade, int horiz, int vert, int alternate, int colour, 
     options.Script = script;
     options.Charset = SetCharSet(script);
 }
+
+// The times, minus and division signs worksheets take from the preferences.
+QString shownSigns()
+{
+    const OperationSigns signs = EnvironmentFromSettings(AppSettings).Signs;
+    return signs.Times + signs.Minus + signs.Division;
+}
 }  // namespace
 
 class TestPreferences : public QObject {
@@ -152,7 +160,6 @@ void TestPreferences::init()
     m_store = std::make_unique<TempStore>();
     AppSettings.Options.Cascade = true;
     AppSettings.Options.ShowTips = true;
-    SetOperationSigns(0, 0);
 }
 
 void TestPreferences::cleanup()
@@ -207,7 +214,6 @@ void TestPreferences::okWritesOptionsAndSigns()
 
     // Start from the other end of every group, so each field has to change.
     storeOptions(cascade == 1, 1 - horiz, 1 - vert, alternate == 0 ? 1 : 0, colour == 0 ? 2 : 0, QString());
-    SetOperationSigns(AppSettings.Options.AlternateChrs, AppSettings.Options.HorizDivisionStyle);
 
     PreferencesDialog dialog;
     QVERIFY(shown(&dialog));
@@ -229,7 +235,7 @@ void TestPreferences::okWritesOptionsAndSigns()
     QCOMPARE(int(options.AnswerColor), colour);
     QCOMPARE(options.Script, script);
     QCOMPARE(int(options.Charset), charset);
-    QCOMPARE(TimesSign + MinusSign + DivisionSign, signs);
+    QCOMPARE(shownSigns(), signs);
     // Nothing reaches the store before an orderly shutdown.
     QVERIFY(m_store->storedText(QStringLiteral("Options"), QStringLiteral("AlternateChrs")).isEmpty());
 }
@@ -245,8 +251,7 @@ void TestPreferences::cancelChangesNothing()
 {
     QFETCH(bool, byEscape);
     storeOptions(true, 0, 0, 0, 0, QStringLiteral("Arabic"));
-    SetOperationSigns(0, 0);
-    const QString signsBefore = TimesSign + MinusSign + DivisionSign;
+    const QString signsBefore = shownSigns();
 
     PreferencesDialog dialog;
     QVERIFY(shown(&dialog));
@@ -271,7 +276,7 @@ void TestPreferences::cancelChangesNothing()
     QCOMPARE(int(options.AnswerColor), 0);
     QCOMPARE(options.Script, QStringLiteral("Arabic"));
     QCOMPARE(int(options.Charset), 178);
-    QCOMPARE(TimesSign + MinusSign + DivisionSign, signsBefore);
+    QCOMPARE(shownSigns(), signsBefore);
 }
 
 void TestPreferences::enabledFrameFollowsTab()
@@ -309,7 +314,7 @@ void TestPreferences::outOfRangeStoredValuesBecomeFirstOptions()
     QCOMPARE(int(options.AnswerColor), 0);
     QCOMPARE(options.Script, QString());
     QCOMPARE(int(options.Charset), 0);
-    QCOMPARE(TimesSign + MinusSign + DivisionSign, QString(Times) + EnDash + Obelus);
+    QCOMPARE(shownSigns(), QString(Times) + EnDash + Obelus);
 }
 
 void TestPreferences::clickingAPictureChoosesItsOption()
@@ -340,7 +345,6 @@ void TestPreferences::helpAsksForThePreferencesPage()
     QTest::mouseClick(button(&dialog, "cmdHelp"), Qt::LeftButton);
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("Worksheet Preferences.htm"));
-    QCOMPARE(HelpTopic, QStringLiteral("Worksheet Preferences.htm"));
     QVERIFY(dialog.isVisible());
 }
 

@@ -4,6 +4,7 @@
 #include "headerfooter/riddles.h"
 #include "settings/globals.h"
 #include "settings/random.h"
+#include "settings/worksheetsettings.h"
 #include "support/filesizelimit.h"
 
 #include <QDir>
@@ -49,6 +50,8 @@ private slots:
     void examplesArePresent();
     void randomPicksCoverTheList_data();
     void randomPicksCoverTheList();
+    void headerDrawsTheKindItsSettingsName_data();
+    void headerDrawsTheKindItsSettingsName();
 
     void customLines_data();
     void customLines();
@@ -181,6 +184,39 @@ void TestRiddles::randomPicksCoverTheList()
     SeedRandom(20261212u);
     for (const QString& expected : firstRun)
         QCOMPARE(draw(), expected);
+}
+
+void TestRiddles::headerDrawsTheKindItsSettingsName_data()
+{
+    QTest::addColumn<bool>("autoQuote");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("list");  // what the draw comes from; empty: nothing drawn
+    QTest::newRow("riddle") << true << "Riddle" << "riddles";
+    QTest::newRow("quotation") << true << "Quotation" << "quotations";
+    QTest::newRow("custom") << true << "Custom" << "custom";
+    QTest::newRow("another kind") << true << "Proverb" << "";
+    QTest::newRow("not drawn by the header") << false << "Riddle" << "";
+}
+
+void TestRiddles::headerDrawsTheKindItsSettingsName()
+{
+    QFETCH(bool, autoQuote);
+    QFETCH(QString, type);
+    QFETCH(QString, list);
+    CustomQuotes = QStringList{"the one custom line", ""};
+    clsHeaderFooterGeneral general;
+    general.blnAutoQuote = autoQuote;
+    general.strQuoteType = type;
+    const std::optional<QString> drawn = DrawHeaderQuote(general);
+    if (list.isEmpty()) {
+        QVERIFY(!drawn);
+        return;
+    }
+    QVERIFY(drawn);
+    const QStringList source = list == QLatin1String("riddles")      ? texts(RiddleTexts, RiddleCount)
+                               : list == QLatin1String("quotations") ? texts(QuotationTexts, QuotationCount)
+                                                                     : QStringList{"the one custom line"};
+    QVERIFY2(source.contains(*drawn), qPrintable(*drawn));
 }
 
 void TestRiddles::customLines_data()

@@ -1,6 +1,7 @@
 // Worksheet documents written into the file record and restored from it,
 // without any window, and the safe write of a file.
 
+#include "common/safefilewrite.h"
 #include "files/roundhalfeven.h"
 #include "files/worksheetfile.h"
 #include "files/worksheetfilecodec.h"

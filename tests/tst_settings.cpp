@@ -3,6 +3,7 @@
 #include "settings/registrysettings.h"
 #include "settings/store.h"
 #include "settings/valuetext.h"
+#include "settings/worksheetenvironment.h"
 #include "settings/worksheetsettings.h"
 #include "support/storegarbage.h"
 #include "support/tempstore.h"
@@ -170,20 +171,28 @@ void TestSettings::storeTextRoundTrips()
     const QString key = RegistryRoot + QStringLiteral("\\Options");
     CreateKey(key);
     QCOMPARE(SetValue(key, QStringLiteral("CR"), QStringLiteral("Ms. Brown's class"), REG_SZ), StoreSuccess);
-    QCOMPARE(QueryValue(key, QStringLiteral("CR")), StoreSuccess);
-    QCOMPARE(LastRegistryValue.toString(), QStringLiteral("Ms. Brown's class"));
+    const StoreValue read = QueryValue(key, QStringLiteral("CR"));
+    QCOMPARE(read.status, StoreSuccess);
+    QCOMPARE(read.text, QStringLiteral("Ms. Brown's class"));
 
-    // A missing value reads as empty and replaces what was read before.
-    QVERIFY(QueryValue(key, QStringLiteral("Nothing")) != StoreSuccess);
-    QVERIFY(LastRegistryValue.toString().isEmpty());
+    // A missing value reads as not found, with no text.
+    const StoreValue missing = QueryValue(key, QStringLiteral("Nothing"));
+    QVERIFY(missing.status != StoreSuccess);
+    QVERIFY(missing.text.isEmpty());
+
+    // A value stored empty is found, and empty.
+    QCOMPARE(SetValue(key, QStringLiteral("Empty"), QString(), REG_SZ), StoreSuccess);
+    const StoreValue empty = QueryValue(key, QStringLiteral("Empty"));
+    QCOMPARE(empty.status, StoreSuccess);
+    QVERIFY(empty.text.isEmpty());
 }
 
 void TestSettings::setValueNeedsAnExistingKey()
 {
     const QString key = RegistryRoot + QStringLiteral("\\Never\\Created");
     QCOMPARE(SetValue(key, QStringLiteral("X"), 5), StoreKeyNotFound);
-    QueryValue(key, QStringLiteral("X"));
-    QVERIFY(LastRegistryValue.toString().isEmpty());
+    QCOMPARE(QueryValue(key, QStringLiteral("X")).status, StoreKeyNotFound);
+    QVERIFY(QueryValue(key, QStringLiteral("X")).text.isEmpty());
     CreateKey(key);
     QVERIFY(KeyExists(key));
     QVERIFY(KeyExists(RegistryRoot + QStringLiteral("\\Never")));
@@ -197,8 +206,7 @@ void TestSettings::createKeyKeepsExistingValues()
     CreateKey(key);
     SetValue(key, QStringLiteral("PanelWidth"), 2475.0f);
     CreateKey(key);
-    QueryValue(key, QStringLiteral("PanelWidth"));
-    QCOMPARE(LastRegistryValue.toString(), QStringLiteral("2475"));
+    QCOMPARE(QueryValue(key, QStringLiteral("PanelWidth")).text, QStringLiteral("2475"));
 }
 
 void TestSettings::writtenFormats_data()
@@ -445,11 +453,10 @@ void TestSettings::operationSigns()
 {
     QFETCH(int, set);
     QFETCH(int, horizStyle);
-    TimesSign = MinusSign = DivisionSign = QStringLiteral("?");
-    SetOperationSigns(int16_t(set), int16_t(horizStyle));
-    QTEST(TimesSign, "times");
-    QTEST(MinusSign, "minus");
-    QTEST(DivisionSign, "division");
+    const OperationSigns signs = SignsFor(int16_t(set), int16_t(horizStyle));
+    QTEST(signs.Times, "times");
+    QTEST(signs.Minus, "minus");
+    QTEST(signs.Division, "division");
 }
 
 void TestSettings::foldersAreFilled()

@@ -278,8 +278,7 @@ void TestStartup::recentFilesArePrunedAndShown()
     QCOMPARE(m_store->storedText(QStringLiteral("MRU"), QStringLiteral("FileName0")), b);
     QCOMPARE(m_store->storedText(QStringLiteral("MRU"), QStringLiteral("FileName1")), c);
     for (int i = 2; i < RecentFileCount; ++i) {
-        QueryValue(RegistryRoot + QStringLiteral("\\MRU"), QStringLiteral("FileName%1").arg(i));
-        QVERIFY(LastRegistryValue.toString().isEmpty());
+        QVERIFY(QueryValue(RegistryRoot + QStringLiteral("\\MRU"), QStringLiteral("FileName%1").arg(i)).text.isEmpty());
     }
     QCOMPARE(window.recentMenuCaptions(), (QStringList{b, c}));
 

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/worksheetexplorer.h"
 #include "app/worksheetregistry.h"
+#include "common/safefilewrite.h"
 #include "files/worksheetfile.h"
 #include "page/colors.h"
 #include "page/pagemodel.h"

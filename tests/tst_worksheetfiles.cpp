@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/worksheetfilecommands.h"
 #include "app/worksheetregistry.h"
+#include "common/safefilewrite.h"
 #include "files/recentfiles.h"
 #include "files/worksheetfile.h"
 #include "files/worksheetfilecodec.h"
@@ -118,12 +119,17 @@ void TestWorksheetFiles::openFromTheDialogCaptionsTheWindowWithThePath()
     QVERIFY(form->page().label(QStringLiteral("lblFirstNum"), 45).Visible);
     QVERIFY(!form->page().label(QStringLiteral("lblAnswer"), 1).Visible);
     QVERIFY(!IsLoading);
-    QVERIFY(!OpeningFromFile);
     // Opening never adds to the recently used list.
     QVERIFY(m_app->window->recentMenuCaptions().isEmpty());
     // Cancelling the dialog changes nothing.
     trigger("mnuOpen");
     QCOMPARE(windows(), 1);
+    // A new window after it is a new worksheet, not the file's again.
+    auto* fresh = qobject_cast<QuickFactsForm*>(LoadNewWorksheet(QStringLiteral("QuickFacts")));
+    QVERIFY(fresh);
+    QVERIFY(fresh->WS.General().strWSPath.isEmpty());
+    QVERIFY(fresh->controls.txtQuestions->text() != QStringLiteral("45"));
+    QVERIFY(!fresh->page().label(QStringLiteral("lblFirstNum"), 45).Visible);
 }
 
 void TestWorksheetFiles::aHandBuiltFileOpensIntoTheRightWindow()
@@ -208,7 +214,6 @@ void TestWorksheetFiles::badFilesGiveTheMessageAndNoWindow()
              QStringLiteral("The file cannot be opened. It may be corrupt or not in the correct format."));
     QCOMPARE(windows(), 1);
     QCOMPARE(active()->page().label(QStringLiteral("lblFirstNum"), 1).Caption, before);
-    QVERIFY(!OpeningFromFile);
     QVERIFY(!OpenFromCommandLine);
 }
 

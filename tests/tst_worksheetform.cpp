@@ -8,6 +8,7 @@
 #include "settings/globals.h"
 #include "settings/registrysettings.h"
 #include "support/mainwindowfixture.h"
+#include "support/shownhelppage.h"
 #include "support/testworksheet.h"
 #include "worksheets/ui/numberbox.h"
 #include "worksheets/ui/numbereditor.h"
@@ -145,8 +146,9 @@ void TestWorksheetForm::functionKeysActOnTheActiveWindowOnly()
     QVERIFY(first->calls.isEmpty());
     QCOMPARE(ActiveWorksheetForm, second);
 
+    const BuiltHelpFile help;
     QTest::keyClick(focused, Qt::Key_F8);
-    QCOMPARE(HelpTopic, QStringLiteral("Quick Facts.htm"));
+    QCOMPARE(ShownHelpPage(), QStringLiteral("Quick Facts.htm"));
 }
 
 void TestWorksheetForm::toolbarButtonsAndTips()

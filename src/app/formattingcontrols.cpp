@@ -130,10 +130,7 @@ void FormattingControls::LoadFonts()
     const QSignalBlocker blockFonts(cboFonts);
     cboFonts->clear();
     cboFonts->addItems(names);
-    const QString fallback = DefaultFontNameOf(names);
-    if (!fallback.isEmpty())
-        DefaultFontName = fallback;
-    cboFonts->setCurrentIndex(std::max(0, cboFonts->findText(fallback, Qt::MatchExactly)));
+    cboFonts->setCurrentIndex(std::max(0, cboFonts->findText(DefaultFontNameOf(names), Qt::MatchExactly)));
 
     QStringList sizes;
     FillComboFontSize(sizes);

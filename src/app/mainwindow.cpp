@@ -313,9 +313,6 @@ void MainWindow::LoadRoutines()
             RunGuardedSteps({QStringLiteral("frmMenu"), QStringLiteral("PanelNodesExpandedOpen"), {}},
                             {Always([this] { m_explorer->PanelNodesExpandedOpen(); })});
         }),
-        Always([] {
-            SetOperationSigns(AppSettings.Options.AlternateChrs, AppSettings.Options.HorizDivisionStyle);
-        }),
         Always([&recent] {
             recent = ReadRecentFiles();
             RemoveMissingRecentFiles(recent);

@@ -265,7 +265,6 @@ void PreferencesDialog::saveOptions()
     options.HorizDivisionStyle = optDivisionHorizontal->checkedId() == 0 ? 0 : 1;
     options.VertDivisionStyle = optDivisionVertical->checkedId() == 0 ? 0 : 1;
     options.AlternateChrs = int16_t(qMax(0, optAlternateCharacters->checkedId()));
-    SetOperationSigns(options.AlternateChrs, options.HorizDivisionStyle);
     options.AnswerColor = int16_t(qMax(0, optAnswerColor->checkedId()));
     options.Script = cboScript->currentText();
     options.Charset = SetCharSet(options.Script);
@@ -274,6 +273,5 @@ void PreferencesDialog::saveOptions()
 
 void PreferencesDialog::showHelp()
 {
-    HelpTopic = helpPage();
     emit helpRequested(helpPage());
 }

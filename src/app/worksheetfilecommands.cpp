@@ -2,6 +2,7 @@
 
 #include "app/maincommands.h"
 #include "app/worksheetregistry.h"
+#include "common/safefilewrite.h"
 #include "diagnostics/dialogs.h"
 #include "files/recentfiles.h"
 #include "files/worksheetfile.h"
@@ -111,10 +112,7 @@ WorksheetForm* OpenWorksheet()
         ShowMessage(QString::fromLatin1(CannotOpenWorksheetMessage));
         return nullptr;
     }
-    CurrentFileRecord = *record;
-    OpeningFromFile = true;
-    WorksheetForm* form = LoadNewWorksheet(record->WorksheetType);
-    OpeningFromFile = false;
+    WorksheetForm* form = LoadNewWorksheet(record->WorksheetType, &*record);
     if (!form) {
         ShowMessage(QString::fromLatin1(CannotOpenWorksheetMessage));
         return nullptr;

@@ -115,7 +115,7 @@ void RegisterWorksheetWindows()
     Register<HundredTableForm, HundredTableDocument>();
 }
 
-WorksheetForm* LoadNewWorksheet(const QString& key)
+WorksheetForm* LoadNewWorksheet(const QString& key, const WorksheetFileRecord* record)
 {
     Trace(QStringLiteral("LoadNewWorksheet 1"));
     const WorksheetTypeInfo* type = WorksheetTypes::ForKey(key);
@@ -140,7 +140,7 @@ WorksheetForm* LoadNewWorksheet(const QString& key)
         if (closedHandler())
             closedHandler()();
     });
-    form->Load();
+    form->Load(record);
     form->setWindowTitle(WorksheetRegistry::Caption(type->key, state.counter));
     if (form->writesTrace())
         Trace(QStringLiteral("LoadNewWorksheet 3"));

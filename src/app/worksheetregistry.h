@@ -14,6 +14,7 @@
 
 class QMdiArea;
 class WorksheetForm;
+struct WorksheetFileRecord;
 
 using WorksheetFactory = std::function<WorksheetForm*(int16_t windowIndex)>;
 
@@ -41,8 +42,9 @@ void Reset();
 void RegisterWorksheetWindows();
 
 // Creates, numbers, registers and shows a new window of the type named by
-// key and returns it; any other key does nothing and gives nullptr.
-WorksheetForm* LoadNewWorksheet(const QString& key);
+// key and returns it; any other key does nothing and gives nullptr. The
+// window restores the worksheet of record when one is given.
+WorksheetForm* LoadNewWorksheet(const QString& key, const WorksheetFileRecord* record = nullptr);
 
 // True when the main window has an active worksheet window.
 bool IsWorksheetOpen();

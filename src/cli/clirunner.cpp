@@ -3,7 +3,6 @@
 #include "cli/commandline.h"
 #include "files/worksheetfile.h"
 #include "headerfooter/riddles.h"
-#include "page/fontlist.h"
 #include "page/worksheetsetup.h"
 #include "printing/classset.h"
 #include "printing/pdffile.h"
@@ -177,13 +176,7 @@ void LoadProgramSettings()
     GetFolders();
     RegistryRoot = QString::fromLatin1(DefaultRegistryRoot);
     QueryRegistrySettings();
-    QStringList fonts;
-    GetEnumeratedFonts(fonts);
-    const QString fallback = DefaultFontNameOf(fonts);
-    if (!fallback.isEmpty())
-        DefaultFontName = fallback;
     OpenCustomQuotes();
-    SetOperationSigns(AppSettings.Options.AlternateChrs, AppSettings.Options.HorizDivisionStyle);
 }
 
 int RunCommandLine(const QStringList& arguments, const CliConsole& console)

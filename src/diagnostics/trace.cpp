@@ -1,17 +1,34 @@
 #include "diagnostics/trace.h"
 
-#include "settings/globals.h"
-
 #include <QFile>
+
+#ifdef TALLYMOOR_TRACE_ON
+bool TraceOn = true;
+#else
+bool TraceOn = false;
+#endif
+
+namespace {
+QString& traceFolder()
+{
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+void SetTraceFolder(const QString& folder)
+{
+    traceFolder() = folder;
+}
 
 QString TraceLogPath()
 {
-    return AppSettings.Folders.MyDocs + QStringLiteral("/tmylog.txt");
+    return traceFolder() + QStringLiteral("/tmylog.txt");
 }
 
 void WriteTrace(const QString& text)
 {
-    if (AppSettings.Folders.MyDocs.isEmpty())
+    if (traceFolder().isEmpty())
         return;
     QFile log(TraceLogPath());
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -21,7 +38,7 @@ void WriteTrace(const QString& text)
 
 void DeleteLogFiles()
 {
-    if (AppSettings.Folders.MyDocs.isEmpty())
+    if (traceFolder().isEmpty())
         return;
-    QFile::remove(AppSettings.Folders.MyDocs + QStringLiteral("/tmylog.tmp"));
+    QFile::remove(traceFolder() + QStringLiteral("/tmylog.tmp"));
 }

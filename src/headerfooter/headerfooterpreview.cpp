@@ -449,15 +449,10 @@ void ApplyHeaderFooterEdit(const HeaderFooterPreview& editor, WorksheetDocument&
     page.HideSurface();
     struct Restore {
         PageModel& page;
-        ~Restore()
-        {
-            ApplyingHeaderFooterEdit = false;
-            page.ShowSurface();
-        }
+        ~Restore() { page.ShowSurface(); }
     } restore{page};
-    ApplyingHeaderFooterEdit = true;
-    document.ApplyHeaderFooter(ApplyingHeaderFooterEdit);
-    ApplyingHeaderFooterEdit = false;
+    // The riddle and date the editor showed stay.
+    document.ApplyHeaderFooter(true);
     if (adjustLayout)
         adjustLayout();
     else

@@ -25,8 +25,7 @@ QRectF FitPreviewPicture(const QSizeF& naturalTwips)
 
 QString StoredClipartFolder()
 {
-    QueryValue(OptionsKey(), ClipartValue);
-    return LastRegistryValue.toString();
+    return QueryValue(OptionsKey(), ClipartValue).text;
 }
 
 void RememberClipartFolder(const QString& folder)

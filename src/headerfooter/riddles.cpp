@@ -1,11 +1,12 @@
 #include "headerfooter/riddles.h"
 
 #include "diagnostics/trace.h"
+#include "common/safefilewrite.h"
 #include "common/windows1252.h"
-#include "files/worksheetfile.h"
 #include "headerfooter/riddledata.h"
 #include "settings/globals.h"
 #include "settings/random.h"
+#include "settings/worksheetsettings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +71,20 @@ QString RandomCustomQuote()
     if (n <= 0)
         return QString();
     return CustomQuotes->at(drawIndex(n));
+}
+
+std::optional<QString> DrawHeaderQuote(const clsHeaderFooterGeneral& general)
+{
+    if (!general.blnAutoQuote)
+        return std::nullopt;
+    const QString& type = general.strQuoteType;
+    if (type == QLatin1String("Riddle"))
+        return RandomRiddle();
+    if (type == QLatin1String("Quotation"))
+        return RandomQuotation();
+    if (type == QLatin1String("Custom"))
+        return RandomCustomQuote();
+    return std::nullopt;
 }
 
 void OpenCustomQuotes()

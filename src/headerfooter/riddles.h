@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+struct clsHeaderFooterGeneral;
+
 // The custom list: no bounds (nullopt) until the file has been read once;
 // then the file's lines in order followed by one empty element, so that
 // its upper bound is the number of lines. Changed only by OpenCustomQuotes.
@@ -18,6 +20,12 @@ QString RandomQuotation();
 // A line of the custom file (an empty line can be drawn); empty when the
 // file has no lines or none has been read.
 QString RandomCustomQuote();
+
+// What the header's riddle or quotation label shows next under these
+// header settings: a new draw of the kind they name ("Riddle",
+// "Quotation" or "Custom") when the header draws one itself; nothing, so
+// the label keeps its text, when it does not or the kind is another.
+std::optional<QString> DrawHeaderQuote(const clsHeaderFooterGeneral& general);
 
 // Reads the file named by AppSettings.Options.CustomQuotesPath into
 // CustomQuotes. A path whose file has gone is forgotten and the list kept.

@@ -2,7 +2,6 @@
 
 #include "diagnostics/dialogs.h"
 #include "diagnostics/trace.h"
-#include "headerfooter/riddles.h"
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
 #include "page/pictures/filepagepicture.h"
@@ -41,7 +40,8 @@ QString AutoDateText(const QDate& date)
     return QLocale().toString(date, QStringLiteral("MMMM d"));
 }
 
-void SetupHdrFtr(PageModel& page, clsWorkSheetSettings& ws, bool applyingEdit, const QDate& today)
+void SetupHdrFtr(PageModel& page, clsWorkSheetSettings& ws, const std::optional<QString>& drawnQuote,
+                 const QDate& today)
 {
     trace("SetupHdrFtr", 1);
     clsHdrFtr& hf = ws.HdrFtr();
@@ -66,16 +66,8 @@ void SetupHdrFtr(PageModel& page, clsWorkSheetSettings& ws, bool applyingEdit, c
     }
     trace("SetupHdrFtr", 9);
 
-    if (!applyingEdit && general.blnAutoQuote) {
-        const QString& type = general.strQuoteType;
-        PageElement& quote = page.label(Labels, 5);
-        if (type == QLatin1String("Riddle"))
-            quote.SetCaption(RandomRiddle());
-        else if (type == QLatin1String("Quotation"))
-            quote.SetCaption(RandomQuotation());
-        else if (type == QLatin1String("Custom"))
-            quote.SetCaption(RandomCustomQuote());
-    }
+    if (drawnQuote)
+        page.label(Labels, 5).SetCaption(*drawnQuote);
     trace("SetupHdrFtr", 10);
     if (general.blnAutoDate && general.intDateField >= 0 && general.intDateField <= 9)
         page.label(Labels, general.intDateField).SetCaption(AutoDateText(today));

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 class PageModel;
 class clsWorkSheetSettings;
@@ -13,9 +14,11 @@ constexpr double RowSpacing = 1.5;
 constexpr double FooterHeight = 24;
 
 // Applies all header and footer settings, then places picture, header and
-// footer. While the header editor applies its own changes
-// (applyingEdit), the riddle or quotation is not drawn again.
-void SetupHdrFtr(PageModel& page, clsWorkSheetSettings& ws, bool applyingEdit, const QDate& today);
+// footer. The riddle or quotation label shows drawnQuote when the header
+// drew one for it (headerfooter/riddles.h), otherwise its text from the
+// settings.
+void SetupHdrFtr(PageModel& page, clsWorkSheetSettings& ws, const std::optional<QString>& drawnQuote,
+                 const QDate& today);
 // Loads, fits and places the header picture. A missing picture file is
 // reported with its message; other failures keep the picture there is.
 void SetupWorksheetPicture(PageModel& page, clsWorkSheetSettings& ws);

@@ -71,8 +71,7 @@ PageZoom ZoomedOut(double shownPercent)
 
 PageZoom ReadPageZoom(const QString& typeKey)
 {
-    QueryValue(ViewKey(typeKey), QStringLiteral("Zoom"));
-    return PageZoom::FromText(LastRegistryValue.toString());
+    return PageZoom::FromText(QueryValue(ViewKey(typeKey), QStringLiteral("Zoom")).text);
 }
 
 void SavePageZoom(const QString& typeKey, const PageZoom& zoom)

@@ -39,15 +39,6 @@ PageElement& placeAnswerKeyMark(PageModel& page, const QString& name, PageElemen
 
 }  // namespace
 
-PaperSize PaperForCode(int16_t code)
-{
-    switch (code) {
-    case PaperLegal: return {PaperLegal, 306, 504};
-    case PaperA4: return {PaperA4, 291.6, 421.2};
-    default: return {PaperLetter, 306, 396};
-    }
-}
-
 void CreateHeaderFooterTemplates(PageModel& page)
 {
     if (!page.Exists(HdrFtrLabels, 0)) {

@@ -4,21 +4,10 @@
 // footer elements, the horizontal work space and the answer-key marks.
 
 #include "settings/appsettings.h"
+#include "settings/papersizes.h"
 
 class PageModel;
 class clsWorkSheetSettings;
-
-// Paper sizes by code, in page units.
-struct PaperSize {
-    int16_t code;
-    double width;
-    double height;
-};
-constexpr int16_t PaperLetter = 1;
-constexpr int16_t PaperLegal = 5;
-constexpr int16_t PaperA4 = 9;
-// The size of a paper code; any other code is Letter.
-PaperSize PaperForCode(int16_t code);
 
 // The page surface is always this wide; its height is the paper's.
 constexpr double PageSurfaceWidth = 310.5;

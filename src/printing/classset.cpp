@@ -1,5 +1,6 @@
 #include "printing/classset.h"
 
+#include "common/safefilewrite.h"
 #include "common/windows1252.h"
 #include "files/worksheetfile.h"
 #include "files/worksheetfilecodec.h"

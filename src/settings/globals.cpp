@@ -2,17 +2,6 @@
 
 AppSettingsRecord AppSettings;
 QString RegistryRoot;
-QVariant LastRegistryValue;
-
-QString TimesSign;
-QString MinusSign;
-QString DivisionSign;
-
-#ifdef TALLYMOOR_TRACE_ON
-bool TraceOn = true;
-#else
-bool TraceOn = false;
-#endif
 
 QString HandOffPath;
 bool OpenFromCommandLine = false;
@@ -21,9 +10,4 @@ bool OpenFromRecent = false;
 QString RecentPath;
 
 bool IsLoading = false;
-bool OpeningFromFile = false;
 bool IsUpdatingControls = false;
-bool ApplyingHeaderFooterEdit = false;
-
-QString DefaultFontName;
-QString HelpTopic;

@@ -13,17 +13,6 @@ extern AppSettingsRecord AppSettings;
 extern QString RegistryRoot;
 inline const char* const DefaultRegistryRoot = "Software\\Pemberlane\\Tallymoor";
 
-// The one slot every store read fills; empty when nothing was read.
-extern QVariant LastRegistryValue;
-
-// Operation signs chosen by the preferences (see SetOperationSigns).
-extern QString TimesSign;
-extern QString MinusSign;
-extern QString DivisionSign;
-
-// Trace log switch; only a build option turns it on.
-extern bool TraceOn;
-
 // Single-instance hand-off and opening a path given from outside.
 extern QString HandOffPath;
 extern bool OpenFromCommandLine;
@@ -33,12 +22,7 @@ extern QString RecentPath;
 
 // Worksheet window state.
 extern bool IsLoading;
-extern bool OpeningFromFile;
 extern bool IsUpdatingControls;
-extern bool ApplyingHeaderFooterEdit;
-
-extern QString DefaultFontName;
-extern QString HelpTopic;
 
 // Application title used in messages.
 inline const char* const AppTitle = "Tallymoor";

@@ -2,8 +2,8 @@
 #include "settings/worksheetenvironment.h"
 
 #include "diagnostics/trace.h"
-#include "page/worksheetsetup.h"
 #include "settings/globals.h"
+#include "settings/papersizes.h"
 #include "settings/store.h"
 #include "settings/storeranges.h"
 #include "settings/worksheetstore.h"
@@ -92,7 +92,7 @@ std::vector<SettingRead> settingsTable(AppSettingsRecord& settings, PrintCopySet
         // editor lets a footer label hold.
         {"\\Options", "CR", start, 11, TextField(o.CR, QString::fromLatin1(DefaultCreditLine), CutTo(FooterCaptionMaxLength))},
         {"\\Options", "ShowTips", start, 12, FlagField(o.ShowTips, true)},
-        // The sign sets 0 to 2 of SetOperationSigns; the division styles
+        // The sign sets 0 to 2 of SignsFor; the division styles
         // and answer colours the preferences offer.
         {"\\Options", "AlternateChrs", start, 13, Int16Field(o.AlternateChrs, 0, Between<int16_t>(0, 2))},
         {"\\Options", "HorizDivisionStyle", start, 14, Int16Field(o.HorizDivisionStyle, 0, Between<int16_t>(0, 1))},
@@ -194,6 +194,7 @@ void GetFolders()
 {
     AppSettings.Folders.MyDocs = GetSpecialFolder(QStringLiteral("MyDocs"));
     AppSettings.Folders.Temp = GetTempFolder();
+    SetTraceFolder(AppSettings.Folders.MyDocs);
 }
 
 AppPrinting DefaultPrintingSettings()
@@ -207,12 +208,4 @@ AppPrinting DefaultPrintingSettings()
     printing.TMargin = DefaultTMargin;
     printing.BMargin = DefaultBMargin;
     return printing;
-}
-
-void SetOperationSigns(int16_t alternateChrs, int16_t horizDivisionStyle)
-{
-    const OperationSigns signs = SignsFor(alternateChrs, horizDivisionStyle);
-    TimesSign = signs.Times;
-    MinusSign = signs.Minus;
-    DivisionSign = signs.Division;
 }

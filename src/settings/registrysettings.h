@@ -29,12 +29,8 @@ struct PrintCopySettings {
 // Reads the check box, and the two counts only when it was ticked.
 PrintCopySettings QueryPrintCopySettings();
 
-// Fills AppSettings.Folders.
+// Fills AppSettings.Folders; the trace log goes to the documents folder.
 void GetFolders();
 // "MyDocs", "AppData" or anything else for the desktop; created if missing.
 QString GetSpecialFolder(const QString& name);
 QString GetTempFolder();
-
-// Sets TimesSign, MinusSign and DivisionSign from the two preferences.
-// A set other than 0, 1 and 2 leaves the three signs empty.
-void SetOperationSigns(int16_t alternateChrs, int16_t horizDivisionStyle);

@@ -1,6 +1,5 @@
 #include "settings/store.h"
 
-#include "settings/globals.h"
 #include "settings/valuetext.h"
 
 #include <QSettings>
@@ -79,18 +78,17 @@ long SetValue(const QString& path, const QString& name, const QVariant& value, i
     return settings.status() == QSettings::NoError ? StoreSuccess : StoreWriteFailed;
 }
 
-long QueryValue(const QString& path, const QString& name)
+StoreValue QueryValue(const QString& path, const QString& name)
 {
-    LastRegistryValue = QVariant();
     StoreLocation location = openPath(path);
     if (!location.settings)
-        return StoreKeyNotFound;
+        return {};
     QSettings& settings = *location.settings;
     settings.beginGroup(location.group);
     const QVariant stored = settings.value(name);
     settings.endGroup();
     if (!stored.isValid())
-        return StoreKeyNotFound;
+        return {};
 
     QString text;
     if (stored.typeId() == QMetaType::QStringList)
@@ -98,8 +96,6 @@ long QueryValue(const QString& path, const QString& name)
     else if (stored.canConvert<QString>())
         text = stored.toString();
     else
-        return StoreKeyNotFound;  // a kind the program does not read
-    if (!text.isEmpty())
-        LastRegistryValue = text;
-    return StoreSuccess;
+        return {};  // a kind the program does not read
+    return {StoreSuccess, text};
 }

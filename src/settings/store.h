@@ -23,9 +23,15 @@ void CreateKey(const QString& path);
 // the key does not exist.
 long SetValue(const QString& path, const QString& name, const QVariant& value, int kind = REG_SZ);
 
-// Reads one value into LastRegistryValue: the stored text, or an empty
-// value when the key or value is missing or the text is empty.
-long QueryValue(const QString& path, const QString& name);
+// What one read found: StoreSuccess with the stored text (possibly
+// empty), or StoreKeyNotFound with no text when the key or value is
+// missing or of a kind the program does not read.
+struct StoreValue {
+    long status = StoreKeyNotFound;
+    QString text;
+};
+
+StoreValue QueryValue(const QString& path, const QString& name);
 
 // True when the key exists (it was created or holds values).
 bool KeyExists(const QString& path);

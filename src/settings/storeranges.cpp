@@ -1,7 +1,6 @@
 #include "settings/storeranges.h"
 
 #include "settings/fontsizes.h"
-#include "settings/globals.h"
 #include "settings/store.h"
 #include "settings/valuetext.h"
 
@@ -61,9 +60,9 @@ StoreField FixedField(float& field, float value)
 
 void ReadStoreField(const QString& key, const QString& name, const StoreField& field)
 {
-    QueryValue(key, name);
-    if (LastRegistryValue.toString().isEmpty())
+    const QString text = QueryValue(key, name).text;
+    if (text.isEmpty())
         field.absent();
-    else if (!field.take(LastRegistryValue))
+    else if (!field.take(text))
         field.invalid();
 }

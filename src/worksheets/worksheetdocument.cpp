@@ -1,6 +1,7 @@
 #include "worksheets/worksheetdocument.h"
 
 #include "diagnostics/trace.h"
+#include "headerfooter/riddles.h"
 #include "page/applysettings.h"
 #include "settings/fontsizes.h"
 #include "page/headerfooter.h"
@@ -121,7 +122,10 @@ void WorksheetDocument::SetPaper(int16_t paperSizeCode)
 
 void WorksheetDocument::ApplyHeaderFooter(bool applyingEdit)
 {
-    SetupHdrFtr(mPage, WS, applyingEdit, CurrentDate());
+    // The header editor applying its changes keeps the riddle it showed.
+    const std::optional<QString> quote =
+        applyingEdit ? std::nullopt : DrawHeaderQuote(WS.HdrFtr().General());
+    SetupHdrFtr(mPage, WS, quote, CurrentDate());
 }
 
 void WorksheetDocument::Answers()

@@ -20,7 +20,6 @@ TempStore::TempStore()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
     AppSettings = AppSettingsRecord();
     RegistryRoot = QString::fromLatin1(DefaultRegistryRoot);
-    LastRegistryValue = QVariant();
 }
 
 TempStore::~TempStore()

@@ -2,7 +2,6 @@
 
 #include "diagnostics/help.h"
 #include "diagnostics/ui/helpwindow.h"
-#include "settings/globals.h"
 
 namespace {
 
@@ -42,7 +41,6 @@ void ShowHelpPage(const QString& pageName)
 
 void ShowWindowHelp(const QString& pageName)
 {
-    HelpTopic = pageName;
     // One check for both steps, so a missing file is reported once.
     if (HelpWindow* window = helpWindow()) {
         window->showTab(HelpWindow::ContentsTab);

@@ -11,6 +11,5 @@ void ShowHelpIndex();
 void ShowHelpSearch();
 // A page by its name, such as "Quick Facts.htm".
 void ShowHelpPage(const QString& pageName);
-// A window's Help button: remembers the page in HelpTopic, shows the
-// contents and then the page.
+// A window's Help button: shows the contents and then the page.
 void ShowWindowHelp(const QString& pageName);

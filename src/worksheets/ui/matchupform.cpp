@@ -70,9 +70,9 @@ void MatchUpForm::LoadWorksheet()
     SetMinusTabCaption();
 }
 
-void MatchUpForm::LoadWorksheetFromFile()
+void MatchUpForm::LoadWorksheetFromFile(const WorksheetFileRecord& record)
 {
-    WorksheetForm::LoadWorksheetFromFile();
+    WorksheetForm::LoadWorksheetFromFile(record);
     SetMinusTabCaption();
 }
 

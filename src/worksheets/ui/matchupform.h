@@ -21,7 +21,7 @@ public:
 
 protected:
     void LoadWorksheet() override;
-    void LoadWorksheetFromFile() override;
+    void LoadWorksheetFromFile(const WorksheetFileRecord& record) override;
     // The document's options, with the enabled states that follow from them.
     void showOptions() override;
 

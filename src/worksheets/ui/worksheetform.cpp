@@ -292,7 +292,7 @@ void WorksheetForm::traceStep(const char* procedure, int step) const
         Trace(QStringLiteral("%1 %2").arg(QLatin1String(procedure)).arg(step));
 }
 
-void WorksheetForm::Load()
+void WorksheetForm::Load(const WorksheetFileRecord* record)
 {
     {
         const QSignalBlocker quiet(m_pageView);
@@ -302,8 +302,8 @@ void WorksheetForm::Load()
     traceStep("FormLoad", 1);
     IsLoading = true;
     WS.General().strWSName = typeKey();
-    if (OpeningFromFile) {
-        LoadWorksheetFromFile();
+    if (record) {
+        LoadWorksheetFromFile(*record);
     } else {
         traceStep("FormLoad", 2);
         LoadWorksheet();
@@ -323,11 +323,11 @@ void WorksheetForm::LoadWorksheet()
     mDocument->LoadNew();
 }
 
-void WorksheetForm::LoadWorksheetFromFile()
+void WorksheetForm::LoadWorksheetFromFile(const WorksheetFileRecord& record)
 {
     fillPanelLists();
-    mDocument->setEnvironment(EnvironmentFromSettings(AppSettings));
-    LoadDocumentFromRecord(*mDocument, CurrentFileRecord);
+    usePreferences();
+    LoadDocumentFromRecord(*mDocument, record);
 }
 
 void WorksheetForm::Generate()

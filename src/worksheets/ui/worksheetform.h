@@ -27,6 +27,7 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QToolBar;
+struct WorksheetFileRecord;
 
 class WorksheetForm : public QWidget {
     Q_OBJECT
@@ -45,8 +46,9 @@ public:
     virtual QString typeKey() const { return mDocument->typeKey(); }
     virtual QString helpTopic() const;
 
-    // The window load: a new worksheet, or one restored from a file.
-    void Load();
+    // The window load: a new worksheet, or one restored from the record
+    // of a file when one is given.
+    void Load(const WorksheetFileRecord* record = nullptr);
     bool writesTrace() const { return mDocument->WritesTrace(); }
 
     // Each runs the document's step with the panel's options and shows
@@ -109,8 +111,8 @@ protected:
     // A new worksheet: the panel's lists and options first, then the
     // document's load.
     virtual void LoadWorksheet();
-    // A worksheet restored from the file record the program read last.
-    virtual void LoadWorksheetFromFile();
+    // A worksheet restored from a file's record.
+    virtual void LoadWorksheetFromFile(const WorksheetFileRecord& record);
     // The panel's own lists, filled before the document loads.
     virtual void fillPanelLists() {}
     // The program's current preferences into the document.

@@ -41,9 +41,6 @@ public:
     // when shown.
     bool ElementClicked(PageElement& element) override;
 
-    // The hidden numbers in the answer colour, or white again.
-    void Answers() override;
-    void ClearAnswers() override;
     // A header or footer edit starts the table afresh.
     void AdjustLayout() override { Generate(); }
     // The same arrangement, and gaps of the same kind at new places.
@@ -63,6 +60,8 @@ protected:
     // rows and columns); a generation by default.
     virtual void NewArrangement() { Generate(); }
 
+    // The hidden numbers in the answer colour, or white again.
+    void ShowAnswerKey(PageModel& page, bool shown) const override;
     void WorkSpaceChanged() override { LayoutTableGrid(); }
     // The panel's last rows, the same on both tables: the three hide and
     // show buttons, the tip and the empty "Options" tab's text.

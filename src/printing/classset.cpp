@@ -375,7 +375,8 @@ ClassSetResult WriteClassSet(const WorksheetDocument& model, const ClassSetReque
             WorksheetDocument& version = maker.Make(i);
             if (saved) {
                 const QString name = i < request.names.size() ? request.names[i] : QString();
-                if (!saved->Save(version, SavedVersionPath(request.saveFolder, pdf ? request.output : request.questionsOutput, i, count, name),
+                const QString named = pdf ? request.output : request.questionsOutput;
+                if (!saved->Save(version, SavedVersionPath(request.saveFolder, named, i, count, name),
                                  &result.error)) {
                     failed = true;
                     break;

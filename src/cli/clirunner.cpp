@@ -203,6 +203,9 @@ int RunCommandLine(const QStringList& arguments, const CliConsole& console)
                         .arg(TALLYMOOR_VERSION_MINOR)
                         .arg(TALLYMOOR_VERSION_REVISION));
         return CliExitOk;
+    case CliAction::CompletionData:
+        console.out(CliCompletionData().trimmed());
+        return CliExitOk;
     case CliAction::Print:
     case CliAction::New:
         break;

@@ -83,6 +83,29 @@ QString OptionHelp(const QString& head, const QString& help)
     return text + QLatin1Char('\n');
 }
 
+// The options print and new share or have of their own, besides the
+// type's. What a value looks like is what shell completion offers.
+struct CommonOption {
+    const char* name;
+    bool forPrint;
+    bool forNew;
+    const char* value;  // "" for a switch; words separated by "|" are the choices
+};
+constexpr CommonOption CommonOptions[] = {
+    {"-o", true, true, "OUT.pdf"},
+    {"--output", true, true, "OUT.pdf"},
+    {"--paper", true, true, "letter|legal|a4"},
+    {"--bw", true, true, ""},
+    {"--worksheets", true, false, "N"},
+    {"--answer-keys", true, false, "N"},
+    {"--versions", false, true, "N"},
+    {"--names", false, true, "FILE"},
+    {"--keys", false, true, "after|end|separate|none"},
+    {"--keys-output", false, true, "OUT.pdf"},
+    {"--seed", false, true, "N"},
+    {"--save", false, true, "DIR"},
+};
+
 bool SameFile(const QString& a, const QString& b)
 {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
@@ -105,6 +128,11 @@ CliParse ParseCommandLine(const QStringList& arguments)
         if (argument == QLatin1String("--version")) {
             result.command = CliCommand{};
             result.command->action = CliAction::Version;
+            return result;
+        }
+        if (argument == QLatin1String("--completion-data")) {
+            result.command = CliCommand{};
+            result.command->action = CliAction::CompletionData;
             return result;
         }
     }
@@ -165,19 +193,13 @@ CliParse ParseCommandLine(const QStringList& arguments)
             continue;
         }
         // Every other option takes a value.
-        const auto isOption = [&](const char* option, bool forPrint, bool forNew) {
-            return name == QLatin1String(option) && (print ? forPrint : forNew);
-        };
         const TypeOption* typeOption = nullptr;
         for (const TypeOption& option : std::as_const(typeOptions))
             if (name == QStringLiteral("--") + option.name)
                 typeOption = &option;
-        const bool known = isOption("-o", true, true) || isOption("--output", true, true) ||
-                           isOption("--paper", true, true) || isOption("--worksheets", true, false) ||
-                           isOption("--answer-keys", true, false) || isOption("--versions", false, true) ||
-                           isOption("--names", false, true) || isOption("--keys", false, true) ||
-                           isOption("--keys-output", false, true) || isOption("--seed", false, true) ||
-                           isOption("--save", false, true) || typeOption;
+        bool known = typeOption != nullptr;
+        for (const CommonOption& option : CommonOptions)
+            known = known || (name == QLatin1String(option.name) && (print ? option.forPrint : option.forNew));
         if (!known)
             return fail(QStringLiteral("unknown option %1 for %2").arg(name, verb));
         if (!hasValue) {
@@ -314,4 +336,23 @@ QString CliUsage()
         "      --table 12x12 --scramble both --hide 20\n"
         "  tallymoor-cli new HundredTable -o threes.pdf --start 3 --step 3 --hide-rows 1\n");
     return usage;
+}
+
+QString CliCompletionData()
+{
+    QString data = QStringLiteral("command\tprint\ncommand\tnew\n");
+    for (const CommonOption& option : CommonOptions) {
+        for (const char* verb : {"print", "new"})
+            if (qstrcmp(verb, "print") == 0 ? option.forPrint : option.forNew)
+                data += QStringLiteral("option\t%1\t%2\t%3\n")
+                            .arg(QLatin1String(verb), QLatin1String(option.name), QLatin1String(option.value));
+    }
+    for (const WorksheetTypeInfo& type : WorksheetTypes::All()) {
+        if (!type.createDocument)
+            continue;
+        data += QStringLiteral("type\t%1\t%2\n").arg(type.key, type.spacedKey);
+        for (const TypeOption& option : TypeOptions(type.key))
+            data += QStringLiteral("option\t%1\t--%2\t%3\n").arg(type.key, option.name, option.value);
+    }
+    return data;
 }

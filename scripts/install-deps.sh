@@ -20,6 +20,9 @@ PACKAGES=(
   cups cups-client cups-bsd printer-driver-cups-pdf
   # the fuzzers of tests/fuzz that the test command runs
   clang-14 libclang-rt-14-dev
+  # the Debian package (scripts/package.sh): its manual page is written from
+  # --help, its dependencies found and the package checked as tst_package does
+  python3 dpkg-dev lintian appstream man-db bash-completion
 )
 
 missing=()

@@ -7,7 +7,9 @@
 #include "page/worksheetsetup.h"
 #include "printing/classset.h"
 #include "printing/pdffile.h"
+#include "printing/cupsspooler.h"
 #include "printing/printengine.h"
+#include "printing/systempaper.h"
 #include "settings/globals.h"
 #include "settings/random.h"
 #include "settings/registrysettings.h"
@@ -173,7 +175,8 @@ void LoadProgramSettings()
 {
     GetFolders();
     RegistryRoot = QString::fromLatin1(DefaultRegistryRoot);
-    QueryRegistrySettings();
+    // Until Page Setup stores a paper: the default printer's, else the locale's.
+    QueryRegistrySettings([] { return SystemPaper(SystemSpooler(), PaperLocale()); });
     QStringList fonts;
     GetEnumeratedFonts(fonts);
     const QString fallback = DefaultFontNameOf(fonts);

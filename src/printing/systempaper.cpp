@@ -16,7 +16,8 @@ QLocale PaperLocale()
 {
     for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
         // "de_DE.UTF-8@euro": the language and territory are enough.
-        const QString name = qEnvironmentVariable(variable).section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        const QString name =
+            qEnvironmentVariable(variable).section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
         if (!name.isEmpty())
             return QLocale(name);
     }

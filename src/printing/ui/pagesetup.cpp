@@ -78,7 +78,8 @@ QWidget* FilledBox(QWidget* parent, const QColor& color, const QString& name)
 
 frmPageSetup::frmPageSetup(const clsPage* activePage, std::function<void()> reloadWorksheet,
                            QWidget* parent)
-    : QDialog(parent), mUnit(MarginUnitFor(QLocale())), mHasWorksheet(activePage != nullptr), mReloadWorksheet(std::move(reloadWorksheet))
+    : QDialog(parent), mUnit(MarginUnitFor(QLocale())), mHasWorksheet(activePage != nullptr),
+      mReloadWorksheet(std::move(reloadWorksheet))
 {
     SetFixedDialogFrame(this, QStringLiteral("frmPageSetup"), QStringLiteral("Page Setup"));
     setFixedSize(Px(268), Px(176));

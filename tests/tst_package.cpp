@@ -24,11 +24,14 @@ struct Run {
     QString err;
 };
 
-Run RunTool(const QString& program, const QStringList& arguments, const QString& folder = QString())
+Run RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
+    // The suites' paper locale need not be one the machine has; tools
+    // that complain of a missing locale get one that is always there.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     Run run;
     if (process.waitForFinished(300000) && process.exitStatus() == QProcess::NormalExit)

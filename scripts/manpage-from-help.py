@@ -20,7 +20,9 @@ COMMAND = re.compile(r"^(\S+ \S+)  (\S.*)$")
 
 
 def run(program, argument):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    # A build with the sanitizers must not fail on what a leak check says.
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen",
+               ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
     return subprocess.run([program, argument], check=True, capture_output=True,
                           text=True, env=env).stdout
 

@@ -24,6 +24,9 @@ PACKAGES=(
 THOROUGH_PACKAGES=(
   # the fuzzers of tests/fuzz
   clang-14 libclang-rt-14-dev
+  # the Debian package (scripts/package.sh): its manual page is written from
+  # --help, its dependencies found and the package checked as tst_package does
+  python3 dpkg-dev lintian appstream man-db bash-completion
 )
 if [ "${1:-}" = "--thorough" ]; then
   PACKAGES+=("${THOROUGH_PACKAGES[@]}")

@@ -1,5 +1,6 @@
-// `cmake --install` into a fresh prefix: the program, its help, the menu
+// `cmake --install` into a fresh prefix: the programs, the help, the menu
 // entry and the worksheet file type, checked with the desktop's own tools.
+// The Debian package of the same files is checked in tst_package.
 
 #include "support/needs.h"
 
@@ -55,7 +56,8 @@ void TestDesktopEntry::installsWhatADesktopNeeds()
                                  QStringLiteral("--prefix"), prefix.path()});
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     const QDir root(prefix.path());
-    for (const char* file : {"bin/tallymoor", "bin/Tallymoor.qch", "share/applications/tallymoor.desktop",
+    for (const char* file : {"bin/tallymoor", "bin/tallymoor-cli", "share/tallymoor/Tallymoor.qch",
+                             "share/applications/tallymoor.desktop",
                              "share/mime/packages/tallymoor-worksheet.xml",
                              "share/icons/hicolor/scalable/apps/tallymoor.svg",
                              "share/icons/hicolor/scalable/mimetypes/application-x-tallymoor-worksheet.svg"})

@@ -45,6 +45,8 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    void helpFileIsFoundBesideOrUnderShare_data();
+    void helpFileIsFoundBesideOrUnderShare();
     void missingFileIsReportedOnceWithoutAViewer_data();
     void missingFileIsReportedOnceWithoutAViewer();
 
@@ -90,6 +92,37 @@ void TestHelp::cleanupTestCase()
 {
     HelpWindow::discard();
     m_store.reset();
+}
+
+void TestHelp::helpFileIsFoundBesideOrUnderShare_data()
+{
+    // Files under a prefix, and where the program in its bin/ finds help.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("build folder") << QStringList{"bin/Tallymoor.qch"} << QStringLiteral("bin/Tallymoor.qch");
+    QTest::newRow("installed") << QStringList{"share/tallymoor/Tallymoor.qch"} << QStringLiteral("share/tallymoor/Tallymoor.qch");
+    QTest::newRow("beside wins") << QStringList{"bin/Tallymoor.qch", "share/tallymoor/Tallymoor.qch"}
+                                 << QStringLiteral("bin/Tallymoor.qch");
+    QTest::newRow("neither: named beside") << QStringList{} << QStringLiteral("bin/Tallymoor.qch");
+    QTest::newRow("a folder is no file") << QStringList{"share/tallymoor/Tallymoor.qch/"} << QStringLiteral("bin/Tallymoor.qch");
+}
+
+void TestHelp::helpFileIsFoundBesideOrUnderShare()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, found);
+    QTemporaryDir prefix;
+    QDir root(prefix.path());
+    root.mkpath(QStringLiteral("bin"));
+    for (const QString& file : files) {
+        if (file.endsWith(QLatin1Char('/'))) {
+            root.mkpath(file);
+            continue;
+        }
+        root.mkpath(QFileInfo(file).path());
+        QFile(root.filePath(file)).open(QIODevice::WriteOnly);
+    }
+    QCOMPARE(HelpFileForProgramIn(root.filePath(QStringLiteral("bin"))), root.filePath(found));
 }
 
 void TestHelp::missingFileIsReportedOnceWithoutAViewer_data()

@@ -19,11 +19,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -94,6 +96,7 @@ private slots:
     void pageSetupRefusesMargins();
     void pageSetupRewritesAMarginOnLeaving();
     void pageSetupOkStoresTheSetupAndReloads();
+    void pageSetupInMillimetresWhereTheLocaleIsMetric();
     void pageSetupTypedPaperOverlaps();
 };
 
@@ -426,6 +429,58 @@ void TestPrintDialogs::pageSetupOkStoresTheSetupAndReloads()
     none.cmdOK->click();
     QCOMPARE(none.result(), int(QDialog::Accepted));
     QCOMPARE(reloads, 1);
+}
+
+void TestPrintDialogs::pageSetupInMillimetresWhereTheLocaleIsMetric()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    QueryRegistrySettings();
+    clsPage page;
+    page.intPaperSize = 9;
+    page.sngLMargin = 18;
+    page.sngTMargin = 27;
+    page.sngRMargin = 100.0f / 3;  // no round number of millimetres
+    page.sngBMargin = 72;
+    frmPageSetup setup(&page, {});
+    QStringList captions;
+    for (const QGroupBox* group : setup.findChildren<QGroupBox*>())
+        captions << group->title();
+    QVERIFY2(captions.contains(QStringLiteral("Margins (mm)")), qPrintable(captions.join(QLatin1Char(','))));
+    QCOMPARE(setup.txtMargins[0]->text(), QStringLiteral("12.7"));
+    QCOMPARE(setup.txtMargins[1]->text(), QStringLiteral("19.05"));
+    QCOMPARE(setup.txtMargins[3]->text(), QStringLiteral("50.8"));
+    // The preview is drawn from the same margins: 12.7 mm is half an inch.
+    QCOMPARE(setup.MarginPreview().left(), 3.75);
+
+    // OK without a change stores the margins as they were, to the last bit.
+    setup.cmdOK->click();
+    QVERIFY(mDialogs->messages.isEmpty());
+    QCOMPARE(AppSettings.Printing.LMargin, 18.0f);
+    QCOMPARE(AppSettings.Printing.TMargin, 27.0f);
+    QCOMPARE(AppSettings.Printing.RMargin, 100.0f / 3);
+    QCOMPARE(AppSettings.Printing.BMargin, 72.0f);
+
+    // Typed millimetres are stored in page units and shown again as typed.
+    frmPageSetup typed(nullptr, {});
+    typed.txtMargins[0]->setText(QStringLiteral("10.00"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(typed.txtMargins[0], &out);
+    QCOMPARE(typed.txtMargins[0]->text(), QStringLiteral("10"));
+    typed.cmdOK->click();
+    QCOMPARE(AppSettings.Printing.LMargin, float(10 * 36 / 25.4));
+    frmPageSetup again(nullptr, {});
+    QCOMPARE(again.txtMargins[0]->text(), QStringLiteral("10"));
+
+    // The limits are a quarter of an inch and two inches, said in millimetres.
+    for (const auto& [text, message] : {std::pair{"6.34", "Margins cannot be less than 6.35 mm."},
+                                        std::pair{"50.81", "Margins cannot be greater than 50.8 mm."}}) {
+        mDialogs->messages.clear();
+        again.txtMargins[1]->setText(QString::fromLatin1(text));
+        again.cmdOK->click();
+        QCOMPARE(mDialogs->lastText(), QString::fromLatin1(message));
+    }
 }
 
 void TestPrintDialogs::pageSetupTypedPaperOverlaps()

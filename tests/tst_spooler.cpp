@@ -3,8 +3,10 @@
 // starts, stops and sets to reject jobs.
 
 #include "page/pagemodel.h"
+#include "page/worksheetsetup.h"
 #include "printing/cupsspooler.h"
 #include "printing/spooledjobcheck.h"
+#include "printing/systempaper.h"
 #include "printing/ui/printerdevice.h"
 #include "printing/ui/printmenu.h"
 #include "support/needs.h"
@@ -129,6 +131,7 @@ private slots:
     void checkNamesThePrinterAndTheReason_data();
     void checkNamesThePrinterAndTheReason();
     void printedJobIsConfirmedByTheSpooler();
+    void defaultPrintersPaperIsAsked();
     void spoolerStoppedBeforeTheJob();
     void spoolerStoppedDuringTheJob();
     void queueThatRejectsJobs();
@@ -249,6 +252,27 @@ void TestSpooler::printedJobIsConfirmedByTheSpooler()
     spooler.Queue(Queue);
     const SpoolerRequestStatus made = spooler.LastRequest();
     QVERIFY(made.made && made.ok);
+}
+
+void TestSpooler::defaultPrintersPaperIsAsked()
+{
+    TALLYMOOR_REQUIRE(PrivateCupsd::Missing().isEmpty(), qPrintable(PrivateCupsd::Missing()));
+    QVERIFY2(StartSpooler(), qPrintable(mCupsd->Error()));
+    CupsSpooler spooler;
+    // A printer that is not the default says nothing of the paper.
+    QVERIFY(!spooler.DefaultPaperSize());
+    QCOMPARE(SystemPaper(spooler, QLocale(QStringLiteral("de_DE"))), PaperA4);
+
+    QVERIFY2(mCupsd->MakeDefault(Queue, QStringLiteral("na_letter_8.5x11in")), qPrintable(mCupsd->Error()));
+    QCOMPARE(spooler.DefaultPaperSize(), std::optional<QSizeF>(QSizeF(215.9, 279.4)));
+    QCOMPARE(SystemPaper(spooler, QLocale(QStringLiteral("de_DE"))), PaperLetter);
+    QVERIFY2(mCupsd->MakeDefault(Queue, QStringLiteral("iso_a4_210x297mm")), qPrintable(mCupsd->Error()));
+    QCOMPARE(SystemPaper(spooler, QLocale(QStringLiteral("en_US"))), PaperA4);
+
+    // A spooler that does not answer leaves the locale's paper.
+    mCupsd->Stop();
+    QVERIFY(!spooler.DefaultPaperSize());
+    QCOMPARE(SystemPaper(spooler, QLocale(QStringLiteral("en_US"))), PaperLetter);
 }
 
 void TestSpooler::spoolerStoppedBeforeTheJob()

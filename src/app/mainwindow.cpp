@@ -22,6 +22,8 @@
 #include "headerfooter/riddles.h"
 #include "headerfooter/ui/headerfootereditor.h"
 #include "settings/fontsizes.h"
+#include "printing/cupsspooler.h"
+#include "printing/systempaper.h"
 #include "printing/ui/pagesetup.h"
 #include "printing/ui/printerdevice.h"
 #include "printing/ui/printmenu.h"
@@ -311,7 +313,8 @@ void MainWindow::LoadRoutines()
     RecentFileList recent;
     const GuardedProcedure load{QStringLiteral("frmMenu"), QStringLiteral("Load"), {52}};
     RunGuardedSteps(load, {
-        Always([] { QueryRegistrySettings(); }),
+        // Until Page Setup stores a paper: the default printer's, else the locale's.
+        Always([] { QueryRegistrySettings([] { return SystemPaper(SystemSpooler(), PaperLocale()); }); }),
         Always([this] { m_formatting->LoadFonts(); }),
         Always([] { OpenCustomQuotes(); }),
         Always([this] {

@@ -160,8 +160,8 @@ int Main(const QString& commandLine, Running& running)
 
     QElapsedTimer splashShown;
     RunGuardedSteps(main, {
-        // The help file lies beside the program.
-        Always([] { SetHelpFile(HelpFileBesideProgram()); }),
+        // Beside the program in the build folder, under share/ once installed.
+        Always([] { SetHelpFile(ProgramHelpFile()); }),
         Always([] { RegistryRoot = QString::fromLatin1(DefaultRegistryRoot); }),
         Always([&] {
             running.splash = std::make_unique<SplashWindow>();

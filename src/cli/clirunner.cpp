@@ -7,7 +7,9 @@
 #include "page/worksheetsetup.h"
 #include "printing/classset.h"
 #include "printing/pdffile.h"
+#include "printing/cupsspooler.h"
 #include "printing/printengine.h"
+#include "printing/systempaper.h"
 #include "settings/globals.h"
 #include "settings/random.h"
 #include "settings/registrysettings.h"
@@ -204,7 +206,8 @@ void LoadProgramSettings()
 {
     GetFolders();
     RegistryRoot = QString::fromLatin1(DefaultRegistryRoot);
-    QueryRegistrySettings();
+    // Until Page Setup stores a paper: the default printer's, else the locale's.
+    QueryRegistrySettings([] { return SystemPaper(SystemSpooler(), PaperLocale()); });
     OpenCustomQuotes();
 }
 
@@ -227,6 +230,9 @@ int RunCommandLine(const QStringList& arguments, const CliConsole& console)
                         .arg(TALLYMOOR_VERSION_MAJOR)
                         .arg(TALLYMOOR_VERSION_MINOR)
                         .arg(TALLYMOOR_VERSION_REVISION));
+        return CliExitOk;
+    case CliAction::CompletionData:
+        console.out(CliCompletionData().trimmed());
         return CliExitOk;
     case CliAction::Print:
     case CliAction::New:

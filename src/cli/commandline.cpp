@@ -83,6 +83,33 @@ QString OptionHelp(const QString& head, const QString& help)
     return text + QLatin1Char('\n');
 }
 
+// The options print and new share or have of their own, besides the
+// type's. What a value looks like is what shell completion offers.
+struct CommonOption {
+    const char* name;
+    bool forPrint;
+    bool forNew;
+    bool forQuestions;
+    const char* value;  // "" for a switch; words separated by "|" are the choices
+};
+constexpr CommonOption CommonOptions[] = {
+    {"-o", true, true, false, "OUT.pdf"},
+    {"--output", true, true, false, "OUT.pdf"},
+    {"-o", false, false, true, "OUT.csv"},
+    {"--output", false, false, true, "OUT.csv"},
+    {"--paper", true, true, false, "letter|legal|a4"},
+    {"--bw", true, true, false, ""},
+    {"--worksheets", true, false, false, "N"},
+    {"--answer-keys", true, false, false, "N"},
+    {"--versions", false, true, false, "N"},
+    {"--names", false, true, false, "FILE"},
+    {"--keys", false, true, false, "after|end|separate|none"},
+    {"--keys-output", false, true, false, "OUT.pdf"},
+    {"--seed", false, true, false, "N"},
+    {"--save", false, true, false, "DIR"},
+    {"--csv", false, true, false, "OUT.csv"},
+};
+
 bool SameFile(const QString& a, const QString& b)
 {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
@@ -105,6 +132,11 @@ CliParse ParseCommandLine(const QStringList& arguments)
         if (argument == QLatin1String("--version")) {
             result.command = CliCommand{};
             result.command->action = CliAction::Version;
+            return result;
+        }
+        if (argument == QLatin1String("--completion-data")) {
+            result.command = CliCommand{};
+            result.command->action = CliAction::CompletionData;
             return result;
         }
     }
@@ -170,17 +202,12 @@ CliParse ParseCommandLine(const QStringList& arguments)
             continue;
         }
         // Every other option takes a value.
-        const auto isOption = [&](const char* option, bool forPrint, bool forNew, bool forQuestions = false) {
-            return name == QLatin1String(option) && (questions ? forQuestions : print ? forPrint : forNew);
-        };
         const std::optional<OptionDescription> typeOption =
             name.startsWith(QLatin1String("--")) ? FindOption(typeOptions, name.mid(2)) : std::nullopt;
-        const bool known = isOption("-o", true, true, true) || isOption("--output", true, true, true) ||
-                           isOption("--paper", true, true) || isOption("--worksheets", true, false) ||
-                           isOption("--answer-keys", true, false) || isOption("--versions", false, true) ||
-                           isOption("--names", false, true) || isOption("--keys", false, true) ||
-                           isOption("--keys-output", false, true) || isOption("--seed", false, true) ||
-                           isOption("--save", false, true) || isOption("--csv", false, true) || typeOption;
+        bool known = typeOption.has_value();
+        for (const CommonOption& option : CommonOptions)
+            known = known || (name == QLatin1String(option.name) &&
+                              (questions ? option.forQuestions : print ? option.forPrint : option.forNew));
         if (!known)
             return fail(QStringLiteral("unknown option %1 for %2").arg(name, verb));
         if (!hasValue) {
@@ -340,4 +367,25 @@ QString CliUsage()
         "  tallymoor-cli questions \"Week 3.tmy\" -o week3.csv\n"
         "  tallymoor-cli new QuickFacts -o week.pdf --versions 5 --csv week.csv --seed 42\n");
     return usage;
+}
+
+QString CliCompletionData()
+{
+    QString data = QStringLiteral("command\tprint\ncommand\tnew\ncommand\tquestions\n");
+    for (const CommonOption& option : CommonOptions) {
+        const std::pair<const char*, bool> verbs[] = {
+            {"print", option.forPrint}, {"new", option.forNew}, {"questions", option.forQuestions}};
+        for (const auto& [verb, takes] : verbs)
+            if (takes)
+                data += QStringLiteral("option\t%1\t%2\t%3\n")
+                            .arg(QLatin1String(verb), QLatin1String(option.name), QLatin1String(option.value));
+    }
+    for (const WorksheetTypeInfo& type : WorksheetTypes::All()) {
+        if (!type.createDocument)
+            continue;
+        data += QStringLiteral("type\t%1\t%2\n").arg(type.key, type.spacedKey);
+        for (const OptionDescription& option : WorksheetTypes::Options(type.key))
+            data += QStringLiteral("option\t%1\t--%2\t%3\n").arg(type.key, option.name, option.hint());
+    }
+    return data;
 }

@@ -24,7 +24,7 @@ inline constexpr int CliExitInterrupted = 130;
 
 inline constexpr int MaxCliCopies = 99;
 
-enum class CliAction { Help, Version, Print, New, Questions };
+enum class CliAction { Help, Version, CompletionData, Print, New, Questions };
 
 struct CliCommand {
     CliAction action = CliAction::Help;
@@ -59,3 +59,9 @@ CliParse ParseCommandLine(const QStringList& arguments);
 
 // The --help text.
 QString CliUsage();
+
+// What shell completion offers, for the hidden --completion-data, one tab-
+// separated line each: "command NAME", "type KEY NAME", and
+// "option COMMAND-OR-TYPE-KEY OPTION VALUE", where VALUE is empty for a
+// switch and choices are separated by "|".
+QString CliCompletionData();

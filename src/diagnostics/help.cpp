@@ -3,6 +3,7 @@
 #include "diagnostics/dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -24,6 +25,21 @@ QString HelpFile()
 QString HelpFileBesideProgram()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Tallymoor.qch");
+}
+
+QString HelpFileForProgramIn(const QString& programFolder)
+{
+    const QString beside = programFolder + QStringLiteral("/Tallymoor.qch");
+    if (QFileInfo(beside).isFile())
+        return beside;
+    const QString installed =
+        QDir::cleanPath(programFolder + QStringLiteral("/../share/tallymoor/Tallymoor.qch"));
+    return QFileInfo(installed).isFile() ? installed : beside;
+}
+
+QString ProgramHelpFile()
+{
+    return HelpFileForProgramIn(QCoreApplication::applicationDirPath());
 }
 
 QString HelpPagePath(const QString& pageName)

@@ -21,12 +21,19 @@ inline const char* const PageSetup = "Page Setup.htm";
 inline const char* const Preferences = "Worksheet Preferences.htm";
 }  // namespace HelpPage
 
-// The help file in force; start-up sets it to HelpFileBesideProgram().
+// The help file in force; start-up sets it to ProgramHelpFile().
 void SetHelpFile(const QString& path);
 QString HelpFile();
 
 // The program's folder followed by "/Tallymoor.qch".
 QString HelpFileBesideProgram();
+
+// The help file of a program in programFolder: beside it, as in the build
+// folder; else in the data folder of the prefix it is installed in
+// (bin/../share/tallymoor/); beside it when neither is there.
+QString HelpFileForProgramIn(const QString& programFolder);
+// The same for this program.
+QString ProgramHelpFile();
 
 // A page's path inside the help file: "html/" followed by its name.
 QString HelpPagePath(const QString& pageName);

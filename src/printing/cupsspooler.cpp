@@ -1,6 +1,7 @@
 #include "printing/cupsspooler.h"
 
 #include <cups/cups.h>
+#include <cups/pwg.h>
 
 #include <memory>
 
@@ -170,6 +171,41 @@ SpoolerRequestStatus CupsSpooler::LastRequest()
     const bool made = mMark.isEmpty() || cupsLastError() != IPP_STATUS_ERROR_BAD_REQUEST || text != mMark;
     mMark.clear();
     return {made, cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE, text};
+}
+
+std::optional<QSizeF> CupsSpooler::DefaultPaperSize()
+{
+    const Connection http = Connect();
+    if (!http)
+        return std::nullopt;
+    // The default as this user sees it: lpoptions and LPDEST or PRINTER
+    // first, then the spooler's.
+    cups_dest_t* dest = cupsGetNamedDest(http.get(), nullptr, nullptr);
+    if (!dest)
+        return std::nullopt;
+    const QString printer = QString::fromUtf8(dest->name);
+    // The user's own choice of paper for the printer, if any.
+    QByteArray media = cupsGetOption("media", dest->num_options, dest->options);
+    cupsFreeDests(1, dest);
+    if (media.isEmpty()) {
+        ipp_t* request = NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, printer);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "media-default");
+        const Response response(cupsDoRequest(http.get(), request, "/"));
+        ipp_attribute_t* attribute =
+            response ? ippFindAttribute(response.get(), "media-default", IPP_TAG_ZERO) : nullptr;
+        if (attribute)
+            media = ippGetString(attribute, 0, nullptr);
+    }
+    // "iso_a4_210x297mm", or an older name such as "A4" or "Letter"; a
+    // choice of lpoptions may name the tray after a comma.
+    media = media.split(',').value(0);
+    pwg_media_t* size = media.isEmpty() ? nullptr : pwgMediaForPWG(media.constData());
+    if (!size && !media.isEmpty())
+        size = pwgMediaForLegacy(media.constData());
+    if (!size)
+        return std::nullopt;
+    return QSizeF(size->width / 100.0, size->length / 100.0);
 }
 
 Spooler& SystemSpooler()

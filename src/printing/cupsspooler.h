@@ -12,6 +12,7 @@ public:
     std::optional<QList<SpooledJob>> Jobs(const QString& printer) override;
     void MarkHandOver() override;
     SpoolerRequestStatus LastRequest() override;
+    std::optional<QSizeF> DefaultPaperSize() override;
 
 private:
     QString mMark;

@@ -4,6 +4,7 @@
 // sent there. The real one is CUPS (cupsspooler.h); tests stand in for it.
 
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <optional>
 
@@ -48,4 +49,8 @@ public:
     // whether the job was handed over at all.
     virtual void MarkHandOver() = 0;
     virtual SpoolerRequestStatus LastRequest() = 0;
+    // The size in millimetres of the paper the default printer takes
+    // unless told otherwise; none without a default printer, or when the
+    // spooler does not say.
+    virtual std::optional<QSizeF> DefaultPaperSize() { return std::nullopt; }
 };

@@ -6,6 +6,7 @@
 #include "settings/papersizes.h"
 #include "settings/store.h"
 #include "settings/storeranges.h"
+#include "settings/valuetext.h"
 #include "settings/worksheetstore.h"
 
 #include <QDir>
@@ -54,7 +55,8 @@ std::optional<QString> copiesText(const QString& text)
 // Every value the program reads from "\Printing", "\Options" and
 // "\Options\Panel", in the order of the start-up read, with the values
 // each may hold. A value out of its range reads as absent (storeranges.h).
-std::vector<SettingRead> settingsTable(AppSettingsRecord& settings, PrintCopySettings& copies)
+std::vector<SettingRead> settingsTable(AppSettingsRecord& settings, PrintCopySettings& copies,
+                                       std::function<int16_t()> paperWhenAbsent)
 {
     AppPrinting& p = settings.Printing;
     AppOptions& o = settings.Options;
@@ -70,7 +72,9 @@ std::vector<SettingRead> settingsTable(AppSettingsRecord& settings, PrintCopySet
     return {
         // Only the papers the page setup offers; the page surface and the
         // printer know no others.
-        {"\\Printing", "PaperSize", start, 2, Int16Field(p.PaperSize, PaperLetter, OneOf({PaperLetter, PaperLegal, PaperA4}))},
+        {"\\Printing", "PaperSize", start, 2,
+         CheckedField<int16_t>(p.PaperSize, std::move(paperWhenAbsent), StoreTextToInt16,
+                               OneOf({PaperLetter, PaperLegal, PaperA4}))},
         // The paper's own size for its code: the surface is sized by the
         // code, the header and footer are placed by these.
         {"\\Printing", "PaperWidth", start, 3, SingleField(p.PaperWidth, width, Near(width))},
@@ -139,12 +143,13 @@ void checkMarginSet(AppPrinting& p)
 
 }  // namespace
 
-void QueryRegistrySettings()
+void QueryRegistrySettings(const std::function<int16_t()>& systemPaper)
 {
     const auto trace = [](int number) { Trace(QStringLiteral("QueryRegistrySettings %1").arg(number)); };
     trace(1);
     PrintCopySettings unused;
-    readAll(settingsTable(AppSettings, unused), ReadBy::StartUp, trace);
+    const std::function<int16_t()> paper = systemPaper ? systemPaper : [] { return PaperLetter; };
+    readAll(settingsTable(AppSettings, unused, paper), ReadBy::StartUp, trace);
     checkMarginSet(AppSettings.Printing);
 }
 
@@ -152,7 +157,7 @@ PrintCopySettings QueryPrintCopySettings()
 {
     PrintCopySettings copies;
     AppSettingsRecord unused;
-    const std::vector<SettingRead> table = settingsTable(unused, copies);
+    const std::vector<SettingRead> table = settingsTable(unused, copies, [] { return PaperLetter; });
     const auto row = [&table](const char* name) {
         return std::find_if(table.begin(), table.end(),
                             [name](const SettingRead& read) { return qstrcmp(read.name, name) == 0; });

@@ -7,14 +7,16 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // Default text of the footer credit line ("CR").
 inline const char* const DefaultCreditLine = "Made with Tallymoor";
 
 // Fills AppSettings.Printing and AppSettings.Options from the store.
 // Every value is checked against the range of its key; one out of range
-// reads like an absent value and gives the default.
-void QueryRegistrySettings();
+// reads like an absent value and gives the default. The paper, when none
+// is stored, is the one systemPaper gives (asked only then), else Letter.
+void QueryRegistrySettings(const std::function<int16_t()>& systemPaper = {});
 
 // The paper and margins an empty store gives.
 AppPrinting DefaultPrintingSettings();

@@ -134,6 +134,13 @@ bool PrivateCupsd::Reject(const QString& name, const QString& reason)
     return Run(Tool(QStringLiteral("cupsreject")), {QStringLiteral("-r"), reason, name});
 }
 
+bool PrivateCupsd::MakeDefault(const QString& name, const QString& media)
+{
+    return Run(Tool(QStringLiteral("lpadmin")),
+               {QStringLiteral("-p"), name, QStringLiteral("-o"), QStringLiteral("media-default=") + media}) &&
+           Run(Tool(QStringLiteral("lpadmin")), {QStringLiteral("-d"), name});
+}
+
 QStringList PrivateCupsd::Jobs(const QString& name)
 {
     QString listing;

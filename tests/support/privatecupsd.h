@@ -28,6 +28,9 @@ public:
 
     bool AddQueue(const QString& name);
     bool Reject(const QString& name, const QString& reason);
+    // Makes the queue the spooler's default printer, taking the paper
+    // media ("iso_a4_210x297mm") unless a job says otherwise.
+    bool MakeDefault(const QString& name, const QString& media);
     // The spooler's jobs on the queue, finished ones included, as lpstat
     // names them ("Queue-12").
     QStringList Jobs(const QString& name);

@@ -29,32 +29,23 @@ namespace {
 
 constexpr double PreviewPointsPerInch = 7.5;
 const char* const NotANumber = "Margin is not a valid number.";
-const char* const TooSmall = "Margins cannot be less than 0.25 inches.";
-const char* const TooLarge = "Margins cannot be greater than 2.0 inches.";
 const char* const Overlap =
     "The margins overlap or they are off the paper. Please enter a different margin size.";
 
-std::optional<float> MarginValue(const QString& text)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        return std::nullopt;
-    return float(value);
-}
-
-// The message a margin text deserves, or none.
-const char* MarginProblem(const QString& text)
-{
-    const std::optional<float> value = MarginValue(text);
-    if (!value)
-        return NotANumber;
-    if (*value < 0.25f)
-        return TooSmall;
-    if (*value > 2.0f)
-        return TooLarge;
-    return nullptr;
-}
+// The margin boxes in one unit: their caption, and the smallest and the
+// largest margin (a quarter of an inch and two inches) with their messages.
+struct UnitTexts {
+    const char* caption;
+    float low;
+    float high;
+    const char* tooSmall;
+    const char* tooLarge;
+};
+constexpr UnitTexts InchTexts = {"Margins (inches)", 0.25f, 2.0f, "Margins cannot be less than 0.25 inches.",
+                                 "Margins cannot be greater than 2.0 inches."};
+constexpr UnitTexts MillimetreTexts = {"Margins (mm)", 6.35f, 50.8f, "Margins cannot be less than 6.35 mm.",
+                                       "Margins cannot be greater than 50.8 mm."};
+const UnitTexts& TextsOf(MarginUnit unit) { return unit == MarginUnit::Inch ? InchTexts : MillimetreTexts; }
 
 void Warn(const char* text) { ShowMessage(QString::fromLatin1(text), MsgIcon::Warning); }
 
@@ -85,19 +76,10 @@ QWidget* FilledBox(QWidget* parent, const QColor& color, const QString& name)
 
 }  // namespace
 
-QString ShortestSingleText(float value)
-{
-    for (int digits = 1; digits <= 9; ++digits) {
-        const QString text = QString::number(double(value), 'g', digits);
-        if (float(text.toDouble()) == value)
-            return text;
-    }
-    return QString::number(double(value), 'g', 9);
-}
-
 frmPageSetup::frmPageSetup(const clsPage* activePage, std::function<void()> reloadWorksheet,
                            QWidget* parent)
-    : QDialog(parent), mHasWorksheet(activePage != nullptr), mReloadWorksheet(std::move(reloadWorksheet))
+    : QDialog(parent), mUnit(MarginUnitFor(QLocale())), mHasWorksheet(activePage != nullptr),
+      mReloadWorksheet(std::move(reloadWorksheet))
 {
     SetFixedDialogFrame(this, QStringLiteral("frmPageSetup"), QStringLiteral("Page Setup"));
     setFixedSize(Px(268), Px(176));
@@ -121,7 +103,7 @@ frmPageSetup::frmPageSetup(const clsPage* activePage, std::function<void()> relo
     for (const PaperChoice& choice : PaperChoices)
         cboSize->addItem(QString::fromLatin1(choice.text));
 
-    auto* margins = new QGroupBox(QStringLiteral("Margins (inches)"), this);
+    auto* margins = new QGroupBox(QString::fromLatin1(TextsOf(mUnit).caption), this);
     margins->setGeometry(PxRect(6, 6, 80, 90));
     const std::array<const char*, 4> captions = {"Left:", "Top:", "Right:", "Bottom:"};
     const std::array<const char*, 4> tips = {"Left margin width.", "Top margin height.",
@@ -160,7 +142,7 @@ frmPageSetup::frmPageSetup(const clsPage* activePage, std::function<void()> relo
     }
     cboSize->setCurrentIndex(code == 9 ? 0 : code == 5 ? 1 : 2);
     for (size_t i = 0; i < 4; ++i)
-        txtMargins[i]->setText(ShortestSingleText(inUnits[i] / 36));
+        txtMargins[i]->setText(MarginText(inUnits[i], mUnit));
     DrawPaperPreview();
     connect(cboSize, qOverload<int>(&QComboBox::currentIndexChanged), this, &frmPageSetup::DrawPaperPreview);
     connect(cboSize, &QComboBox::currentTextChanged, this, &frmPageSetup::DrawPaperPreview);
@@ -183,7 +165,11 @@ void frmPageSetup::DrawPaperPreview()
 void frmPageSetup::DrawMarginPreview()
 {
     // A box that holds no number leaves its side as it was.
-    const auto inches = [this](int i) { return MarginValue(txtMargins[size_t(i)]->text()); };
+    const auto inches = [this](int i) -> std::optional<double> {
+        if (const std::optional<float> margin = MarginFromText(txtMargins[size_t(i)]->text(), mUnit))
+            return *margin / 36.0;
+        return std::nullopt;
+    };
     QRectF r = mMarginPreview;
     if (const auto left = inches(0))
         r.moveLeft(*left * PreviewPointsPerInch);
@@ -209,18 +195,33 @@ bool frmPageSetup::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+// The message a margin text deserves, or none.
+const char* frmPageSetup::MarginProblem(const QString& text) const
+{
+    bool ok = false;
+    const float value = float(QLocale::c().toDouble(text.trimmed(), &ok));
+    if (!ok)
+        return NotANumber;
+    const UnitTexts& texts = TextsOf(mUnit);
+    if (value < texts.low)
+        return texts.tooSmall;
+    if (value > texts.high)
+        return texts.tooLarge;
+    return nullptr;
+}
+
 void frmPageSetup::CheckMargin(QLineEdit* box)
 {
     if (const char* problem = MarginProblem(box->text())) {
         Warn(problem);
         return;
     }
-    box->setText(ShortestSingleText(*MarginValue(box->text())));
+    box->setText(MarginText(*MarginFromText(box->text(), mUnit), mUnit));
 }
 
 void frmPageSetup::cmdOK_Click()
 {
-    for (const char* problem : {NotANumber, TooSmall, TooLarge}) {
+    for (const char* problem : {NotANumber, TextsOf(mUnit).tooSmall, TextsOf(mUnit).tooLarge}) {
         for (QLineEdit* box : txtMargins) {
             if (MarginProblem(box->text()) == problem) {
                 Warn(problem);
@@ -228,10 +229,10 @@ void frmPageSetup::cmdOK_Click()
             }
         }
     }
-    const float L = *MarginValue(txtMargins[0]->text()) * 36;
-    const float T = *MarginValue(txtMargins[1]->text()) * 36;
-    const float R = *MarginValue(txtMargins[2]->text()) * 36;
-    const float B = *MarginValue(txtMargins[3]->text()) * 36;
+    const float L = *MarginFromText(txtMargins[0]->text(), mUnit);
+    const float T = *MarginFromText(txtMargins[1]->text(), mUnit);
+    const float R = *MarginFromText(txtMargins[2]->text(), mUnit);
+    const float B = *MarginFromText(txtMargins[3]->text(), mUnit);
     const int index = cboSize->findText(cboSize->currentText(), Qt::MatchExactly);
     int16_t code = 0;
     float W = 0;

@@ -1,8 +1,10 @@
 #pragma once
 
 // The Page Setup dialog: Letter, Legal or A4 and four margins in inches,
-// stored as the program's page setup; the active worksheet is then laid
-// out again for it.
+// or in millimetres where the locale is metric, stored as the program's
+// page setup; the active worksheet is then laid out again for it.
+
+#include "printing/marginunits.h"
 
 #include <QDialog>
 #include <QRectF>
@@ -25,9 +27,6 @@ struct PaperChoice {
     double previewHeight;
 };
 extern const std::array<PaperChoice, 3> PaperChoices;
-
-// The shortest decimal text that reads back as the same single value.
-QString ShortestSingleText(float value);
 
 class frmPageSetup : public QDialog {
     Q_OBJECT
@@ -55,12 +54,14 @@ private:
     void DrawMarginPreview();
     void CheckMargin(QLineEdit* box);
     void cmdOK_Click();
+    const char* MarginProblem(const QString& text) const;
 
     QWidget* picPaperSize;
     QWidget* shpPaperSize;
     QWidget* shpMargins;
     QSizeF mPaperPreview;
     QRectF mMarginPreview;
+    MarginUnit mUnit;
     bool mHasWorksheet;
     std::function<void()> mReloadWorksheet;
 };

@@ -317,8 +317,27 @@ std::vector<ColumnQuestion> DrawQuestions(const ColumnArithmeticOptions& options
     return questions;
 }
 
+QString DigitsProblem(const ColumnArithmeticOptions& options)
+{
+    for (int i = 0; i < ColumnOperationCount; ++i) {
+        const ColumnOperation operation = ColumnOperation(i);
+        const int first = options.First(operation);
+        const int second = options.Second(operation);
+        if (options.Ticked(operation) && (first < 1 || second < 1 || first > MaxFirstDigits(operation) ||
+                                          second > MaxSecondDigits(operation)))
+            return QStringLiteral("%1 takes 1 to %2 digits in the first number and 1 to %3 in the second.")
+                .arg(OperationName(operation))
+                .arg(MaxFirstDigits(operation))
+                .arg(MaxSecondDigits(operation));
+    }
+    return QString();
+}
+
 QString OptionsProblem(const ColumnArithmeticOptions& options)
 {
+    const QString digits = DigitsProblem(options);
+    if (!digits.isEmpty())
+        return digits;
     int ticked = 0;
     for (bool on : options.Operations)
         ticked += on ? 1 : 0;
@@ -331,12 +350,6 @@ QString OptionsProblem(const ColumnArithmeticOptions& options)
             continue;
         const ColumnRequest r = RequestFor(options, operation);
         const QString digits = QStringLiteral("a %1-digit and a %2-digit number").arg(r.FirstDigits).arg(r.SecondDigits);
-        if (r.FirstDigits < 1 || r.SecondDigits < 1 || r.FirstDigits > MaxFirstDigits(operation) ||
-            r.SecondDigits > MaxSecondDigits(operation))
-            return QStringLiteral("%1 takes 1 to %2 digits in the first number and 1 to %3 in the second.")
-                .arg(OperationName(operation))
-                .arg(MaxFirstDigits(operation))
-                .arg(MaxSecondDigits(operation));
         if (operation == ColumnOperation::Subtraction && r.SecondDigits > r.FirstDigits)
             return QStringLiteral("A subtraction of %1 would go below zero: give the second number no more digits "
                                   "than the first.")

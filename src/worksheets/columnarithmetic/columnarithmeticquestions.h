@@ -50,6 +50,9 @@ std::vector<ColumnOperation> ChooseOperations(const ColumnArithmeticOptions& opt
 // The options must have no problem.
 std::vector<ColumnQuestion> DrawQuestions(const ColumnArithmeticOptions& options, int n, int perRow);
 
+// Digits beyond what a ticked operation takes, in words; empty when none are.
+QString DigitsProblem(const ColumnArithmeticOptions& options);
+
 // Why no worksheet can be made from the options, in words; empty when one can.
 QString OptionsProblem(const ColumnArithmeticOptions& options);
 

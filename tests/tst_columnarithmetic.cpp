@@ -1,4 +1,10 @@
+#include "files/worksheetfile.h"
+#include "files/worksheetfilecodec.h"
+#include "page/pagemodel.h"
 #include "settings/random.h"
+#include "support/firststartlook.h"
+#include "worksheets/columnarithmetic/columnarithmeticdocument.h"
+#include "worksheets/columnarithmetic/columnarithmeticpage.h"
 #include "worksheets/columnarithmetic/columnarithmeticoptions.h"
 #include "worksheets/columnarithmetic/columnarithmeticquestions.h"
 
@@ -54,6 +60,36 @@ bool RuleHolds(const ColumnQuestion& q, Regrouping rule, int secondDigits)
     return false;
 }
 
+// A document loaded as a new window loads it, without the settings store.
+struct Sheet {
+    ColumnArithmeticDocument document{WorksheetEnvironment()};
+    PageModel& page = document.page();
+
+    Sheet()
+    {
+        document.ReadLook = [](clsWorkSheetSettings& look, const QString&) {
+            ApplyFirstStartLook(look);
+            look.Page().intNumbering = 1;
+        };
+        document.LoadNew();
+    }
+    void generate(const ColumnArithmeticOptions& options)
+    {
+        document.setOptions(options);
+        document.Generate();
+    }
+    int questions() const { return document.WS.Page().intQuestions; }
+    std::vector<ColumnQuestion> written() const
+    {
+        std::vector<ColumnQuestion> all;
+        for (int i = 1; i <= questions(); ++i)
+            all.push_back(ReadQuestion(page, i).value_or(ColumnQuestion{}));
+        return all;
+    }
+};
+
+namespace E = Elements;
+
 } // namespace
 
 class TestColumnArithmetic : public QObject {
@@ -69,6 +105,13 @@ private slots:
     void noQuestionTwiceWhereTheDigitsAllow();
     void operationsShareTheSheet();
     void partialProductsAddUpToTheAnswer();
+
+    void keyCarriesMatchTheColumns_data();
+    void keyCarriesMatchTheColumns();
+    void numbersStandInColumns();
+    void sixtyLongSumsFitOrOfferASize();
+    void aFileKeepsEveryQuestion();
+    void anImpossibleRequestDrawsNothing();
 };
 
 void TestColumnArithmetic::drawsKeepDigitsAndRule_data()
@@ -215,5 +258,114 @@ void TestColumnArithmetic::partialProductsAddUpToTheAnswer()
         }
 }
 
-QTEST_GUILESS_MAIN(TestColumnArithmetic)
+void TestColumnArithmetic::keyCarriesMatchTheColumns_data()
+{
+    QTest::addColumn<ColumnArithmeticOptions>("options");
+    QTest::newRow("addition") << Only(Op::Addition, 5, 4, Regrouping::Sometimes, 60);
+    QTest::newRow("subtraction") << Only(Op::Subtraction, 6, 3, Regrouping::Always, 60);
+}
+
+void TestColumnArithmetic::keyCarriesMatchTheColumns()
+{
+    QFETCH(ColumnArithmeticOptions, options);
+    options.CarryBoxes = true;
+    Sheet sheet;
+    SeedRandom(11);
+    for (int round = 0; round < 20; ++round) {
+        sheet.generate(options);
+        sheet.document.Answers();
+        for (int i = 1; i <= sheet.questions(); ++i) {
+            const ColumnQuestion q = *ReadQuestion(sheet.page, i);
+            QCOMPARE(sheet.page.label(E::Answer, i).Caption, QString::number(Answer(q)));
+            QVERIFY(sheet.page.label(E::Answer, i).Visible);
+            const std::vector<bool> columns = RegroupedColumns(q);
+            const int operandColumns = int(QString::number(q.First).size());
+            for (int c = 1; c < operandColumns; ++c) {
+                const PageElement& carry = sheet.page.label(E::Carry, Slot(i, CarrySlots, c - 1));
+                QCOMPARE(carry.Visible, bool(columns[size_t(c - 1)]));
+                if (columns[size_t(c - 1)] && q.Operation == Op::Subtraction) {
+                    // The lending digit, one less (a lending 0 has borrowed first).
+                    const int digit = QString::number(q.First).at(operandColumns - 1 - c).digitValue();
+                    QCOMPARE(carry.Caption, QString::number(digit == 0 ? 9 : digit - 1));
+                }
+            }
+        }
+        sheet.document.ClearAnswers();
+        for (int i = 1; i <= sheet.questions(); ++i)
+            QVERIFY(!sheet.page.label(E::Carry, Slot(i, CarrySlots, 0)).Visible);
+    }
+}
+
+void TestColumnArithmetic::numbersStandInColumns()
+{
+    Sheet sheet;
+    SeedRandom(4);
+    ColumnArithmeticOptions o = Only(Op::Multiplication, 3, 2, Regrouping::Sometimes, 12);
+    o.Grid = true;
+    sheet.generate(o);
+    sheet.document.Answers();
+    for (int i = 1; i <= sheet.questions(); ++i) {
+        const PageElement& first = sheet.page.label(E::First, i);
+        const PageElement& second = sheet.page.label(E::Second, i);
+        const PageElement& answer = sheet.page.label(E::Answer, i);
+        QCOMPARE(second.Right(), first.Right());
+        QCOMPARE(answer.Right(), first.Right());
+        QVERIFY(sheet.page.label(E::Sign, i).Right() < second.Left);
+        QVERIFY(second.Top > first.Top && answer.Top > second.Top);
+        // One ruled line per partial product, each above the next row.
+        for (int k = 0; k < PartialSlots; ++k)
+            QCOMPARE(sheet.page.line(E::PartialLine, Slot(i, PartialSlots, k)).Visible, k < 2);
+        QVERIFY(sheet.page.line(E::GridLine, Slot(i, GridSlots, 0)).Visible);
+    }
+}
+
+void TestColumnArithmetic::sixtyLongSumsFitOrOfferASize()
+{
+    Sheet sheet;
+    SeedRandom(6);
+    sheet.generate(Only(Op::Addition, 6, 6, Regrouping::Sometimes, 60));
+    const QuestionFit fit = sheet.document.Fit();
+    QCOMPARE(fit.Questions, 60);
+    // Some size of the size box always fits them; when the current one
+    // does not, the notice names it.
+    const QString size = sheet.document.LargestFittingSize();
+    QVERIFY(!size.isEmpty());
+    if (!fit.Fits)
+        QVERIFY(sheet.document.FitNotice().contains(size));
+    qInfo("60 six-digit sums: %s at the first size, fit at size %s", fit.Fits ? "fit" : "do not fit", qPrintable(size));
+}
+
+void TestColumnArithmetic::aFileKeepsEveryQuestion()
+{
+    Sheet sheet;
+    SeedRandom(8);
+    ColumnArithmeticOptions o;
+    o.Operations = {true, true, true};
+    o.Questions = 30;
+    o.FirstDigits[size_t(Op::Multiplication)] = 3;
+    o.SecondDigits[size_t(Op::Multiplication)] = 2;
+    sheet.generate(o);
+    const WorksheetRecordResult read = DecodeWorksheetRecord(WorksheetFileBytes(sheet.document));
+    std::unique_ptr<WorksheetDocument> opened = DocumentFromRecord(read.Record, WorksheetEnvironment());
+    QVERIFY(opened);
+    auto* document = dynamic_cast<ColumnArithmeticDocument*>(opened.get());
+    QVERIFY(document);
+    QCOMPARE(document->OptionsMap(), sheet.document.OptionsMap());
+    QCOMPARE(document->WS.Page().intQuestions, int16_t(30));
+    for (int i = 1; i <= 30; ++i) {
+        QCOMPARE(ReadQuestion(document->page(), i), ReadQuestion(sheet.page, i));
+        QCOMPARE(document->page().label(E::Answer, i).Caption, sheet.page.label(E::Answer, i).Caption);
+    }
+}
+
+void TestColumnArithmetic::anImpossibleRequestDrawsNothing()
+{
+    Sheet sheet;
+    const std::vector<ColumnQuestion> before = sheet.written();
+    sheet.generate(Only(Op::Subtraction, 1, 1, Regrouping::Always));
+    QVERIFY(!sheet.document.OptionsProblem().isEmpty());
+    QVERIFY(sheet.written() == before);
+}
+
+QTEST_MAIN(TestColumnArithmetic)
 #include "tst_columnarithmetic.moc"

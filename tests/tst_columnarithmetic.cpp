@@ -2,7 +2,7 @@
 #include "files/worksheetfilecodec.h"
 #include "page/pagemodel.h"
 #include "settings/random.h"
-#include "support/firststartlook.h"
+#include "support/columnarithmeticsheet.h"
 #include "worksheets/columnarithmetic/columnarithmeticdocument.h"
 #include "worksheets/columnarithmetic/columnarithmeticpage.h"
 #include "worksheets/columnarithmetic/columnarithmeticoptions.h"
@@ -60,34 +60,7 @@ bool RuleHolds(const ColumnQuestion& q, Regrouping rule, int secondDigits)
     return false;
 }
 
-// A document loaded as a new window loads it, without the settings store.
-struct Sheet {
-    ColumnArithmeticDocument document{WorksheetEnvironment()};
-    PageModel& page = document.page();
-
-    Sheet()
-    {
-        document.ReadLook = [](clsWorkSheetSettings& look, const QString&) {
-            ApplyFirstStartLook(look);
-            look.Page().intNumbering = 1;
-        };
-        document.LoadNew();
-    }
-    void generate(const ColumnArithmeticOptions& options)
-    {
-        document.setOptions(options);
-        document.Generate();
-    }
-    int questions() const { return document.WS.Page().intQuestions; }
-    std::vector<ColumnQuestion> written() const
-    {
-        std::vector<ColumnQuestion> all;
-        for (int i = 1; i <= questions(); ++i)
-            all.push_back(ReadQuestion(page, i).value_or(ColumnQuestion{}));
-        return all;
-    }
-};
-
+using Sheet = ColumnArithmeticSheet;
 namespace E = Elements;
 
 } // namespace

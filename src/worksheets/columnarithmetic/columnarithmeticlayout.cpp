@@ -44,10 +44,7 @@ int Columns(const PageModel& page, int i)
 // times larger, since small sizes are measured to whole units.
 double DigitWidth(const PageModel& page, int i)
 {
-    const PageElement* first = page.Find(E::First, i);
-    if (!first)
-        return 5;
-    PageFont large = first->Font;
+    PageFont large = At(page, E::First, i).Font;
     large.Size *= 10;
     return TextWidth(large, QStringLiteral("0")) / 10;
 }
@@ -70,10 +67,10 @@ void LayoutQuestion(PageModel& page, int i, double x, double top, const ColumnAr
     const std::optional<ColumnQuestion> q = ReadQuestion(page, i);
     if (!q)
         return;
-    PageElement& first = page.label(E::First, i);
-    PageElement& second = page.label(E::Second, i);
-    PageElement& sign = page.label(E::Sign, i);
-    PageElement& answer = page.label(E::Answer, i);
+    PageElement& first = At(page, E::First, i);
+    PageElement& second = At(page, E::Second, i);
+    PageElement& sign = At(page, E::Sign, i);
+    PageElement& answer = At(page, E::Answer, i);
     const int columns = Columns(page, i);
     const double digit = DigitWidth(page, i);
     const Column col{x + (columns + 1.5) * digit, digit};
@@ -92,16 +89,16 @@ void LayoutQuestion(PageModel& page, int i, double x, double top, const ColumnAr
         const double boxHeight = pitch * 0.8;
         const double boxRight = col.left(0);
         const double boxLeft = col.left(boxes);
-        page.line(E::CarryBox, Slot(i, CarryBoxSlots, 0)).SetLine(boxLeft, y, boxRight, y);
-        page.line(E::CarryBox, Slot(i, CarryBoxSlots, 1)).SetLine(boxLeft, y + boxHeight, boxRight, y + boxHeight);
+        At(page, E::CarryBox, Slot(i, CarryBoxSlots, 0)).SetLine(boxLeft, y, boxRight, y);
+        At(page, E::CarryBox, Slot(i, CarryBoxSlots, 1)).SetLine(boxLeft, y + boxHeight, boxRight, y + boxHeight);
         for (int c = 0; c <= boxes; ++c) {
             const double bx = col.left(c);
-            page.line(E::CarryBox, Slot(i, CarryBoxSlots, c + 2)).SetLine(bx, y, bx, y + boxHeight);
+            At(page, E::CarryBox, Slot(i, CarryBoxSlots, c + 2)).SetLine(bx, y, bx, y + boxHeight);
         }
         for (int k = 0; k < boxes + 2 + 1 && k < CarryBoxSlots; ++k)
-            page.line(E::CarryBox, Slot(i, CarryBoxSlots, k)).Show();
+            At(page, E::CarryBox, Slot(i, CarryBoxSlots, k)).Show();
         for (int c = 1; c <= boxes; ++c) {
-            PageElement& carry = page.label(E::Carry, Slot(i, CarrySlots, c - 1));
+            PageElement& carry = At(page, E::Carry, Slot(i, CarrySlots, c - 1));
             carry.SetFontSize(first.Font.Size * CarryScale);
             carry.Move(col.left(c) + (col.digit - carry.Width) / 2, y + (boxHeight - carry.Height) / 2);
             carry.SetVisible(answersShown && !carry.Caption.isEmpty());
@@ -118,18 +115,18 @@ void LayoutQuestion(PageModel& page, int i, double x, double top, const ColumnAr
     sign.Show();
     y += pitch;
     rowLines.push_back(y);
-    PageElement& bar = page.line(E::Bar, i);
+    PageElement& bar = At(page, E::Bar, i);
     bar.SetLine(leftEdge, y, col.right + 0.75, y);
     bar.Show();
 
     const int partials = int(PartialProducts(*q).size());
     for (int k = 0; k < partials; ++k) {
-        PageElement& partial = page.label(E::Partial, Slot(i, PartialSlots, k));
+        PageElement& partial = At(page, E::Partial, Slot(i, PartialSlots, k));
         PlaceRight(partial, col.right, y + inset);
         partial.SetVisible(answersShown);
         y += pitch;
         rowLines.push_back(y);
-        PageElement& line = page.line(E::PartialLine, Slot(i, PartialSlots, k));
+        PageElement& line = At(page, E::PartialLine, Slot(i, PartialSlots, k));
         line.SetLine(leftEdge, y, col.right + 0.75, y);
         line.Show();
     }
@@ -143,7 +140,7 @@ void LayoutQuestion(PageModel& page, int i, double x, double top, const ColumnAr
         const auto gridLine = [&](double x1, double y1, double x2, double y2) {
             if (slot >= GridSlots)
                 return;
-            PageElement& line = page.line(E::GridLine, Slot(i, GridSlots, slot++));
+            PageElement& line = At(page, E::GridLine, Slot(i, GridSlots, slot++));
             line.SetLine(x1, y1, x2, y2);
             line.SetBorderColor(GridColor);
             line.Show();
@@ -202,7 +199,7 @@ void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, ColumnArithmeticOpti
     options.Numbering = sheet.intNumbering;
 
     for (int i = 1; i <= n; ++i) {
-        const PageElement& number = page.label(E::Number, i);
+        const PageElement& number = At(page, E::Number, i);
         LayoutQuestion(page, i, number.Left + number.Width + 6, number.Top, options, answersShown);
     }
     page.ShowSurface();
@@ -228,15 +225,15 @@ void ShowAnswers(PageModel& page, int n, const ColumnArithmeticOptions& options,
         const std::optional<ColumnQuestion> q = ReadQuestion(page, i);
         if (!q)
             continue;
-        page.label(E::Answer, i).SetVisible(shown);
+        At(page, E::Answer, i).SetVisible(shown);
         const int partials = int(PartialProducts(*q).size());
         for (int k = 0; k < PartialSlots; ++k)
-            page.label(E::Partial, Slot(i, PartialSlots, k)).SetVisible(shown && k < partials);
+            At(page, E::Partial, Slot(i, PartialSlots, k)).SetVisible(shown && k < partials);
         // Carries only where there are boxes to hold them.
         const bool boxes = options.CarryBoxes && q->Operation != ColumnOperation::Multiplication;
         const int operandColumns = int(QString::number(std::max(q->First, q->Second)).size());
         for (int k = 0; k < CarrySlots; ++k) {
-            PageElement& carry = page.label(E::Carry, Slot(i, CarrySlots, k));
+            PageElement& carry = At(page, E::Carry, Slot(i, CarrySlots, k));
             carry.SetVisible(shown && boxes && k < operandColumns - 1 && !carry.Caption.isEmpty());
         }
     }
@@ -249,20 +246,18 @@ std::vector<QuestionParts> FitParts(const PageModel& page, int n)
         QuestionParts question;
         question.AddShown(page, {E::Number, E::First, E::Second, E::Sign, E::Bar}, i);
         const std::optional<ColumnQuestion> q = ReadQuestion(page, i);
-        if (const PageElement* answer = page.Find(E::Answer, i))
-            question.Add(*answer, true);
+        question.Add(At(page, E::Answer, i), true);
         const int partials = q ? int(PartialProducts(*q).size()) : 0;
         for (int k = 0; k < PartialSlots; ++k) {
             const int slot = Slot(i, PartialSlots, k);
-            question.AddShown(page, {E::PartialLine}, slot);
+            question.Add(At(page, E::PartialLine, slot));
             if (k < partials)
-                if (const PageElement* partial = page.Find(E::Partial, slot))
-                    question.Add(*partial, true);
+                question.Add(At(page, E::Partial, slot), true);
         }
         for (int k = 0; k < CarryBoxSlots; ++k)
-            question.AddShown(page, {E::CarryBox}, Slot(i, CarryBoxSlots, k));
+            question.Add(At(page, E::CarryBox, Slot(i, CarryBoxSlots, k)));
         for (int k = 0; k < GridSlots; ++k)
-            question.AddShown(page, {E::GridLine}, Slot(i, GridSlots, k));
+            question.Add(At(page, E::GridLine, Slot(i, GridSlots, k)));
         questions.push_back(std::move(question));
     }
     return questions;

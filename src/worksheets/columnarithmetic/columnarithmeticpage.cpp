@@ -6,6 +6,10 @@
 #include "worksheets/designelements.h"
 #include "worksheets/operationnames.h"
 
+#include <QPointer>
+#include <map>
+#include <vector>
+
 namespace ColumnArithmetic {
 
 namespace E = Elements;
@@ -38,7 +42,70 @@ std::optional<int64_t> Whole(const QString& text)
     return int64_t(value);
 }
 
+// The elements of every array, found once per page and gone with it.
+class ElementTable : public QObject {
+public:
+    static constexpr const char* Name = "ColumnArithmeticElements";
+
+    explicit ElementTable(PageModel& page)
+    {
+        setObjectName(QLatin1String(Name));
+        for (const Array& array : Arrays) {
+            std::vector<PageElement*>& elements = mElements[array.name];
+            elements.assign(size_t(MaxQuestions * array.count + 1), nullptr);
+            for (int i = 1; i <= MaxQuestions * array.count; ++i)
+                elements[size_t(i)] = page.Find(*array.name, i);
+        }
+        setParent(&page);
+    }
+
+    PageElement* find(const QString& array, int index) const
+    {
+        const auto it = mElements.find(&array);
+        if (it == mElements.end() || index < 1 || index >= int(it->second.size()))
+            return nullptr;
+        return it->second[size_t(index)];
+    }
+
+    void hideAll() const
+    {
+        for (const auto& [name, elements] : mElements)
+            for (PageElement* element : elements)
+                if (element && element->Visible)
+                    element->Hide();
+    }
+
+private:
+    std::map<const QString*, std::vector<PageElement*>> mElements;
+};
+
+// The table of the page used last, kept while that page lives.
+const ElementTable* TableOf(PageModel& page)
+{
+    static PageModel* lastPage = nullptr;
+    static QPointer<ElementTable> last;
+    if (lastPage == &page && last)
+        return last;
+    ElementTable* table = nullptr;
+    for (QObject* child : page.children())
+        if (child->objectName() == QLatin1String(ElementTable::Name))
+            table = static_cast<ElementTable*>(child);
+    if (!table)
+        table = new ElementTable(page);
+    lastPage = &page;
+    last = table;
+    return table;
+}
+
 } // namespace
+
+PageElement& At(const PageModel& page, const QString& array, int index)
+{
+    PageModel& model = const_cast<PageModel&>(page);
+    if (PageElement* element = TableOf(model)->find(array, index))
+        return *element;
+    return model.element(array, index);
+}
 
 void LoadControls(PageModel& page)
 {
@@ -59,19 +126,24 @@ void LoadControls(PageModel& page)
     for (const Array& array : Arrays)
         for (int i = 2; i <= MaxQuestions * array.count; ++i)
             page.CreateFromTemplate(*array.name, i);
+    // Elements made since a table was taken are not in it.
+    for (QObject* child : page.children())
+        if (child->objectName() == QLatin1String(ElementTable::Name))
+            delete child;
 }
 
 void HideQuestionElements(PageModel& page)
 {
-    for (const Array& array : Arrays)
-        for (int i = 1; i <= MaxQuestions * array.count; ++i)
-            if (PageElement* element = page.Find(*array.name, i))
-                element->Hide();
+    TableOf(page)->hideAll();
 }
 
 QString CarryText(const ColumnQuestion& question, int column)
 {
-    const std::vector<bool> regrouped = RegroupedColumns(question);
+    return CarryText(question, RegroupedColumns(question), column);
+}
+
+QString CarryText(const ColumnQuestion& question, const std::vector<bool>& regrouped, int column)
+{
     if (column < 1 || column > int(regrouped.size()) || !regrouped[size_t(column - 1)])
         return QString();
     if (question.Operation == ColumnOperation::Addition)
@@ -90,31 +162,30 @@ void WriteKey(PageModel& page, int i)
     const std::optional<ColumnQuestion> question = ReadQuestion(page, i);
     if (!question)
         return;
-    page.label(E::Answer, i).SetCaption(QString::number(Answer(*question)));
+    At(page, E::Answer, i).SetCaption(QString::number(Answer(*question)));
     const std::vector<int64_t> partials = PartialProducts(*question);
     for (int k = 0; k < PartialSlots; ++k)
-        page.label(E::Partial, Slot(i, PartialSlots, k))
+        At(page, E::Partial, Slot(i, PartialSlots, k))
             .SetCaption(k < int(partials.size()) ? QString::number(partials[size_t(k)]) : QString());
+    const std::vector<bool> regrouped = RegroupedColumns(*question);
     for (int k = 0; k < CarrySlots; ++k)
-        page.label(E::Carry, Slot(i, CarrySlots, k)).SetCaption(CarryText(*question, k + 1));
+        At(page, E::Carry, Slot(i, CarrySlots, k)).SetCaption(CarryText(*question, regrouped, k + 1));
 }
 
 void WriteQuestion(PageModel& page, int i, const ColumnQuestion& question, const OperationSigns& signs)
 {
-    PageElement& first = page.label(E::First, i);
+    PageElement& first = At(page, E::First, i);
     first.SetCaption(QString::number(question.First));
-    page.label(E::Second, i).SetCaption(QString::number(question.Second));
-    page.label(E::Sign, i).SetCaption(ArithmeticOperationSign(int(question.Operation), signs));
+    At(page, E::Second, i).SetCaption(QString::number(question.Second));
+    At(page, E::Sign, i).SetCaption(ArithmeticOperationSign(int(question.Operation), signs));
     SetTagValue(first, OperationKey, OperationName(question.Operation));
     WriteKey(page, i);
 }
 
 std::optional<ColumnQuestion> ReadQuestion(const PageModel& page, int i)
 {
-    const PageElement* first = page.Find(E::First, i);
-    const PageElement* second = page.Find(E::Second, i);
-    if (!first || !second)
-        return std::nullopt;
+    const PageElement* first = &At(page, E::First, i);
+    const PageElement* second = &At(page, E::Second, i);
     const std::optional<int> operation = ArithmeticOperationFromName(GetTagValue(*first, OperationKey));
     const std::optional<int64_t> a = Whole(first->Caption);
     const std::optional<int64_t> b = Whole(second->Caption);

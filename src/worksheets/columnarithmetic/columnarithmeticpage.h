@@ -39,6 +39,11 @@ inline constexpr int GridSlots = 20;
 
 inline int Slot(int question, int perQuestion, int k) { return (question - 1) * perQuestion + k + 1; }
 
+// Element index of an array, found through a table the page keeps, since
+// a layout reaches thousands of elements; a stand-in that ignores changes
+// when the page has no such element.
+PageElement& At(const PageModel& page, const QString& array, int index);
+
 // Creates the design elements and their copies for MaxQuestions
 // questions; safe to run again on the same page.
 void LoadControls(PageModel& page);
@@ -60,5 +65,7 @@ void WriteKey(PageModel& page, int i);
 // the column an addition carries into; for a subtraction the digit that
 // replaces the one lending to the column on its right. Empty otherwise.
 QString CarryText(const ColumnQuestion& question, int column);
+// The same with the question's regrouped columns worked out already.
+QString CarryText(const ColumnQuestion& question, const std::vector<bool>& regrouped, int column);
 
 } // namespace ColumnArithmetic

@@ -4,6 +4,7 @@
 #include "worksheets/operationnames.h"
 
 #include <QSet>
+#include <optional>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -289,10 +290,15 @@ std::vector<ColumnQuestion> DrawQuestions(const ColumnArithmeticOptions& options
     std::array<QSet<QPair<qint64, qint64>>, ColumnOperationCount> used;
     std::vector<ColumnQuestion> questions;
     questions.reserve(operations.size());
+    // Each operation's columns are worked out once for the whole sheet.
+    std::array<std::optional<ColumnTable>, ColumnOperationCount> tables;
     for (ColumnOperation operation : operations) {
         const size_t op = size_t(operation);
         const ColumnRequest request = RequestFor(options, operation);
-        const uint64_t distinct = DistinctQuestions(request);
+        const bool multiplies = operation == ColumnOperation::Multiplication;
+        if (!multiplies && !tables[op])
+            tables[op] = BuildTable(request);
+        const uint64_t distinct = multiplies ? DistinctQuestions(request) : tables[op]->total;
         if (distinct == 0) {
             questions.push_back({operation, 0, 0});
             continue;
@@ -308,9 +314,10 @@ std::vector<ColumnQuestion> DrawQuestions(const ColumnArithmeticOptions& options
             questions.push_back(dealt[op][next[op]++]);
             continue;
         }
-        ColumnQuestion question = DrawQuestion(request);
-        for (int draw = 1; draw < RepeatDraws && used[op].contains({question.First, question.Second}); ++draw)
-            question = DrawQuestion(request);
+        const auto draw = [&] { return multiplies ? DrawQuestion(request) : DrawFromTable(request, *tables[op]); };
+        ColumnQuestion question = draw();
+        for (int again = 1; again < RepeatDraws && used[op].contains({question.First, question.Second}); ++again)
+            question = draw();
         used[op].insert({question.First, question.Second});
         questions.push_back(question);
     }

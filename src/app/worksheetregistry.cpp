@@ -1,6 +1,7 @@
 #include "app/worksheetregistry.h"
 
 #include "diagnostics/trace.h"
+#include "worksheets/ui/columnarithmeticform.h"
 #include "worksheets/ui/hundredtableform.h"
 #include "worksheets/ui/matchupform.h"
 #include "worksheets/ui/quickfactsform.h"
@@ -110,6 +111,7 @@ void RegisterWorksheetWindows()
 {
     // One line a worksheet type.
     Register<QuickFactsForm, QuickFactsDocument>();
+    Register<ColumnArithmeticForm, ColumnArithmeticDocument>();
     Register<MatchUpForm, MatchUpDocument>();
     Register<TablesForm, TablesDocument>();
     Register<HundredTableForm, HundredTableDocument>();

@@ -1,5 +1,6 @@
 #include "worksheets/worksheettypes.h"
 
+#include "worksheets/columnarithmetic/columnarithmeticdocument.h"
 #include "worksheets/hundredtable/hundredtabledocument.h"
 #include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
@@ -46,6 +47,9 @@ const QList<WorksheetTypeInfo>& WorksheetTypes::All()
     static const QList<WorksheetTypeInfo> types = {
         Row<QuickFactsDocument>(QStringLiteral("Quick Facts"), QStringLiteral("Quick Facts"),
                                 QStringLiteral("Quick Facts"), NumberOperations, QStringLiteral("Quick Facts.htm")),
+        Row<ColumnArithmeticDocument>(QStringLiteral("Column Arithmetic"), QStringLiteral("Column Arithmetic"),
+                                      QStringLiteral("Column Arithmetic"), NumberOperations,
+                                      QStringLiteral("Column Arithmetic.htm")),
         Row<MatchUpDocument>(QStringLiteral("Basic Operations Match-Up"), QStringLiteral("Basic Operations Match-Up"),
                              QStringLiteral("Basic Operations Match-Up"), NumberOperations,
                              QStringLiteral("Basic Operations Match-Up.htm")),

@@ -1,6 +1,7 @@
 #include "worksheets/worksheettypes.h"
 
 #include "worksheets/hundredtable/hundredtabledocument.h"
+#include "worksheets/longdivision/longdivisiondocument.h"
 #include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
 #include "worksheets/tables/tablesdocument.h"
@@ -49,6 +50,8 @@ const QList<WorksheetTypeInfo>& WorksheetTypes::All()
         Row<MatchUpDocument>(QStringLiteral("Basic Operations Match-Up"), QStringLiteral("Basic Operations Match-Up"),
                              QStringLiteral("Basic Operations Match-Up"), NumberOperations,
                              QStringLiteral("Basic Operations Match-Up.htm")),
+        Row<LongDivisionDocument>(QStringLiteral("Long Division"), QStringLiteral("Long Division"),
+                                  QStringLiteral("Long Division"), NumberOperations, QStringLiteral("Long Division.htm")),
         Row<TablesDocument>(QString(), QStringLiteral("Multiplication and Addition Tables"),
                             QStringLiteral("Multiplication and Addition Tables"), TablesDrills,
                             QStringLiteral("Tables.htm")),

@@ -91,7 +91,10 @@ double PlaceQuestion(PageModel& page, const clsWorkSheetSettings& ws, const Long
     divisor.Move(x, barY + 0.75);
     const double bracketX = divisor.Right() + 0.5 * m.digit;
     dividend.Move(bracketX + 0.6 * m.digit, barY + 0.75);
-    const auto columnLeft = [&](int column) { return dividend.Left + column * m.digit; };
+    // Column edges from the dividend as drawn: kerning ("11") makes digit
+    // advances differ slightly from one digit's width.
+    const QString written = dividend.Caption;
+    const auto columnLeft = [&](int column) { return dividend.Left + TextWidth(dividend.Font, written.left(column)); };
     bar.SetLine(bracketX, barY, columnLeft(digits) + 0.5 * m.digit, barY);
     quotient.SetCaption(AnswerText(q));
     quotient.Move(columnLeft(working.FirstColumn), top);

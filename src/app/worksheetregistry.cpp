@@ -2,6 +2,7 @@
 
 #include "diagnostics/trace.h"
 #include "worksheets/ui/hundredtableform.h"
+#include "worksheets/ui/longdivisionform.h"
 #include "worksheets/ui/matchupform.h"
 #include "worksheets/ui/quickfactsform.h"
 #include "worksheets/ui/tablesform.h"
@@ -111,6 +112,7 @@ void RegisterWorksheetWindows()
     // One line a worksheet type.
     Register<QuickFactsForm, QuickFactsDocument>();
     Register<MatchUpForm, MatchUpDocument>();
+    Register<LongDivisionForm, LongDivisionDocument>();
     Register<TablesForm, TablesDocument>();
     Register<HundredTableForm, HundredTableDocument>();
 }

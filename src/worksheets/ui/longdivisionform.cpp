@@ -47,7 +47,9 @@ void LongDivisionForm::buildSettingsTab()
     txtQuestions->setMaximumWidth(40);
     counts->addWidget(new QLabel(tr("Questions:"), tab), 0, 0);
     counts->addWidget(txtQuestions, 0, 1);
-    counts->addWidget(new QLabel(tr("Dividend digits:"), tab), 1, 0);
+    auto* digitsLabel = new QLabel(tr("Digits:"), tab);
+    digitsLabel->setToolTip(tr("Digits of the dividends."));
+    counts->addWidget(digitsLabel, 1, 0);
     for (int i = 0; i < 2; ++i) {
         auto* box = new QSpinBox(tab);
         box->setObjectName(QStringLiteral("txtDividendDigits"));

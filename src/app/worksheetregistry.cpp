@@ -3,6 +3,7 @@
 #include "diagnostics/trace.h"
 #include "worksheets/ui/columnarithmeticform.h"
 #include "worksheets/ui/hundredtableform.h"
+#include "worksheets/ui/longdivisionform.h"
 #include "worksheets/ui/matchupform.h"
 #include "worksheets/ui/quickfactsform.h"
 #include "worksheets/ui/tablesform.h"
@@ -113,6 +114,7 @@ void RegisterWorksheetWindows()
     Register<QuickFactsForm, QuickFactsDocument>();
     Register<ColumnArithmeticForm, ColumnArithmeticDocument>();
     Register<MatchUpForm, MatchUpDocument>();
+    Register<LongDivisionForm, LongDivisionDocument>();
     Register<TablesForm, TablesDocument>();
     Register<HundredTableForm, HundredTableDocument>();
 }

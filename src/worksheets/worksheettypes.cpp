@@ -2,6 +2,7 @@
 
 #include "worksheets/columnarithmetic/columnarithmeticdocument.h"
 #include "worksheets/hundredtable/hundredtabledocument.h"
+#include "worksheets/longdivision/longdivisiondocument.h"
 #include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
 #include "worksheets/tables/tablesdocument.h"
@@ -53,6 +54,8 @@ const QList<WorksheetTypeInfo>& WorksheetTypes::All()
         Row<MatchUpDocument>(QStringLiteral("Basic Operations Match-Up"), QStringLiteral("Basic Operations Match-Up"),
                              QStringLiteral("Basic Operations Match-Up"), NumberOperations,
                              QStringLiteral("Basic Operations Match-Up.htm")),
+        Row<LongDivisionDocument>(QStringLiteral("Long Division"), QStringLiteral("Long Division"),
+                                  QStringLiteral("Long Division"), NumberOperations, QStringLiteral("Long Division.htm")),
         Row<TablesDocument>(QString(), QStringLiteral("Multiplication and Addition Tables"),
                             QStringLiteral("Multiplication and Addition Tables"), TablesDrills,
                             QStringLiteral("Tables.htm")),

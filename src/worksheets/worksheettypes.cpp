@@ -2,6 +2,7 @@
 
 #include "worksheets/hundredtable/hundredtabledocument.h"
 #include "worksheets/matchup/matchupdocument.h"
+#include "worksheets/missingnumbers/missingnumbersdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
 #include "worksheets/tables/tablesdocument.h"
 
@@ -49,6 +50,9 @@ const QList<WorksheetTypeInfo>& WorksheetTypes::All()
         Row<MatchUpDocument>(QStringLiteral("Basic Operations Match-Up"), QStringLiteral("Basic Operations Match-Up"),
                              QStringLiteral("Basic Operations Match-Up"), NumberOperations,
                              QStringLiteral("Basic Operations Match-Up.htm")),
+        Row<MissingNumbersDocument>(QStringLiteral("Missing Numbers"), QStringLiteral("Missing Numbers"),
+                                    QStringLiteral("Missing Numbers"), NumberOperations,
+                                    QStringLiteral("Missing Numbers.htm")),
         Row<TablesDocument>(QString(), QStringLiteral("Multiplication and Addition Tables"),
                             QStringLiteral("Multiplication and Addition Tables"), TablesDrills,
                             QStringLiteral("Tables.htm")),

@@ -3,6 +3,7 @@
 #include "diagnostics/trace.h"
 #include "worksheets/ui/hundredtableform.h"
 #include "worksheets/ui/matchupform.h"
+#include "worksheets/ui/missingnumbersform.h"
 #include "worksheets/ui/quickfactsform.h"
 #include "worksheets/ui/tablesform.h"
 #include "worksheets/ui/worksheetform.h"
@@ -113,6 +114,7 @@ void RegisterWorksheetWindows()
     Register<MatchUpForm, MatchUpDocument>();
     Register<TablesForm, TablesDocument>();
     Register<HundredTableForm, HundredTableDocument>();
+    Register<MissingNumbersForm, MissingNumbersDocument>();
 }
 
 WorksheetForm* LoadNewWorksheet(const QString& key, const WorksheetFileRecord* record)

@@ -10,3 +10,11 @@ int QuestionsOnSheet(const MissingNumbersOptions& options)
         return n;
     return std::max(FamilySize, n / FamilySize * FamilySize);
 }
+
+QList<int> ValuesFromTo(int first, int last)
+{
+    QList<int> values;
+    for (int v = first; v <= last; ++v)
+        values << v;
+    return values;
+}

@@ -16,14 +16,17 @@ inline constexpr int FamilySize = 4;
 } // namespace MissingNumbers
 
 // Which number of a sentence is left blank, in the order of the shares.
+// The whole numbers first to last.
+QList<int> ValuesFromTo(int first, int last);
+
 enum class BlankPlace : int16_t { Answer = 0, First = 1, Second = 2, Mixed = 3 };
 enum class BlankStyle : int16_t { Box = 0, Line = 1 };
 
 struct MissingNumbersOptions {
     int16_t Questions = 20;
     std::array<bool, QuickFactOperationCount> Operations{true, true, false, false};
-    QList<int> FirstValues = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    QList<int> SecondValues = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QList<int> FirstValues = ValuesFromTo(1, 10);
+    QList<int> SecondValues = ValuesFromTo(1, 10);
     int SumLimit = 0;   // 0: no limit on sums
     BlankPlace Blank = BlankPlace::Mixed;
     // Shares of answer, first and second blanks on a mixed sheet.

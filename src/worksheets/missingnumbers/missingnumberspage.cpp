@@ -67,14 +67,15 @@ double BlankWidth(PageElement& answer, int largest)
     return width;
 }
 
-// Sentence i's widths laid end to end, the blank counted as blankWidth.
+// Sentence i's widths laid end to end, the blank counted as blankWidth
+// with a gap of half an equal sign either side inside its box.
 double SentenceWidth(SentenceElements q, BlankPlace blank, double blankWidth)
 {
     const double u = q.equal.Width / 2;
-    double width = 4 * u + 2 * blankWidth / 3;   // the gaps and the blank's margins
+    double width = 4 * u + q.operand.Width + q.equal.Width;
     for (BlankPlace place : {BlankPlace::First, BlankPlace::Second, BlankPlace::Answer})
-        width += place == blank ? blankWidth : NumberAt(q, place).Width;
-    return width + q.operand.Width + q.equal.Width;
+        width += place == blank ? blankWidth + 2 * u : NumberAt(q, place).Width;
+    return width;
 }
 
 } // namespace
@@ -162,7 +163,7 @@ void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, MissingNumbersOption
         if (const std::optional<Sentence> s = ReadSentence(page, i))
             widest = std::max(widest, SentenceWidth(ElementsOf(page, i), s->Blank, blankWidth));
     const double numberRoom = 18;
-    int perRow = std::clamp(int(sheet.sngWrkSpcWidth / (widest + numberRoom + 6)), 1, FamilySize);
+    int perRow = std::clamp(int(sheet.sngWrkSpcWidth / (widest + numberRoom + 9)), 1, FamilySize);
     if (options.FactFamilies && perRow == 3)
         perRow = 2;
     if (!options.FactFamilies && perRow == FamilySize && n <= 20)
@@ -192,16 +193,16 @@ void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, MissingNumbersOption
         const double u = q.equal.Width / 2;
         double x = number.Left + number.Width / 2 + 9;
         const BlankPlace blank = s ? s->Blank : BlankPlace::Answer;
-        double blankLeft = x;
+        double slotLeft = x;
+        double slotRight = x;
         for (PageElement* part : {&q.first, &q.operand, &q.second, &q.equal, &q.result}) {
-            const bool isBlank = s && part == &NumberAt(q, blank);
-            if (isBlank) {
-                x += blankWidth / 3;
-                blankLeft = x;
+            if (s && part == &NumberAt(q, blank)) {
                 part->Hide();
+                slotLeft = x;
+                slotRight = x + blankWidth + 2 * u;
                 // The key's number sits in the middle of the blank.
-                q.answer.Move(blankLeft + (blankWidth - q.answer.Width) / 2, top);
-                x += blankWidth + blankWidth / 3 + u;
+                q.answer.Move(slotLeft + (slotRight - slotLeft - q.answer.Width) / 2, top);
+                x = slotRight + u;
                 continue;
             }
             part->Move(x, top);
@@ -210,12 +211,10 @@ void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, MissingNumbersOption
         }
         const double boxTop = top - 0.75;
         const double boxBottom = top + q.answer.Height + 0.25;
-        const double left = blankLeft - blankWidth / 4;
-        const double right = blankLeft + blankWidth + blankWidth / 4;
-        page.line(E::BlankBottom, i).SetLine(left, boxBottom, right, boxBottom);
-        page.line(E::BlankTop, i).SetLine(left, boxTop, right, boxTop);
-        page.line(E::BlankLeft, i).SetLine(left, boxTop, left, boxBottom);
-        page.line(E::BlankRight, i).SetLine(right, boxTop, right, boxBottom);
+        page.line(E::BlankBottom, i).SetLine(slotLeft, boxBottom, slotRight, boxBottom);
+        page.line(E::BlankTop, i).SetLine(slotLeft, boxTop, slotRight, boxTop);
+        page.line(E::BlankLeft, i).SetLine(slotLeft, boxTop, slotLeft, boxBottom);
+        page.line(E::BlankRight, i).SetLine(slotRight, boxTop, slotRight, boxBottom);
         const bool box = options.Style == BlankStyle::Box;
         page.line(E::BlankBottom, i).SetVisible(s.has_value());
         for (const QString* side : {&E::BlankTop, &E::BlankLeft, &E::BlankRight})

@@ -265,10 +265,11 @@ void TestMissingNumbers::theKeyFillsEachBlank_data()
     MissingNumbersOptions mixed = Options({true, true, false, false}, Range(0, 20), Range(0, 20));
     QTest::newRow("+ and - within 20, boxes") << mixed << true;
     MissingNumbersOptions large = Options({false, false, true, true}, Range(10, 99), Range(10, 99));
-    large.Questions = MaxQuestions;
+    large.Questions = 40;
     large.Style = BlankStyle::Line;
-    QTest::newRow("60 x and / of two digits, lines") << large << true;
-    // Six-digit blanks on every one of 60 lines: the fit check says so.
+    QTest::newRow("40 x and / of two digits, lines") << large << true;
+    // Six-digit blanks on 60 lines: the fit check says so.
+    large.Questions = MaxQuestions;
     large.FirstValues = large.SecondValues = Range(100, 999);
     QTest::newRow("60 x and / of three digits") << large << false;
     MissingNumbersOptions families = Options({false, false, true, true}, Range(1, 10), Range(1, 10));

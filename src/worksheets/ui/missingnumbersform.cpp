@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -91,6 +92,7 @@ void MissingNumbersForm::build()
                                    {QStringLiteral("Answer"), QStringLiteral("First number"),
                                     QStringLiteral("Second number"), QStringLiteral("Mixed")},
                                    "optBlank", optBlank));
+    settings->addWidget(new QLabel(QStringLiteral("Mixed shares (answer, first, second):")));
     auto* shares = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         txtShare << named(new QLineEdit, "txtShare", i);

@@ -301,6 +301,7 @@ void TestMissingNumbers::theKeyFillsEachBlank()
                                   : s->Blank == BlankPlace::Second ? Elements::SecondNum
                                                                    : Elements::Result;
         QVERIFY(!page.label(blankName, i).Visible);
+        QVERIFY(!document.IsEditableNumber(page.label(Elements::FirstNum, i)));
         const PageElement& line = page.line(Elements::BlankBottom, i);
         QVERIFY(line.Visible);
         QVERIFY(line.X1 <= answer.Left && answer.Right() <= line.X2);

@@ -38,6 +38,14 @@ public:
     void Answers() override;
     void ClearAnswers() override;
 
+    // No number is changed by hand: one changed number would leave its
+    // sentence false.
+    bool IsEditableNumber(const PageElement& label) const override
+    {
+        Q_UNUSED(label);
+        return false;
+    }
+
     QList<PanelControl> PanelControls() const override;
     bool SetPanelControl(const PanelControl& control) override;
 

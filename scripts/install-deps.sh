@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and running Tallymoor need.
+# With --thorough it adds what only the thorough checks need (clang and
+# libFuzzer for the fuzzers of scripts/test-thorough.sh).
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
@@ -18,9 +20,14 @@ PACKAGES=(
   desktop-file-utils shared-mime-info xdg-utils
   # printing to a real queue in tests
   cups cups-client cups-bsd printer-driver-cups-pdf
-  # the fuzzers of tests/fuzz that the test command runs
+)
+THOROUGH_PACKAGES=(
+  # the fuzzers of tests/fuzz
   clang-14 libclang-rt-14-dev
 )
+if [ "${1:-}" = "--thorough" ]; then
+  PACKAGES+=("${THOROUGH_PACKAGES[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -3,6 +3,7 @@
 // command line of tallymoor-cli as parsed.
 
 #include "cli/commandline.h"
+#include "files/questionscsv.h"
 #include "files/worksheetfile.h"
 #include "files/worksheetfilecodec.h"
 #include "files/worksheetfilemapping.h"
@@ -109,6 +110,7 @@ private slots:
     void namesLandAfterNameOnTheirOwnSheet();
     void savedVersionsOpenAsTheyPrinted();
     void otherPaperForTheWholeSet();
+    void aSetWritesTheQuestionsOfEveryVersion();
     void cancelledOrFailedSetsLeaveNothing_data();
     void cancelledOrFailedSetsLeaveNothing();
     void requestsAreChecked_data();
@@ -389,6 +391,55 @@ void TestClassSets::cancelledOrFailedSetsLeaveNothing()
     }
 }
 
+void TestClassSets::aSetWritesTheQuestionsOfEveryVersion()
+{
+    // Beside the PDF: sheet N holds the rows of version N as it was saved.
+    ClassSetRequest set = request(3, AnswerKeyPlacement::AtEnd);
+    set.questionsOutput = path(QStringLiteral("set.csv"));
+    set.saveFolder = path(QStringLiteral("versions"));
+    const ClassSetResult result = WriteClassSet(*mModel, set);
+    QCOMPARE(result.outcome, ClassSetOutcome::Written);
+    QCOMPARE(result.files.mid(0, 2), QStringList({set.output, set.questionsOutput}));
+    QFile csv(set.questionsOutput);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray written = csv.readAll();
+    QList<QuestionTable> versions;
+    for (const QString& name : Entries(set.saveFolder)) {
+        const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(set.saveFolder + QLatin1Char('/') + name);
+        QVERIFY(record);
+        versions << DocumentFromRecord(*record, mModel->environment())->QuestionRows();
+        QCOMPARE(versions.last().Rows.size(), QuestionsPerSheet);
+    }
+    QCOMPARE(versions.size(), 3);
+    QCOMPARE(written, QuestionsCsv(versions));
+    QVERIFY(QuestionsCsv({versions[0]}) != QuestionsCsv({versions[1]}));
+
+    // The questions alone: no PDF, the same rows for the same seed.
+    ClassSetRequest alone = request(3, AnswerKeyPlacement::AtEnd);
+    alone.output.clear();
+    alone.questionsOutput = path(QStringLiteral("alone.csv"));
+    const ClassSetResult questions = WriteClassSet(*mModel, alone);
+    QCOMPARE(questions.outcome, ClassSetOutcome::Written);
+    QCOMPARE(questions.files, QStringList{alone.questionsOutput});
+    QCOMPARE(questions.pages, 0);
+    QFile aloneCsv(alone.questionsOutput);
+    QVERIFY(aloneCsv.open(QIODevice::ReadOnly));
+    QCOMPARE(aloneCsv.readAll(), written);
+
+    // A CSV file that cannot be written fails the set before any page.
+    QVERIFY(QFile::remove(set.output));
+    set.saveFolder.clear();
+    set.questionsOutput = path(QStringLiteral("gone/set.csv"));
+    const ClassSetResult failed = WriteClassSet(*mModel, set);
+    QCOMPARE(failed.outcome, ClassSetOutcome::Failed);
+    QVERIFY2(failed.error.startsWith(QStringLiteral("The CSV file could not be written: %1 (")
+                                         .arg(QDir::toNativeSeparators(set.questionsOutput))),
+             qPrintable(failed.error));
+    QVERIFY(!QFile::exists(set.output));
+    set.questionsOutput = set.output;
+    QCOMPARE(CheckClassSetRequest(set), QStringLiteral("The questions need a CSV file of their own."));
+}
+
 void TestClassSets::requestsAreChecked_data()
 {
     QTest::addColumn<int>("versions");
@@ -486,8 +537,17 @@ void TestClassSets::commandLinesAreChecked_data()
     QTest::newRow("print") << args("print week.tmy -o week.pdf --worksheets 2 --answer-keys=0 --bw --paper A4") << "";
     QTest::newRow("new, spaced type name") << QStringList{"new", "qUICK fACTS", "-o", "a.pdf", "--keys", "end"} << "";
     QTest::newRow("help anywhere") << args("new Nonsense --help") << "";
-    QTest::newRow("nothing") << QStringList{} << "no command given: use print or new";
-    QTest::newRow("unknown command") << args("draw x") << "unknown command \"draw\": use print or new";
+    QTest::newRow("nothing") << QStringList{} << "no command given: use print, new or questions";
+    QTest::newRow("unknown command") << args("draw x") << "unknown command \"draw\": use print, new or questions";
+    QTest::newRow("questions") << args("questions week.tmy -o week.csv") << "";
+    QTest::newRow("questions to the standard output") << args("questions week.tmy") << "";
+    QTest::newRow("questions of no file") << args("questions -o week.csv") << "questions needs the worksheet file to read";
+    QTest::newRow("CSV over the worksheet") << args("questions a.tmy --output=a.tmy")
+                                            << "-o: the CSV file would replace the worksheet file";
+    QTest::newRow("printing option on questions") << args("questions a.tmy --bw") << "unknown option --bw for questions";
+    QTest::newRow("CSV of a set alone") << args("new QuickFacts --csv q.csv --versions 3") << "";
+    QTest::newRow("CSV on print") << args("print a.tmy -o a.pdf --csv a.csv") << "unknown option --csv for print";
+    QTest::newRow("CSV without a name") << args("new QuickFacts -o a.pdf --csv=") << "--csv: give the CSV file to write";
     QTest::newRow("no type") << args("new -o a.pdf")
                              << "new needs a worksheet type first: QuickFacts (\"Quick Facts\"), "
                                 "BasicOperationsMatchUp (\"Basic Operations Match-Up\"), MultiplicationTables, "
@@ -510,7 +570,9 @@ void TestClassSets::commandLinesAreChecked_data()
                                           << "--start: give a whole number from -999 to 9999";
     QTest::newRow("step as a sum") << args("new HundredTable -o a.pdf --step 5-3")
                                    << "--step: give a whole number from -999 to 9999";
-    QTest::newRow("no output") << args("new QuickFacts --versions 3") << "no PDF file named: give -o OUT.pdf";
+    QTest::newRow("no output") << args("new QuickFacts --versions 3")
+                               << "no PDF file named: give -o OUT.pdf, or --csv OUT.csv for the questions alone";
+    QTest::newRow("print without output") << args("print a.tmy") << "no PDF file named: give -o OUT.pdf";
     QTest::newRow("no file to print") << args("print -o a.pdf") << "print needs the worksheet file to print";
     QTest::newRow("PDF over the worksheet") << args("print a.tmy -o a.tmy")
                                             << "-o: the PDF would replace the worksheet file";

@@ -3,6 +3,7 @@
 // print against Export as PDF, and a class set with names and a seed.
 
 #include "common/safefilewrite.h"
+#include "files/questionscsv.h"
 #include "files/worksheetfile.h"
 #include "page/pagemodel.h"
 #include "printing/ui/printerdevice.h"
@@ -79,6 +80,8 @@ private slots:
     void tableClassSets_data();
     void tableClassSets();
     void aSetThatDoesNotFitIsMadeWithAWarning();
+    void questionsOfASavedSheet();
+    void aSetWithItsQuestions();
 
 private:
     // The test's own folder, apart from the store's.
@@ -156,6 +159,14 @@ void TestCommandLine::failuresSayWhyAndLeaveNothing_data()
                                          << "tallymoor-cli: The PDF file could not be written: {dir} (";
     QTest::newRow("missing names") << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--names", "{dir}/nobody.txt"}
                                    << "tallymoor-cli: The list of names {dir}/nobody.txt cannot be read.\n";
+    QTest::newRow("questions of a missing worksheet") << QStringList{"questions", "{dir}/gone.tmy"}
+                                                      << "tallymoor-cli: {dir}/gone.tmy: " + cannotOpen + "\n";
+    QTest::newRow("unwritable questions")
+        << QStringList{"questions", "{dir}/week.tmy", "-o", "{dir}/no/folder/week.csv"}
+        << "tallymoor-cli: The CSV file could not be written: {dir}/no/folder/week.csv (";
+    QTest::newRow("unwritable questions of a set")
+        << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--csv", "{dir}/no/out.csv", "--save", "{dir}/files"}
+        << "tallymoor-cli: The CSV file could not be written: {dir}/no/out.csv (";
     QTest::newRow("more names than versions")
         << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--names", "{dir}/pupils.txt", "--versions", "2"}
         << "tallymoor-cli: There are 3 names but only 2 versions: every pupil needs a version.\n";
@@ -190,6 +201,8 @@ void TestCommandLine::helpShowsExamples()
     const CliRun run = RunCli({QStringLiteral("--help")});
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.startsWith(QLatin1String("Usage:\n  tallymoor-cli print FILE.tmy -o OUT.pdf")));
+    QVERIFY(run.out.contains(QLatin1String("\n  tallymoor-cli questions FILE.tmy [-o OUT.csv]\n")));
+    QVERIFY(run.out.contains(QLatin1String("  --csv OUT.csv ")));
     QVERIFY(run.out.contains(QLatin1String("Examples:\n  tallymoor-cli ")));
     QVERIFY(run.out.contains(QLatin1String("  --first-values LIST")));
     QVERIFY(run.out.contains(QLatin1String("\nOptions of Basic Operations Match-Up:\n")));
@@ -369,6 +382,73 @@ void TestCommandLine::tableClassSets()
             QVERIFY2(answers.removeOne(word), qPrintable(word));
         QCOMPARE(int(answers.size()), hidden);
     }
+}
+
+void TestCommandLine::questionsOfASavedSheet()
+{
+    const QString file = saveWorksheet(QStringLiteral("week.tmy"));
+    const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(file);
+    QVERIFY(record);
+    const QByteArray expected = QuestionsCsv({DocumentFromRecord(*record, WorksheetEnvironment())->QuestionRows()});
+    QCOMPARE(expected.count("\r\n"), 31);
+
+    // To the standard output as the bytes of the file, and into a file.
+    QProcess process;
+    process.start(QStringLiteral(TALLYMOOR_CLI_BINARY), {QStringLiteral("questions"), file});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), expected);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+
+    const QString csv = path(QStringLiteral("week.csv"));
+    const CliRun run = RunCli({"questions", file, "-o", csv});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("%1: 30 question(s)\n").arg(csv));
+    QFile written(csv);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected);
+}
+
+void TestCommandLine::aSetWithItsQuestions()
+{
+    const QString out = path(QStringLiteral("match.pdf"));
+    const QString csv = path(QStringLiteral("match.csv"));
+    const CliRun run = RunCli({"new", "BasicOperationsMatchUp", "-o", out, "--versions", "2", "--seed", "11",
+                               "--addition", "5", "--division", "5", "--matching", "letters", "--csv", csv, "--save",
+                               path(QStringLiteral("files"))});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("%1: 2 worksheet(s), each followed by its answer key (4 pages); worksheet files "
+                                     "in %2; questions in %3; seed 11\n")
+                          .arg(out, path(QStringLiteral("files")), csv));
+    QFile written(csv);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n"));
+    written.close();
+    QCOMPARE(lines.first(), QStringLiteral("sheet,number,question,answer,match"));
+    QCOMPARE(lines.size(), 1 + 2 * 10 + 1);
+
+    // Each sheet's rows are those of its version, saved and read again.
+    const QStringList saved = Entries(path(QStringLiteral("files")));
+    QCOMPARE(saved.size(), 2);
+    for (int version = 0; version < 2; ++version) {
+        const CliRun questions = RunCli({"questions", path(QStringLiteral("files/") + saved[version])});
+        QCOMPARE(questions.status, 0);
+        QStringList rows = questions.out.split(QStringLiteral("\r\n"));
+        QCOMPARE(rows.takeFirst(), lines.first());
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(QString::number(version + 1) + rows[i].mid(1), lines[1 + 10 * version + i]);
+    }
+
+    // The questions alone make no PDF.
+    QVERIFY(QFile::remove(out));
+    QVERIFY(QFile::remove(csv));
+    const CliRun alone = RunCli({"new", "BasicOperationsMatchUp", "--versions", "2", "--seed", "11", "--addition",
+                                 "5", "--division", "5", "--matching", "letters", "--csv", csv});
+    QCOMPARE(alone.status, 0);
+    QCOMPARE(alone.out, QStringLiteral("%1: the questions of 2 worksheet(s); seed 11\n").arg(csv));
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n")), lines);
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -1,7 +1,9 @@
-// Export as PDF and Export Class Set... from the main window: what the
-// teacher chooses, the files written, and nothing left on cancel.
+// Export as PDF, Export Class Set... and Export Questions as CSV... from
+// the main window: what the teacher chooses, the files written, and
+// nothing left on cancel.
 
 #include "app/exportcommands.h"
+#include "files/questionscsv.h"
 #include "app/mainwindow.h"
 #include "app/worksheetregistry.h"
 #include "printing/ui/exportdialog.h"
@@ -41,6 +43,7 @@ private slots:
     void exportAsPdfPutsTheKeysWhereChosen();
     void questionsThatDoNotFitWarnBeforeAnyOutput_data();
     void questionsThatDoNotFitWarnBeforeAnyOutput();
+    void questionsAsCsvFromTheWindow();
 
 private:
     QuickFactsForm* openQuickFacts();
@@ -226,6 +229,37 @@ void TestExportCommands::questionsThatDoNotFitWarnBeforeAnyOutput()
     m_app->dialogs->messageAnswers << MsgResult::Yes;
     trigger(command.toLatin1().constData());
     QVERIFY(QFileInfo::exists(path));
+}
+
+void TestExportCommands::questionsAsCsvFromTheWindow()
+{
+    QuickFactsForm* form = openQuickFacts();
+    const QByteArray expected = QuestionsCsv({form->document().QuestionRows()});
+
+    // Offered under the window's name in the documents folder; ".csv" is
+    // added to a name given without it.
+    const QString path = m_dir->filePath(QStringLiteral("drill"));
+    m_app->dialogs->fileAnswers << path;
+    trigger("mnuFileExportQuestions");
+    const FileDialogRequest asked = m_app->dialogs->fileRequests.last();
+    QCOMPARE(asked.caption, QStringLiteral("Export Questions as CSV"));
+    QCOMPARE(QFileInfo(asked.directory).fileName(), form->windowTitle() + QStringLiteral(".csv"));
+    QFile written(path + QStringLiteral(".csv"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected);
+    QCOMPARE(expected.count("\r\n"), 21);
+
+    // A saved worksheet offers its own name beside it; a folder that is
+    // gone is reported and leaves nothing.
+    form->WS.General().strWSPath = m_dir->filePath(QStringLiteral("Week 3.tmy"));
+    const QString gone = m_dir->filePath(QStringLiteral("gone/week.csv"));
+    m_app->dialogs->fileAnswers << gone;
+    trigger("mnuFileExportQuestions");
+    QCOMPARE(m_app->dialogs->fileRequests.last().directory, m_dir->filePath(QStringLiteral("Week 3.csv")));
+    QCOMPARE(m_app->dialogs->messages.size(), 1);
+    QVERIFY2(m_app->dialogs->lastText().startsWith(QStringLiteral("The CSV file could not be written: %1 (").arg(gone)),
+             qPrintable(m_app->dialogs->lastText()));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("gone"))));
 }
 
 QTEST_MAIN(TestExportCommands)

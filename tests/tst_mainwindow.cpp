@@ -342,8 +342,9 @@ void TestMainWindow::formattingControlsFollowTheWindows()
     QVERIFY(f->controlsVisible());
 
     m_app->window->action(QStringLiteral("mnuClose"))->trigger();
+    QSignalSpy checked(&f->tmrHideToolbar, &QTimer::timeout);
     f->tmrHideToolbar.start();
-    QTest::qWait(200);
+    QVERIFY(checked.wait());  // after the controls' own handler
     QVERIFY(f->controlsVisible());  // one window left
 
     m_app->window->action(QStringLiteral("mnuClose"))->trigger();

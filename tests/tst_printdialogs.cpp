@@ -257,12 +257,16 @@ void TestPrintDialogs::printsThroughACupsQueue()
             return false;
         }(),
         30000);
-    QTest::qWait(500);   // the spooler may still be writing
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {job});
-    QVERIFY(info.waitForFinished(10000));
-    const QString text = QString::fromUtf8(info.readAllStandardOutput());
-    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(text));
+    // The spooler may still be writing: wait until the file reads whole.
+    QString text;
+    const auto pages = [&] {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {job});
+        info.waitForFinished(10000);
+        text = QString::fromUtf8(info.readAllStandardOutput());
+        return text.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(pages(), qPrintable(text), 10000);
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts"))), qPrintable(text));
 }
 

@@ -9,6 +9,8 @@
 #include "support/testdocument.h"
 #include "page/pagerenderer.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
+#include "worksheets/tables/numbertabledocument.h"
+#include "worksheets/worksheettypes.h"
 #include "settings/globals.h"
 #include "settings/worksheetsettings.h"
 #include "support/scripteddialogs.h"
@@ -38,14 +40,15 @@ QImage RenderPdf(const QString& path, int dpi, int page = 1)
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
-// A worksheet page built by hand, with an answer that Answers shows and
-// ClearAnswers hides.
+// A worksheet page built by hand, with an answer that the key shows.
 struct Sheet : TestDocument {
     PageModel& page = WorksheetDocument::page();
     PageElement* answer = nullptr;
-    QStringList calls;
-    // What Answers and ClearAnswers show and hide.
-    std::function<void(bool)> showAnswers;
+    // Each page the key was shown ("Answers") or hidden ("ClearAnswers") on.
+    mutable QStringList calls;
+    // What the key shows and hides: found by name on the page it is given,
+    // the document's own or a printed copy.
+    QList<const PageElement*> keyElements;
 
     explicit Sheet(int16_t paper = 1)
     {
@@ -54,18 +57,15 @@ struct Sheet : TestDocument {
         page.SetSurfaceSize(310.5, paper == 5 ? 504 : paper == 9 ? 421.2 : 396);
         answer = label(QStringLiteral("lblAnswer"), QStringLiteral("ANSWER"), 40, 100);
         answer->Hide();
-        showAnswers = [this](bool shown) { answer->SetVisible(shown); };
+        keyElements << answer;
     }
 
-    void Answers() override
+    void ShowAnswerKey(PageModel& on, bool shown) const override
     {
-        calls << QStringLiteral("Answers");
-        showAnswers(true);
-    }
-    void ClearAnswers() override
-    {
-        calls << QStringLiteral("ClearAnswers");
-        showAnswers(false);
+        calls << (shown ? QStringLiteral("Answers") : QStringLiteral("ClearAnswers"));
+        for (const PageElement* element : keyElements)
+            if (PageElement* key = on.Find(element->Name, element->Index))
+                key->SetVisible(shown);
     }
     void setBlackAndWhite(bool on)
     {
@@ -96,6 +96,35 @@ struct Sheet : TestDocument {
         return l;
     }
 };
+
+// Everything a page holds, an element a line, so that two states compare
+// with the difference shown.
+QStringList PageState(const PageModel& page)
+{
+    QStringList state;
+    for (const PageElement* e : page.Elements())
+        state << QStringLiteral("%1(%2) %3 visible=%4 \"%5\" fore=%6 back=%7 at %8,%9 %10x%11 line %12,%13-%14,%15 "
+                                "font %16 %17 %18%19 z=%20 in %21 tag \"%22\"")
+                     .arg(e->Name).arg(e->Index).arg(ElementKindName(e->Kind)).arg(e->Visible).arg(e->Caption)
+                     .arg(e->ForeColor).arg(e->BackColor).arg(e->Left).arg(e->Top).arg(e->Width).arg(e->Height)
+                     .arg(e->X1).arg(e->Y1).arg(e->X2).arg(e->Y2).arg(e->Font.Name).arg(e->Font.Size)
+                     .arg(e->Font.Bold).arg(e->Font.Italic).arg(e->ZOrder)
+                     .arg(e->Container ? e->Container->Name : QStringLiteral("-")).arg(e->Tag);
+    for (const PageDrawing& d : page.Drawings())
+        state << QStringLiteral("drawing %1 at %2,%3 r %4").arg(int(d.Kind)).arg(d.Centre.x()).arg(d.Centre.y()).arg(d.Radius);
+    return state;
+}
+
+// The page as the screen shows it, at twice its size.
+QImage ScreenImage(const PageModel& page)
+{
+    QImage image(QSize(int(page.SurfaceWidth() * 2), int(page.SurfaceHeight() * 2)), QImage::Format_RGB32);
+    QPainter painter(&image);
+    PageRenderOptions options;
+    options.Scale = 2;
+    RenderPage(painter, page, options);
+    return image;
+}
 
 }  // namespace
 
@@ -157,6 +186,8 @@ private slots:
     void hugeCopyCountIsReportedAndCountsNothing();
     void quickFactsPrintsWithoutAnyWidget();
     void severalDocumentsInOneJob();
+    void printingLeavesTheWindowsPageAlone_data();
+    void printingLeavesTheWindowsPageAlone();
     void screenAndPaperWalksAgree();
     void aPdfThatCannotBeWrittenLeavesNoFile_data();
     void aPdfThatCannotBeWrittenLeavesNoFile();
@@ -172,18 +203,19 @@ void TestPrinting::copiesMakeOneJob_data()
 
     const QString clear = QStringLiteral("ClearAnswers");
     const QString show = QStringLiteral("Answers");
+    // One copy of the page for the worksheets, one for the keys.
     QTest::newRow("2 worksheets, 1 key") << "2" << "1" << QList<int>{3} << 3
-                                          << QStringList{clear, show, clear};
+                                          << QStringList{clear, show};
     QTest::newRow("no worksheets, 2 keys") << "0" << "2" << QList<int>{1, 2} << 2
-                                            << QStringList{show, clear};
+                                            << QStringList{show};
     QTest::newRow("letters count 0") << "abc" << "1" << QList<int>{1} << 1
-                                      << QStringList{show, clear};
+                                      << QStringList{show};
     QTest::newRow("blanks around a number") << " 2 " << "" << QList<int>{} << 2
-                                             << QStringList{clear, clear};
+                                             << QStringList{clear};
     QTest::newRow("negative counts nothing") << "-1" << "1" << QList<int>{1} << 1
-                                              << QStringList{show, clear};
+                                              << QStringList{show};
     QTest::newRow("00 and 0: empty job") << "00" << "0" << QList<int>{} << 0
-                                          << QStringList{clear};
+                                          << QStringList{};
 }
 
 void TestPrinting::copiesMakeOneJob()
@@ -202,7 +234,7 @@ void TestPrinting::copiesMakeOneJob()
 
     QCOMPARE(printed, pages);
     QCOMPARE(sheet.calls, calls);
-    QVERIFY2(!sheet.answer->Visible, "the page must end with its answers hidden");
+    QVERIFY2(sheet.answer->Visible, "the page must stay as the window showed it");
     const PdfText text = ReadPdf(pdf);
     if (pages == 0) {
         // Nothing was sent: no page, not even a blank one.
@@ -332,7 +364,7 @@ void TestPrinting::headerPictureLandsAtTwiceItsPlace()
     mark->SetPicture(std::make_shared<ImagePagePicture>(red));
     mark->Move(60, 30, 27, 27);
     mark->Hide();
-    sheet.showAnswers = [mark](bool shown) { mark->SetVisible(shown); };
+    sheet.keyElements = {mark};
 
     const QString path = mDir.filePath(QStringLiteral("picture%1.pdf").arg(++mFiles));
     {
@@ -537,6 +569,51 @@ void TestPrinting::quickFactsPrintsWithoutAnyWidget()
         QVERIFY2(onPage(2) > onPage(1), qPrintable(answer));
     }
     QVERIFY(!document.AnswersShown());
+}
+
+void TestPrinting::printingLeavesTheWindowsPageAlone_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("keyShown");   // what the window shows while it prints
+    for (const WorksheetTypeInfo& type : WorksheetTypes::All()) {
+        if (!type.createDocument)
+            continue;
+        QTest::newRow(qPrintable(type.key + QStringLiteral(", worksheet shown"))) << type.key << false;
+        QTest::newRow(qPrintable(type.key + QStringLiteral(", key shown"))) << type.key << true;
+    }
+}
+
+void TestPrinting::printingLeavesTheWindowsPageAlone()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, keyShown);
+    std::unique_ptr<WorksheetDocument> document = WorksheetTypes::CreateDocument(type, WorksheetEnvironment());
+    QVERIFY(document);
+    document->LoadNew();
+    // The tables' key fills in numbers hidden on the sheet.
+    if (auto* table = dynamic_cast<NumberTableDocument*>(document.get()))
+        table->HideRandom();
+    if (keyShown)
+        document->Answers();
+    const QStringList before = PageState(document->page());
+    const QImage shown = ScreenImage(document->page());
+
+    int pages = 0;
+    const PdfText text = ReadPdf(PrintToPdf(*document, QStringLiteral("1"), QStringLiteral("1"), {}, &pages));
+    QCOMPARE(pages, 2);
+    QCOMPARE(PageState(document->page()), before);
+    QVERIFY(ScreenImage(document->page()) == shown);
+    QCOMPARE(document->AnswersShown(), keyShown);
+
+    // The sheet printed without its answers and the key with them, whatever
+    // the window showed.
+    QStringList sheet;
+    QStringList key;
+    for (const Word& w : text.words)
+        (w.page == 1 ? sheet : key) << w.text;
+    for (const QString& word : std::as_const(sheet))
+        QVERIFY2(key.removeOne(word), qPrintable(word));
+    QVERIFY2(key.size() > 2, qPrintable(key.join(QLatin1Char(' '))));
 }
 
 void TestPrinting::severalDocumentsInOneJob()

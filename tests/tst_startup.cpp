@@ -125,6 +125,15 @@ private:
     std::optional<QByteArray> m_old;
 };
 
+// A receiver emits each path from its event loop once the sender's
+// connection has ended; this delivers what ended connections have queued,
+// so that a count taken after it is final.
+void deliverQueuedPaths(InstanceReceiver& receiver)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.connectionCount(), 0, 5000);
+    QCoreApplication::sendPostedEvents(&receiver, QEvent::MetaCall);
+}
+
 QByteArray message(const QByteArray& path)
 {
     char header[4];
@@ -371,7 +380,7 @@ void TestStartup::startWithoutArgumentsChangesNothing()
     QVERIFY(receiver.listen(name));
     QSignalSpy received(&receiver, &InstanceReceiver::pathReceived);
     QCOMPARE(runSecondStart(name, {}), 0);
-    QTest::qWait(200);
+    deliverQueuedPaths(receiver);
     QCOMPARE(received.count(), 0);
     QVERIFY(receiver.isListening());
 }
@@ -560,8 +569,7 @@ void TestStartup::onlyAConfirmedPathIsOpened()
         }
         socket.abort();
     }
-    QTRY_COMPARE(receiver.connectionCount(), 0);
-    QTest::qWait(100);
+    deliverQueuedPaths(receiver);
     QCOMPARE(received.count(), opened ? 1 : 0);
     if (opened)
         QCOMPARE(received.at(0).at(0).toString(), path);
@@ -821,7 +829,7 @@ void TestStartup::startOfAnotherUserIsNotServed()
     QString output;
     QCOMPARE(runSecondStart(name, {QStringLiteral("/tmp/intruder.tmy")}, &output), 1);
     QVERIFY2(output.contains(QLatin1String("could not be handed")), qPrintable(output));
-    QTest::qWait(100);
+    deliverQueuedPaths(receiver);
     QCOMPARE(received.count(), 0);
 }
 

@@ -73,6 +73,15 @@ QString OutOfRange(const OptionDescription& option)
     }
 }
 
+// A console that keeps what goes to stderr.
+CliConsole ErrorsInto(QStringList* errors)
+{
+    CliConsole console;
+    console.out = [](const QString&) {};
+    console.err = [errors](const QString& e) { *errors << e; };
+    return console;
+}
+
 }  // namespace
 
 class TestWorksheetTypes : public QObject {
@@ -193,7 +202,7 @@ void TestWorksheetTypes::everyTypeMakesASheetAndItsKey()
     QStringList errors;
     const int status = RunCommandLine({QStringLiteral("new"), key, QStringLiteral("-o"), pdf, QStringLiteral("--seed"),
                                        QStringLiteral("7")},
-                                      {[](const QString&) {}, [&errors](const QString& e) { errors << e; }, {}});
+                                      ErrorsInto(&errors));
     QVERIFY2(status == CliExitOk, qPrintable(errors.join(QLatin1Char('\n'))));
     if (!HaveTool(QStringLiteral("pdftotext")))
         QSKIP("pdftotext is not installed");
@@ -281,7 +290,7 @@ void TestWorksheetTypes::valuesOutOfRangeAreRefused()
     QStringList errors;
     const int status =
         RunCommandLine({QStringLiteral("new"), key, QStringLiteral("-o"), pdf, QStringLiteral("--") + name, value},
-                       {[](const QString&) {}, [&errors](const QString& e) { errors << e; }, {}});
+                       ErrorsInto(&errors));
     QCOMPARE(status, CliExitError);
     const QString said = errors.join(QLatin1Char('\n'));
     QVERIFY2(said.contains(QStringLiteral("--") + name) && said.contains(range), qPrintable(said));

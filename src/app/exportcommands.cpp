@@ -2,6 +2,7 @@
 
 #include "app/fitwarning.h"
 #include "diagnostics/dialogs.h"
+#include "files/questionscsv.h"
 #include "printing/ui/exportdialog.h"
 #include "printing/ui/printerdevice.h"
 #include "printing/ui/printmenu.h"
@@ -74,6 +75,27 @@ ClassSetResult WriteClassSetWithProgress(const WorksheetDocument& model, const C
     if (result.outcome == ClassSetOutcome::Failed)
         ShowMessage(result.error, MsgIcon::Warning);
     return result;
+}
+
+bool ExportQuestionsAsCsv(const WorksheetDocument* document, const QString& caption)
+{
+    if (!document)
+        return false;
+    FileDialogRequest request;
+    request.caption = QStringLiteral("Export Questions as CSV");
+    request.directory = SuggestedQuestionsPath(document->WS.General().strWSPath, caption, AppSettings.Folders.MyDocs);
+    request.filter = QStringLiteral("CSV File (*.csv)");
+    QString path = Dialogs().saveFileName(request);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    QString why;
+    if (!WriteQuestionsCsv(path, {document->QuestionRows()}, &why)) {
+        ShowMessage(CsvWriteErrorMessage(path, why), MsgIcon::Warning);
+        return false;
+    }
+    return true;
 }
 
 void ExportClassSet(const WorksheetDocument* document, QWidget* parent)

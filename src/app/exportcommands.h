@@ -1,6 +1,7 @@
 #pragma once
 
-// Export as PDF and Export Class Set... of the active worksheet.
+// Export as PDF, Export Class Set... and Export Questions as CSV... of the
+// active worksheet.
 
 #include "printing/classset.h"
 
@@ -21,6 +22,11 @@ void SetExportChoiceHook(ExportChoiceHook hook);
 void ExportWorksheetAsPdf(WorksheetDocument* document, QWidget* parent);
 // Different versions of the worksheet, the window's sheet left as it was.
 void ExportClassSet(const WorksheetDocument* document, QWidget* parent);
+
+// The worksheet's questions and answers as a CSV file, offered beside the
+// worksheet's file with its name (the caption's name for one never saved).
+// Returns whether a file was written; a failure is reported to the user.
+bool ExportQuestionsAsCsv(const WorksheetDocument* document, const QString& caption);
 
 // The set written while a progress dialog with Cancel shows; a failure is
 // reported to the user. What the class-set command runs once it knows

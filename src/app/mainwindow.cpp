@@ -212,6 +212,15 @@ void MainWindow::createMenus()
         }
         ExportClassSet(ActiveDocument(), this);
     });
+    QAction* questions = addItem(file, "mnuFileExportQuestions", tr("Export Questions as CSV..."));
+    connect(questions, &QAction::triggered, this, [] {
+        if (!IsWorksheetOpen()) {
+            ShowMessage(QString::fromLatin1(MainMessages::NothingToPrint));
+            return;
+        }
+        if (const WorksheetDocument* document = ActiveDocument())
+            ExportQuestionsAsCsv(document, ActiveWorksheetForm->windowTitle());
+    });
     connect(addItem(file, "mnuFile_PageSetup", tr("Page Set&up...")), &QAction::triggered, this,
             &MainWindow::pageSetupCommand);
     file->addSeparator();

@@ -1,6 +1,7 @@
 #include "cli/clirunner.h"
 
 #include "cli/commandline.h"
+#include "files/questionscsv.h"
 #include "files/worksheetfile.h"
 #include "headerfooter/riddles.h"
 #include "page/worksheetsetup.h"
@@ -67,8 +68,33 @@ int RunPrint(const CliCommand& command, const WorksheetEnvironment& environment,
     return CliExitOk;
 }
 
+int RunQuestions(const CliCommand& command, const WorksheetEnvironment& environment, const CliConsole& console)
+{
+    const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(command.worksheetFile);
+    const std::unique_ptr<WorksheetDocument> document =
+        record ? DocumentFromRecord(*record, environment) : nullptr;
+    if (!document)
+        return Fail(console, QStringLiteral("%1: %2").arg(Shown(command.worksheetFile),
+                                                          QString::fromLatin1(CannotOpenWorksheetMessage)));
+    const QList<QuestionTable> sheets{document->QuestionRows()};
+    if (command.output.isEmpty()) {
+        console.data(QuestionsCsv(sheets));
+        return CliExitOk;
+    }
+    QString why;
+    if (!WriteQuestionsCsv(command.output, sheets, &why))
+        return Fail(console, CsvWriteErrorMessage(command.output, why));
+    console.out(QStringLiteral("%1: %2 question(s)").arg(Shown(command.output)).arg(sheets.first().Rows.size()));
+    return CliExitOk;
+}
+
 QString Summary(const ClassSetRequest& request, const ClassSetResult& result)
 {
+    if (request.output.isEmpty())
+        return QStringLiteral("%1: the questions of %2 worksheet(s); seed %3")
+            .arg(Shown(request.questionsOutput))
+            .arg(result.versions)
+            .arg(result.seed);
     const QString output = Shown(request.output);
     QString summary;
     switch (request.keys) {
@@ -90,6 +116,8 @@ QString Summary(const ClassSetRequest& request, const ClassSetResult& result)
                        .arg(result.keyPages);
     if (!request.saveFolder.isEmpty())
         summary += QStringLiteral("; worksheet files in %1").arg(Shown(request.saveFolder));
+    if (!request.questionsOutput.isEmpty())
+        summary += QStringLiteral("; questions in %1").arg(Shown(request.questionsOutput));
     return summary + QStringLiteral("; seed %1").arg(result.seed);
 }
 
@@ -111,6 +139,7 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
     request.seed = command.seed;
     request.output = command.output;
     request.saveFolder = command.saveFolder;
+    request.questionsOutput = command.questionsOutput;
     const QString invalid = CheckClassSetRequest(request);
     if (!invalid.isEmpty())
         return Fail(console, invalid);
@@ -201,14 +230,21 @@ int RunCommandLine(const QStringList& arguments, const CliConsole& console)
         return CliExitOk;
     case CliAction::Print:
     case CliAction::New:
+    case CliAction::Questions:
         break;
     }
     LoadProgramSettings();
     WorksheetEnvironment environment = EnvironmentFromSettings(AppSettings);
     if (command.blackAndWhite)
         environment.BWPrinting = true;
-    return command.action == CliAction::Print ? RunPrint(command, environment, console)
-                                              : RunNew(command, environment, console);
+    switch (command.action) {
+    case CliAction::Print:
+        return RunPrint(command, environment, console);
+    case CliAction::Questions:
+        return RunQuestions(command, environment, console);
+    default:
+        return RunNew(command, environment, console);
+    }
 }
 
 MsgResult ConsoleDialogs::message(const MessageRequest& request)

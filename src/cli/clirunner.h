@@ -6,12 +6,14 @@
 
 #include "diagnostics/dialogs.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 struct CliConsole {
     std::function<void(const QString&)> out;  // results, a line at a time
+    std::function<void(const QByteArray&)> data;  // a file's bytes, as they are
     std::function<void(const QString&)> err;  // errors, warnings and progress
     std::function<bool()> interrupted;        // true once the user asked to stop
 };

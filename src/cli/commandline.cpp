@@ -109,7 +109,7 @@ CliParse ParseCommandLine(const QStringList& arguments)
         }
     }
     if (arguments.isEmpty())
-        return fail(QStringLiteral("no command given: use print or new"));
+        return fail(QStringLiteral("no command given: use print, new or questions"));
 
     CliCommand command;
     const QString verb = arguments.first();
@@ -121,13 +121,18 @@ CliParse ParseCommandLine(const QStringList& arguments)
         command.action = CliAction::Print;
     else if (verb == QLatin1String("new"))
         command.action = CliAction::New;
+    else if (verb == QLatin1String("questions"))
+        command.action = CliAction::Questions;
     else
-        return fail(QStringLiteral("unknown command \"%1\": use print or new").arg(verb));
+        return fail(QStringLiteral("unknown command \"%1\": use print, new or questions").arg(verb));
     const bool print = command.action == CliAction::Print;
+    const bool questions = command.action == CliAction::Questions;
+    // Both read a saved worksheet.
+    const bool fromFile = print || questions;
 
     qsizetype at = 1;
     OptionsDescription typeOptions;
-    if (!print) {
+    if (!fromFile) {
         if (at >= arguments.size() || arguments[at].startsWith(QLatin1Char('-')))
             return fail(QStringLiteral("new needs a worksheet type first: %1").arg(TypesMadeHere()));
         const WorksheetTypeInfo* type = TypeNamed(arguments[at]);
@@ -158,24 +163,24 @@ CliParse ParseCommandLine(const QStringList& arguments)
             value = argument.mid(equals + 1);
             hasValue = true;
         }
-        if (name == QLatin1String("--bw")) {
+        if (name == QLatin1String("--bw") && !questions) {
             if (hasValue)
                 return fail(QStringLiteral("--bw takes no value"));
             command.blackAndWhite = true;
             continue;
         }
         // Every other option takes a value.
-        const auto isOption = [&](const char* option, bool forPrint, bool forNew) {
-            return name == QLatin1String(option) && (print ? forPrint : forNew);
+        const auto isOption = [&](const char* option, bool forPrint, bool forNew, bool forQuestions = false) {
+            return name == QLatin1String(option) && (questions ? forQuestions : print ? forPrint : forNew);
         };
         const std::optional<OptionDescription> typeOption =
             name.startsWith(QLatin1String("--")) ? FindOption(typeOptions, name.mid(2)) : std::nullopt;
-        const bool known = isOption("-o", true, true) || isOption("--output", true, true) ||
+        const bool known = isOption("-o", true, true, true) || isOption("--output", true, true, true) ||
                            isOption("--paper", true, true) || isOption("--worksheets", true, false) ||
                            isOption("--answer-keys", true, false) || isOption("--versions", false, true) ||
                            isOption("--names", false, true) || isOption("--keys", false, true) ||
                            isOption("--keys-output", false, true) || isOption("--seed", false, true) ||
-                           isOption("--save", false, true) || typeOption;
+                           isOption("--save", false, true) || isOption("--csv", false, true) || typeOption;
         if (!known)
             return fail(QStringLiteral("unknown option %1 for %2").arg(name, verb));
         if (!hasValue) {
@@ -193,7 +198,8 @@ CliParse ParseCommandLine(const QStringList& arguments)
             command.typeOptions.insert(typeOption->name, *checked);
         } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
             if (value.isEmpty())
-                return bad(QStringLiteral("give the PDF file to write"));
+                return bad(questions ? QStringLiteral("give the CSV file to write")
+                                     : QStringLiteral("give the PDF file to write"));
             command.output = value;
         } else if (name == QLatin1String("--paper")) {
             command.paper = PaperCode(value);
@@ -225,20 +231,30 @@ CliParse ParseCommandLine(const QStringList& arguments)
             command.seed = uint32_t(*seed);
         } else if (name == QLatin1String("--save")) {
             command.saveFolder = value;
+        } else if (name == QLatin1String("--csv")) {
+            if (value.isEmpty())
+                return bad(QStringLiteral("give the CSV file to write"));
+            command.questionsOutput = value;
         }
     }
 
-    if (print) {
+    if (fromFile) {
         if (positional.isEmpty())
-            return fail(QStringLiteral("print needs the worksheet file to print"));
+            return fail(print ? QStringLiteral("print needs the worksheet file to print")
+                              : QStringLiteral("questions needs the worksheet file to read"));
         command.worksheetFile = positional.takeFirst();
     }
     if (!positional.isEmpty())
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()));
-    if (command.output.isEmpty())
+    // New may write the questions alone; questions writes to the standard
+    // output without -o.
+    if (print && command.output.isEmpty())
         return fail(QStringLiteral("no PDF file named: give -o OUT.pdf"));
-    if (print && SameFile(command.output, command.worksheetFile))
-        return fail(QStringLiteral("-o: the PDF would replace the worksheet file"));
+    if (!fromFile && command.output.isEmpty() && command.questionsOutput.isEmpty())
+        return fail(QStringLiteral("no PDF file named: give -o OUT.pdf, or --csv OUT.csv for the questions alone"));
+    if (fromFile && !command.output.isEmpty() && SameFile(command.output, command.worksheetFile))
+        return fail(print ? QStringLiteral("-o: the PDF would replace the worksheet file")
+                          : QStringLiteral("-o: the CSV file would replace the worksheet file"));
     if (!command.keysOutput.isEmpty() && command.keys != AnswerKeyPlacement::Separate)
         return fail(QStringLiteral("--keys-output goes with --keys separate"));
     result.command = command;
@@ -253,7 +269,9 @@ QString CliUsage()
         "                [--paper letter|legal|a4]\n"
         "  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]\n"
         "                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]\n"
-        "                [--paper letter|legal|a4] [--bw] [--save DIR] [options of the type]\n"
+        "                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]\n"
+        "                [options of the type]\n"
+        "  tallymoor-cli questions FILE.tmy [-o OUT.csv]\n"
         "  tallymoor-cli --help | --version\n"
         "\n"
         "Makes Tallymoor worksheets without a window or a display.\n"
@@ -283,7 +301,16 @@ QString CliUsage()
         "  --paper letter|legal|a4  other paper than Page Setup's\n"
         "  --bw                     black and white\n"
         "  --save DIR               also save every version as a worksheet file in DIR\n"
-        "                           (OUT-01.tmy, OUT-02.tmy, ... with the pupil's name)\n");
+        "                           (OUT-01.tmy, OUT-02.tmy, ... with the pupil's name)\n"
+        "  --csv OUT.csv            also write the questions of every version as CSV\n"
+        "                           (sheet 1 the first version); without -o only these\n"
+        "\n"
+        "questions FILE.tmy  writes the questions of a saved worksheet as CSV, one row\n"
+        "a question: sheet,number,question,answer (and match, the key's letter, for a\n"
+        "Match-Up sheet matched by letters), the question with the sheet's signs\n"
+        "(7 + 8), the answer as the key prints it (6 R2). The tables give a row for each\n"
+        "hidden number (7 × 8; square 12 of a Hundred Table, counted row by row).\n"
+        "  -o, --output OUT.csv     the file to write (default: the standard output)\n");
     for (const WorksheetTypeInfo& type : WorksheetTypes::All()) {
         const OptionsDescription options = WorksheetTypes::Options(type.key);
         if (options.isEmpty())
@@ -309,6 +336,8 @@ QString CliUsage()
         "      --addition 10 --subtraction 10 --basic-facts subtraction --matching letters\n"
         "  tallymoor-cli new MultiplicationTables -o tables.pdf --versions 25 \\\n"
         "      --table 12x12 --scramble both --hide 20\n"
-        "  tallymoor-cli new HundredTable -o threes.pdf --start 3 --step 3 --hide-rows 1\n");
+        "  tallymoor-cli new HundredTable -o threes.pdf --start 3 --step 3 --hide-rows 1\n"
+        "  tallymoor-cli questions \"Week 3.tmy\" -o week3.csv\n"
+        "  tallymoor-cli new QuickFacts -o week.pdf --versions 5 --csv week.csv --seed 42\n");
     return usage;
 }

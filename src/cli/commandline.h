@@ -2,8 +2,9 @@
 
 // The command line of tallymoor-cli, which makes worksheets without a
 // window: "print" puts a saved worksheet into a PDF as the Print command
-// would, "new" makes a class set of a worksheet type. Parsing only: what
-// the words ask for, or why they cannot be carried out.
+// would, "new" makes a class set of a worksheet type, "questions" writes
+// a saved worksheet's questions as CSV. Parsing only: what the words ask
+// for, or why they cannot be carried out.
 
 #include "printing/classset.h"
 
@@ -23,15 +24,15 @@ inline constexpr int CliExitInterrupted = 130;
 
 inline constexpr int MaxCliCopies = 99;
 
-enum class CliAction { Help, Version, Print, New };
+enum class CliAction { Help, Version, Print, New, Questions };
 
 struct CliCommand {
     CliAction action = CliAction::Help;
-    QString output;                  // -o
+    QString output;                  // -o; questions: none for standard output
     bool blackAndWhite = false;      // --bw
     std::optional<int16_t> paper;    // --paper, as a paper size code
 
-    // print
+    // print, questions
     QString worksheetFile;
     std::optional<int> worksheets;   // --worksheets
     std::optional<int> answerKeys;   // --answer-keys
@@ -44,6 +45,7 @@ struct CliCommand {
     QString keysOutput;              // --keys-output
     std::optional<uint32_t> seed;    // --seed
     QString saveFolder;              // --save
+    QString questionsOutput;         // --csv
     QVariantMap typeOptions;         // the type's options by name, checked
 };
 

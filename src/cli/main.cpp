@@ -61,6 +61,10 @@ int main(int argc, char* argv[])
     CliConsole console;
     console.out = [](const QString& line) { writeLine(stdout, line); };
     console.err = [](const QString& line) { writeLine(stderr, line); };
+    console.data = [](const QByteArray& bytes) {
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        std::fflush(stdout);
+    };
     console.interrupted = [] { return stopRequested != 0; };
     ConsoleDialogs dialogs(console.err);
     SetDialogProvider(&dialogs);

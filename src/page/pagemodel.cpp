@@ -192,6 +192,36 @@ void PageModel::RestoreSnapshot(const Snapshot& snapshot)
     NotifyChanged();
 }
 
+std::unique_ptr<PageModel> PageModel::Copy() const
+{
+    auto copy = std::make_unique<PageModel>();
+    copy->mWidth = mWidth;
+    copy->mHeight = mHeight;
+    copy->mBackColor = mBackColor;
+    copy->mVisible = mVisible;
+    copy->mDrawWidth = mDrawWidth;
+    copy->mNextZ = mNextZ;
+    copy->mDrawings = mDrawings;
+    QHash<const PageElement*, PageElement*> copied;
+    copied.reserve(qsizetype(mOrder.size()));
+    for (const PageElement* element : mOrder) {
+        auto twin = std::make_unique<PageElement>(*element);
+        twin->mPage = copy.get();
+        PageElement* raw = twin.get();
+        copied.insert(element, raw);
+        copy->mOwned.push_back(std::move(twin));
+        copy->mOrder.push_back(raw);
+        copy->mArrays[ArrayKey(raw->Name)][raw->Index] = raw;
+    }
+    // Containers are created before what they hold, but a later move may
+    // put an element into a box made after it: map them once all exist.
+    for (PageElement* element : copy->mOrder)
+        element->Container = copied.value(element->Container, nullptr);
+    for (auto it = mTemplates.constBegin(); it != mTemplates.constEnd(); ++it)
+        copy->mTemplates.insert(it.key(), copied.value(it.value(), nullptr));
+    return copy;
+}
+
 void PageModel::ClearDrawings()
 {
     mDrawings.clear();

@@ -104,6 +104,11 @@ public:
     Snapshot TakeSnapshot() const;
     void RestoreSnapshot(const Snapshot& snapshot);
 
+    // An independent page with the same surface, elements (arrays,
+    // templates, containers, drawing order) and figures, so that a printout
+    // can show what the page does not, such as the answer key.
+    std::unique_ptr<PageModel> Copy() const;
+
 signals:
     void changed();
 

@@ -2,6 +2,7 @@
 
 #include "common/safefilewrite.h"
 #include "common/windows1252.h"
+#include "files/questionscsv.h"
 #include "files/worksheetfile.h"
 #include "files/worksheetfilecodec.h"
 #include "files/worksheetfilemapping.h"
@@ -217,15 +218,22 @@ QString CheckClassSetRequest(const ClassSetRequest& request)
         return QStringLiteral("There are %1 names but only %2 versions: every pupil needs a version.")
             .arg(request.names.size())
             .arg(count);
-    if (request.output.isEmpty())
+    if (request.output.isEmpty() && request.questionsOutput.isEmpty())
         return QStringLiteral("No PDF file was named for the class set.");
     if (request.paper && *request.paper != 1 && *request.paper != 5 && *request.paper != 9)
         return QStringLiteral("Paper code %1 is not Letter (1), Legal (5) or A4 (9).").arg(*request.paper);
-    if (request.keys == AnswerKeyPlacement::Separate) {
+    QStringList pdfs;
+    if (!request.output.isEmpty())
+        pdfs << request.output;
+    if (!pdfs.isEmpty() && request.keys == AnswerKeyPlacement::Separate) {
         const QString keys = request.keysOutput.isEmpty() ? DefaultKeysPath(request.output) : request.keysOutput;
         if (SamePath(keys, request.output))
             return QStringLiteral("The answer keys need a PDF file of their own.");
+        pdfs << keys;
     }
+    for (const QString& pdf : std::as_const(pdfs))
+        if (!request.questionsOutput.isEmpty() && SamePath(pdf, request.questionsOutput))
+            return QStringLiteral("The questions need a CSV file of their own.");
     return QString();
 }
 
@@ -310,22 +318,35 @@ ClassSetResult WriteClassSet(const WorksheetDocument& model, const ClassSetReque
         return result;
     const int count = ClassSetVersionCount(request);
     result.seed = request.seed.value_or(FreshSeed());
-    const AnswerKeyPlacement keys = request.keys;
+    const bool pdf = !request.output.isEmpty();
+    // Without a PDF there are no keys to place.
+    const AnswerKeyPlacement keys = pdf ? request.keys : AnswerKeyPlacement::None;
     const bool separate = keys == AnswerKeyPlacement::Separate;
+    const bool questions = !request.questionsOutput.isEmpty();
 
     // Files first: an output that cannot be written fails before any work.
-    PdfFile sheets(request.output);
+    std::unique_ptr<PdfFile> sheets;
+    if (pdf)
+        sheets = std::make_unique<PdfFile>(request.output);
     std::unique_ptr<PdfFile> keyFile;
     if (separate)
         keyFile = std::make_unique<PdfFile>(request.keysOutput.isEmpty() ? DefaultKeysPath(request.output)
                                                                          : request.keysOutput);
-    for (PdfFile* file : {&sheets, keyFile.get()}) {
+    for (PdfFile* file : {sheets.get(), keyFile.get()}) {
         QString why;
         if (file && !file->Open(&why)) {
             result.error = PdfWriteErrorMessage(file->path(), why);
             return result;
         }
     }
+    if (questions) {
+        QString why;
+        if (!CanWriteQuestionsCsv(request.questionsOutput, &why)) {
+            result.error = CsvWriteErrorMessage(request.questionsOutput, why);
+            return result;
+        }
+    }
+    QList<QuestionTable> sheetQuestions;
     std::unique_ptr<SavedVersions> saved;
     if (!request.saveFolder.isEmpty()) {
         saved = std::make_unique<SavedVersions>();
@@ -344,7 +365,9 @@ ClassSetResult WriteClassSet(const WorksheetDocument& model, const ClassSetReque
     bool cancelled = !goOn();
     bool failed = false;
     {
-        PrintJob sheetJob(sheets.Device());
+        std::unique_ptr<PrintJob> sheetJob;
+        if (sheets)
+            sheetJob = std::make_unique<PrintJob>(sheets->Device());
         std::unique_ptr<PrintJob> keyJob;
         if (keyFile)
             keyJob = std::make_unique<PrintJob>(keyFile->Device());
@@ -353,15 +376,18 @@ ClassSetResult WriteClassSet(const WorksheetDocument& model, const ClassSetReque
             WorksheetDocument& version = maker.Make(i);
             if (saved) {
                 const QString name = i < request.names.size() ? request.names[i] : QString();
-                if (!saved->Save(version, SavedVersionPath(request.saveFolder, request.output, i, count, name),
+                const QString named = pdf ? request.output : request.questionsOutput;
+                if (!saved->Save(version, SavedVersionPath(request.saveFolder, named, i, count, name),
                                  &result.error)) {
                     failed = true;
                     break;
                 }
             }
-            bool printed = sheetJob.Print(version, PrintPart::Worksheet, 1);
+            if (questions)
+                sheetQuestions << version.QuestionRows();
+            bool printed = !sheetJob || sheetJob->Print(version, PrintPart::Worksheet, 1);
             if (keys == AnswerKeyPlacement::AfterEach)
-                printed = printed && sheetJob.Print(version, PrintPart::AnswerKey, 1);
+                printed = printed && sheetJob->Print(version, PrintPart::AnswerKey, 1);
             if (keyJob)
                 printed = printed && keyJob->Print(version, PrintPart::AnswerKey, 1);
             failed = !printed;
@@ -371,12 +397,13 @@ ClassSetResult WriteClassSet(const WorksheetDocument& model, const ClassSetReque
         // The keys at the end are made again, version by version.
         if (keys == AnswerKeyPlacement::AtEnd && !cancelled && !failed && maker.Restart()) {
             for (int i = 0; i < count && !cancelled && !failed; ++i) {
-                failed = !sheetJob.Print(maker.Make(i), PrintPart::AnswerKey, 1);
+                failed = !sheetJob->Print(maker.Make(i), PrintPart::AnswerKey, 1);
                 ++at.done;
                 cancelled = !failed && !goOn();
             }
         }
-        result.pages = sheetJob.End();
+        if (sheetJob)
+            result.pages = sheetJob->End();
         if (keyJob)
             result.keyPages = keyJob->End();
     }
@@ -390,7 +417,17 @@ ClassSetResult WriteClassSet(const WorksheetDocument& model, const ClassSetReque
         return result;
     }
 
-    for (PdfFile* file : {keyFile.get(), &sheets}) {
+    // The questions first: a PDF is the harder file to write, and on any
+    // failure every file this set wrote goes again.
+    if (questions) {
+        QString why;
+        if (!WriteQuestionsCsv(request.questionsOutput, sheetQuestions, &why)) {
+            result.error = CsvWriteErrorMessage(request.questionsOutput, why);
+            return result;
+        }
+        result.files << request.questionsOutput;
+    }
+    for (PdfFile* file : {keyFile.get(), sheets.get()}) {
         QString why;
         if (file && !file->Commit(&why)) {
             result.error = PdfWriteErrorMessage(file->path(), why);

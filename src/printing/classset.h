@@ -46,10 +46,14 @@ struct ClassSetRequest {
     // Paper other than the model's: a paper size code (1 Letter, 5 Legal,
     // 9 A4). The margins stay.
     std::optional<int16_t> paper;
-    // The PDF of the worksheets (and of the keys unless Separate).
+    // The PDF of the worksheets (and of the keys unless Separate); none
+    // when only the questions are asked for.
     QString output;
     // The keys' PDF for Separate; DefaultKeysPath(output) when empty.
     QString keysOutput;
+    // When set, the questions of every version go into this CSV file
+    // (see questionscsv.h), sheet 1 the first version.
+    QString questionsOutput;
     // When set, every version is also saved there as a worksheet file,
     // named by SavedVersionPath. The folder is made if missing.
     QString saveFolder;
@@ -73,7 +77,7 @@ struct ClassSetResult {
     int pages = 0;          // in output
     int keyPages = 0;       // in the keys' PDF (Separate)
     uint32_t seed = 0;      // the set's seed: giving it again makes the set again
-    QStringList files;      // every file written, PDFs first
+    QStringList files;      // every file written, PDFs first, then the CSV
 };
 
 // The fit notice of the set's first version (see WorksheetDocument::

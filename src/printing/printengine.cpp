@@ -3,6 +3,7 @@
 #include "diagnostics/errornumbers.h"
 #include "diagnostics/errorreport.h"
 #include "diagnostics/guardedsteps.h"
+#include "page/pagemodel.h"
 #include "page/pagerenderer.h"
 #include "worksheets/worksheetdocument.h"
 
@@ -49,7 +50,8 @@ int16_t CopyCount(const QString& text)
     return whole < 0 ? 0 : int16_t(whole);
 }
 
-void PrintRoutines(QPainter& painter, const WorksheetDocument& document, const PrintableArea& area)
+void PrintRoutines(QPainter& painter, const WorksheetDocument& document, const PageModel& page,
+                   const PrintableArea& area)
 {
     if (!painter.isActive())
         return;
@@ -69,7 +71,7 @@ void PrintRoutines(QPainter& painter, const WorksheetDocument& document, const P
                                       ErrorNumber::OutOfMemory, SystemOutOfMemory}};
     RunGuardedSteps(procedure, {Always([&] {
                         painter.resetTransform();
-                        RenderPage(painter, document.page(), options);
+                        RenderPage(painter, page, options);
                     })});
 }
 
@@ -108,18 +110,16 @@ bool PrintJob::BeginPage(const WorksheetDocument& document)
     return true;
 }
 
-bool PrintJob::Print(WorksheetDocument& document, PrintPart part, int copies)
+bool PrintJob::Print(const WorksheetDocument& document, PrintPart part, int copies)
 {
     if (copies <= 0)
         return !mFailed;
-    if (part == PrintPart::AnswerKey)
-        document.Answers();
-    else
-        document.ClearAnswers();
+    const std::unique_ptr<PageModel> page =
+        part == PrintPart::AnswerKey ? document.AnswerKeyPage() : document.WorksheetPage();
     for (int i = 0; i < copies; ++i) {
         if (!BeginPage(document))
             return false;
-        PrintRoutines(mPainter, document, mDevice.Area());
+        PrintRoutines(mPainter, document, *page, mDevice.Area());
         ++mPages;
     }
     return true;
@@ -132,7 +132,7 @@ int PrintJob::End()
     return mPages;
 }
 
-int PrintData(WorksheetDocument* document, PrintDevice& device, const QString& worksheetCopies,
+int PrintData(const WorksheetDocument* document, PrintDevice& device, const QString& worksheetCopies,
               const QString& answerKeyCopies)
 {
     if (!document)
@@ -142,7 +142,5 @@ int PrintData(WorksheetDocument* document, PrintDevice& device, const QString& w
     PrintJob job(device);
     if (job.Print(*document, PrintPart::Worksheet, worksheets))
         job.Print(*document, PrintPart::AnswerKey, answerKeys);
-    const int pages = job.End();
-    document->ClearAnswers();
-    return pages;
+    return job.End();
 }

@@ -128,16 +128,35 @@ void WorksheetDocument::ApplyHeaderFooter(bool applyingEdit)
     SetupHdrFtr(mPage, WS, quote, CurrentDate());
 }
 
+void WorksheetDocument::ShowAnswerKey(PageModel& page, bool shown) const
+{
+    ShowAnswerKeyMarker(shown, WS.HdrFtr().Picture().blnVisible, page, WS.Page().sngWrkSpcRight);
+}
+
 void WorksheetDocument::Answers()
 {
     mAnswersShown = true;
-    ShowAnswerKeyMarker(true, WS.HdrFtr().Picture().blnVisible, mPage, WS.Page().sngWrkSpcRight);
+    ShowAnswerKey(mPage, true);
 }
 
 void WorksheetDocument::ClearAnswers()
 {
     mAnswersShown = false;
-    ShowAnswerKeyMarker(false, WS.HdrFtr().Picture().blnVisible, mPage, WS.Page().sngWrkSpcRight);
+    ShowAnswerKey(mPage, false);
+}
+
+std::unique_ptr<PageModel> WorksheetDocument::AnswerKeyPage() const
+{
+    std::unique_ptr<PageModel> copy = mPage.Copy();
+    ShowAnswerKey(*copy, true);
+    return copy;
+}
+
+std::unique_ptr<PageModel> WorksheetDocument::WorksheetPage() const
+{
+    std::unique_ptr<PageModel> copy = mPage.Copy();
+    ShowAnswerKey(*copy, false);
+    return copy;
 }
 
 void WorksheetDocument::ApplyFontSettings()

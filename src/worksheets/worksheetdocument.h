@@ -10,6 +10,7 @@
 #include "page/pagemodel.h"
 #include "worksheets/optiondescription.h"
 #include "worksheets/questionfit.h"
+#include "worksheets/questionrows.h"
 #include "worksheets/panelcontrols.h"
 #include "settings/worksheetenvironment.h"
 #include "settings/worksheetsettings.h"
@@ -19,6 +20,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
 class WorksheetDocument {
 public:
@@ -100,9 +102,13 @@ public:
     void SetPaper(int16_t paperSizeCode);
 
     // The answer key on the page, and its mark.
-    virtual void Answers();
-    virtual void ClearAnswers();
+    void Answers();
+    void ClearAnswers();
     bool AnswersShown() const { return mAnswersShown; }
+    // Copies of the page with the answer key shown, or hidden, for the
+    // printer: what a window shows is never changed by a printout.
+    std::unique_ptr<PageModel> AnswerKeyPage() const;
+    std::unique_ptr<PageModel> WorksheetPage() const;
 
     void ApplyFontSettings();
     void ApplyFontColors();
@@ -144,10 +150,18 @@ public:
     // empty when they fit.
     QString FitNotice();
 
+    // The questions on the page and their answers, in the page's order;
+    // none for a type without questions.
+    virtual QuestionTable QuestionRows() const { return {}; }
+
     // Numbered trace lines ("LoadWorksheet 3") for this type.
     virtual bool WritesTrace() const { return false; }
 
 protected:
+    // Shows or hides the answer key and its mark on page, the document's
+    // own or a copy of it. Types show their answers, then call this.
+    virtual void ShowAnswerKey(PageModel& page, bool shown) const;
+
     // The parts of each question on the page, for the fit check; nothing
     // for a type that is not checked.
     virtual std::vector<QuestionParts> FitQuestions() const { return {}; }

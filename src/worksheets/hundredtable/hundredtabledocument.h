@@ -33,6 +33,9 @@ public:
 
     int GridSize() const override;
 
+    // A row for every hidden number: "square 12", counted row by row.
+    QuestionTable QuestionRows() const override;
+
     QList<PanelControl> PanelControls() const override;
     bool SetPanelControl(const PanelControl& control) override;
 

@@ -83,16 +83,13 @@ void MatchUpDocument::AdjustLayout()
     FinalLayout();
 }
 
-void MatchUpDocument::Answers()
+void MatchUpDocument::ShowAnswerKey(PageModel& page, bool shown) const
 {
-    MatchUp::Answers(page(), QuestionCount());
-    WorksheetDocument::Answers();
-}
-
-void MatchUpDocument::ClearAnswers()
-{
-    MatchUp::ClearAnswers(page(), QuestionCount());
-    WorksheetDocument::ClearAnswers();
+    if (shown)
+        MatchUp::Answers(page, QuestionCount());
+    else
+        MatchUp::ClearAnswers(page, QuestionCount());
+    WorksheetDocument::ShowAnswerKey(page, shown);
 }
 
 void MatchUpDocument::setOptions(const MatchUpOptions& options)

@@ -49,8 +49,6 @@ public:
     void FinalLayout() override;
     // After a header or footer edit: the answers again, then the layout.
     void AdjustLayout() override;
-    void Answers() override;
-    void ClearAnswers() override;
 
     // A matching style was chosen: the key hidden, the style applied; the
     // questions, the shuffle and the places stay.
@@ -58,10 +56,13 @@ public:
 
     void NumberChanged(PageElement& label) override;
 
+    QuestionTable QuestionRows() const override;
+
     QList<PanelControl> PanelControls() const override;
     bool SetPanelControl(const PanelControl& control) override;
 
 protected:
+    void ShowAnswerKey(PageModel& page, bool shown) const override;
     std::vector<QuestionParts> FitQuestions() const override;
     void LoadControls() override;
     void PrepareWorksheet() override;

@@ -50,16 +50,13 @@ void QuickFactsDocument::FinalLayout()
     ReportOptionsChanged();
 }
 
-void QuickFactsDocument::Answers()
+void QuickFactsDocument::ShowAnswerKey(PageModel& page, bool shown) const
 {
-    QuickFacts::Answers(page(), WS);
-    WorksheetDocument::Answers();
-}
-
-void QuickFactsDocument::ClearAnswers()
-{
-    QuickFacts::ClearAnswers(page(), WS);
-    WorksheetDocument::ClearAnswers();
+    if (shown)
+        QuickFacts::Answers(page, WS);
+    else
+        QuickFacts::ClearAnswers(page, WS);
+    WorksheetDocument::ShowAnswerKey(page, shown);
 }
 
 void QuickFactsDocument::setOptions(const QuickFactsOptions& options)

@@ -42,8 +42,6 @@ public:
 
     void Generate() override;
     void FinalLayout() override;
-    void Answers() override;
-    void ClearAnswers() override;
 
     // "Answer Line" changed: shows or hides the lines without a re-layout.
     void SetAnswerLine(bool shown);
@@ -52,10 +50,13 @@ public:
 
     void NumberChanged(PageElement& label) override;
 
+    QuestionTable QuestionRows() const override;
+
     QList<PanelControl> PanelControls() const override;
     bool SetPanelControl(const PanelControl& control) override;
 
 protected:
+    void ShowAnswerKey(PageModel& page, bool shown) const override;
     std::vector<QuestionParts> FitQuestions() const override;
     void LoadControls() override;
     void PrepareWorksheet() override;

@@ -71,17 +71,11 @@ bool NumberTableDocument::ElementClicked(PageElement& element)
     return true;
 }
 
-void NumberTableDocument::Answers()
+void NumberTableDocument::ShowAnswerKey(PageModel& page, bool shown) const
 {
-    ColorHiddenNumbers(page(), NumberArray(), NumberCount(),
-                       GetAnswerColor(environment().AnswerColor, WS.Font().lngColor));
-    WorksheetDocument::Answers();
-}
-
-void NumberTableDocument::ClearAnswers()
-{
-    ColorHiddenNumbers(page(), NumberArray(), NumberCount(), ColorWhite);
-    WorksheetDocument::ClearAnswers();
+    ColorHiddenNumbers(page, NumberArray(), NumberCount(),
+                       shown ? GetAnswerColor(environment().AnswerColor, WS.Font().lngColor) : ColorWhite);
+    WorksheetDocument::ShowAnswerKey(page, shown);
 }
 
 void NumberTableDocument::FontColorsApplied()

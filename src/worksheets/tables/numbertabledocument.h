@@ -42,9 +42,6 @@ public:
     // when shown.
     bool ElementClicked(PageElement& element) override;
 
-    // The hidden numbers in the answer colour, or white again.
-    void Answers() override;
-    void ClearAnswers() override;
     // A fresh table, then the gaps (and for the tables the scramble) the
     // options ask for.
     void Generate() override;
@@ -72,6 +69,8 @@ protected:
     // rows and columns).
     virtual void NewArrangement() { FreshTable(); }
 
+    // The hidden numbers in the answer colour, or white again.
+    void ShowAnswerKey(PageModel& page, bool shown) const override;
     void WorkSpaceChanged() override { LayoutTableGrid(); }
     // The panel's last rows, the same on both tables: the three hide and
     // show buttons, the tip and the empty "Options" tab's text.

@@ -43,6 +43,10 @@ public:
 
     int GridSize() const override { return TableSize(mOptions.Kind); }
 
+    // A row for every hidden number: "7 × 8" from its row's and column's
+    // factors and the corner's sign.
+    QuestionTable QuestionRows() const override;
+
     // Also: a row factor hides its row, a column factor its column.
     bool ElementClicked(PageElement& element) override;
 

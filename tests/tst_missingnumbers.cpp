@@ -288,11 +288,15 @@ void TestMissingNumbers::theKeyFillsEachBlank()
     const int n = document.WS.Page().intQuestions;
     QCOMPARE(n, QuestionsOnSheet(options));
     QVERIFY2(document.Fit().Fits == fits, qPrintable(document.FitNotice()));
+    const QuestionTable rows = document.QuestionRows();
+    QCOMPARE(int(rows.Rows.size()), n);
     document.Answers();
     for (int i = 1; i <= n; ++i) {
         const std::optional<Sentence> s = ReadSentence(page, i);
         QVERIFY(s);
         QVERIFY(s->True());
+        QCOMPARE(rows.Rows[i - 1].Question, s->Text(document.environment().Signs));
+        QCOMPARE(rows.Rows[i - 1].Answer, QString::number(s->Missing()));
         const PageElement& answer = page.label(Elements::Answer, i);
         QVERIFY(answer.Visible);
         QCOMPARE(answer.Caption, QString::number(s->Missing()));

@@ -53,6 +53,15 @@ std::vector<QuestionParts> MissingNumbersDocument::FitQuestions() const
     return MissingNumbers::FitParts(page(), WS.Page().intQuestions);
 }
 
+QuestionTable MissingNumbersDocument::QuestionRows() const
+{
+    QuestionTable table;
+    for (int i = 1; i <= std::clamp<int>(WS.Page().intQuestions, 0, MaxQuestions); ++i)
+        if (const std::optional<Sentence> s = ReadSentence(page(), i))
+            table.Add(s->Text(environment().Signs), QString::number(s->Missing()));
+    return table;
+}
+
 namespace {
 QList<int> Canonical(QList<int> values)
 {

@@ -46,6 +46,9 @@ public:
         return false;
     }
 
+    // "3 + __ = 7" with its missing number.
+    QuestionTable QuestionRows() const override;
+
     QList<PanelControl> PanelControls() const override;
     bool SetPanelControl(const PanelControl& control) override;
 

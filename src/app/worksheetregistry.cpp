@@ -5,6 +5,7 @@
 #include "worksheets/ui/hundredtableform.h"
 #include "worksheets/ui/longdivisionform.h"
 #include "worksheets/ui/matchupform.h"
+#include "worksheets/ui/missingnumbersform.h"
 #include "worksheets/ui/quickfactsform.h"
 #include "worksheets/ui/tablesform.h"
 #include "worksheets/ui/worksheetform.h"
@@ -117,6 +118,7 @@ void RegisterWorksheetWindows()
     Register<LongDivisionForm, LongDivisionDocument>();
     Register<TablesForm, TablesDocument>();
     Register<HundredTableForm, HundredTableDocument>();
+    Register<MissingNumbersForm, MissingNumbersDocument>();
 }
 
 WorksheetForm* LoadNewWorksheet(const QString& key, const WorksheetFileRecord* record)

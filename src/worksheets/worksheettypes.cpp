@@ -4,6 +4,7 @@
 #include "worksheets/hundredtable/hundredtabledocument.h"
 #include "worksheets/longdivision/longdivisiondocument.h"
 #include "worksheets/matchup/matchupdocument.h"
+#include "worksheets/missingnumbers/missingnumbersdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
 #include "worksheets/tables/tablesdocument.h"
 
@@ -56,6 +57,9 @@ const QList<WorksheetTypeInfo>& WorksheetTypes::All()
                              QStringLiteral("Basic Operations Match-Up.htm")),
         Row<LongDivisionDocument>(QStringLiteral("Long Division"), QStringLiteral("Long Division"),
                                   QStringLiteral("Long Division"), NumberOperations, QStringLiteral("Long Division.htm")),
+        Row<MissingNumbersDocument>(QStringLiteral("Missing Numbers"), QStringLiteral("Missing Numbers"),
+                                    QStringLiteral("Missing Numbers"), NumberOperations,
+                                    QStringLiteral("Missing Numbers.htm")),
         Row<TablesDocument>(QString(), QStringLiteral("Multiplication and Addition Tables"),
                             QStringLiteral("Multiplication and Addition Tables"), TablesDrills,
                             QStringLiteral("Tables.htm")),

@@ -53,16 +53,10 @@ void ColumnArithmeticDocument::FinalLayout()
     ReportOptionsChanged();
 }
 
-void ColumnArithmeticDocument::Answers()
+void ColumnArithmeticDocument::ShowAnswerKey(PageModel& page, bool shown) const
 {
-    ShowAnswers(page(), WS.Page().intQuestions, mOptions, true);
-    WorksheetDocument::Answers();
-}
-
-void ColumnArithmeticDocument::ClearAnswers()
-{
-    ShowAnswers(page(), WS.Page().intQuestions, mOptions, false);
-    WorksheetDocument::ClearAnswers();
+    ShowAnswers(page, WS.Page().intQuestions, mOptions, shown);
+    WorksheetDocument::ShowAnswerKey(page, shown);
 }
 
 std::vector<QuestionParts> ColumnArithmeticDocument::FitQuestions() const

@@ -46,16 +46,10 @@ void LongDivisionDocument::FinalLayout()
     ReportOptionsChanged();
 }
 
-void LongDivisionDocument::Answers()
+void LongDivisionDocument::ShowAnswerKey(PageModel& page, bool shown) const
 {
-    LongDivision::Answers(page(), WS, true);
-    WorksheetDocument::Answers();
-}
-
-void LongDivisionDocument::ClearAnswers()
-{
-    LongDivision::Answers(page(), WS, false);
-    WorksheetDocument::ClearAnswers();
+    LongDivision::Answers(page, WS, shown);
+    WorksheetDocument::ShowAnswerKey(page, shown);
 }
 
 std::vector<QuestionParts> LongDivisionDocument::FitQuestions() const

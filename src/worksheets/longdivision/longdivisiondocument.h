@@ -39,13 +39,13 @@ public:
 
     void Generate() override;
     void FinalLayout() override;
-    void Answers() override;
-    void ClearAnswers() override;
+    QuestionTable QuestionRows() const override;
 
     QList<PanelControl> PanelControls() const override;
     bool SetPanelControl(const PanelControl& control) override;
 
 protected:
+    void ShowAnswerKey(PageModel& page, bool shown) const override;
     std::vector<QuestionParts> FitQuestions() const override;
     void LoadControls() override;
     void FinishFromFile() override;

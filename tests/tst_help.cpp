@@ -181,6 +181,7 @@ void TestHelp::pageIsFoundByItsNameWithBlanks_data()
                               << QStringLiteral("Basic Operations Match-Up");
     QTest::newRow("tables") << QStringLiteral("Tables.htm") << QStringLiteral("Multiplication and Addition Tables");
     QTest::newRow("hundred table") << QStringLiteral("Hundred Table.htm") << QStringLiteral("Hundred Table");
+    QTest::newRow("missing numbers") << QStringLiteral("Missing Numbers.htm") << QStringLiteral("Missing Numbers");
     QTest::newRow("header and footer") << QStringLiteral("Customize the Header and Footer.htm")
                                        << QStringLiteral("Customize the Header and Footer");
     QTest::newRow("picture") << QStringLiteral("Change Picture.htm") << QStringLiteral("Change Picture");

@@ -1,8 +1,11 @@
 #include "app/worksheetregistry.h"
 
 #include "diagnostics/trace.h"
+#include "worksheets/ui/columnarithmeticform.h"
 #include "worksheets/ui/hundredtableform.h"
+#include "worksheets/ui/longdivisionform.h"
 #include "worksheets/ui/matchupform.h"
+#include "worksheets/ui/missingnumbersform.h"
 #include "worksheets/ui/quickfactsform.h"
 #include "worksheets/ui/tablesform.h"
 #include "worksheets/ui/worksheetform.h"
@@ -110,9 +113,12 @@ void RegisterWorksheetWindows()
 {
     // One line a worksheet type.
     Register<QuickFactsForm, QuickFactsDocument>();
+    Register<ColumnArithmeticForm, ColumnArithmeticDocument>();
     Register<MatchUpForm, MatchUpDocument>();
+    Register<LongDivisionForm, LongDivisionDocument>();
     Register<TablesForm, TablesDocument>();
     Register<HundredTableForm, HundredTableDocument>();
+    Register<MissingNumbersForm, MissingNumbersDocument>();
 }
 
 WorksheetForm* LoadNewWorksheet(const QString& key, const WorksheetFileRecord* record)

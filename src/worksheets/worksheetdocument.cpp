@@ -174,6 +174,7 @@ void WorksheetDocument::ApplyFontColors()
 void WorksheetDocument::ApplyLineSettings()
 {
     ::ApplyLineSettings(mPage, WS);
+    LinesApplied();
 }
 
 ShownHeaderFooter WorksheetDocument::ShownLabels() const

@@ -179,6 +179,8 @@ protected:
     virtual void WorkSpaceChanged() {}
     // The font colours were just given to the page's text.
     virtual void FontColorsApplied() {}
+    // The line colour and widths were just given to every line.
+    virtual void LinesApplied() {}
 
     void ReportOptionsChanged()
     {

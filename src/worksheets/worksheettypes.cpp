@@ -1,7 +1,10 @@
 #include "worksheets/worksheettypes.h"
 
+#include "worksheets/columnarithmetic/columnarithmeticdocument.h"
 #include "worksheets/hundredtable/hundredtabledocument.h"
+#include "worksheets/longdivision/longdivisiondocument.h"
 #include "worksheets/matchup/matchupdocument.h"
+#include "worksheets/missingnumbers/missingnumbersdocument.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
 #include "worksheets/tables/tablesdocument.h"
 
@@ -46,9 +49,17 @@ const QList<WorksheetTypeInfo>& WorksheetTypes::All()
     static const QList<WorksheetTypeInfo> types = {
         Row<QuickFactsDocument>(QStringLiteral("Quick Facts"), QStringLiteral("Quick Facts"),
                                 QStringLiteral("Quick Facts"), NumberOperations, QStringLiteral("Quick Facts.htm")),
+        Row<ColumnArithmeticDocument>(QStringLiteral("Column Arithmetic"), QStringLiteral("Column Arithmetic"),
+                                      QStringLiteral("Column Arithmetic"), NumberOperations,
+                                      QStringLiteral("Column Arithmetic.htm")),
         Row<MatchUpDocument>(QStringLiteral("Basic Operations Match-Up"), QStringLiteral("Basic Operations Match-Up"),
                              QStringLiteral("Basic Operations Match-Up"), NumberOperations,
                              QStringLiteral("Basic Operations Match-Up.htm")),
+        Row<LongDivisionDocument>(QStringLiteral("Long Division"), QStringLiteral("Long Division"),
+                                  QStringLiteral("Long Division"), NumberOperations, QStringLiteral("Long Division.htm")),
+        Row<MissingNumbersDocument>(QStringLiteral("Missing Numbers"), QStringLiteral("Missing Numbers"),
+                                    QStringLiteral("Missing Numbers"), NumberOperations,
+                                    QStringLiteral("Missing Numbers.htm")),
         Row<TablesDocument>(QString(), QStringLiteral("Multiplication and Addition Tables"),
                             QStringLiteral("Multiplication and Addition Tables"), TablesDrills,
                             QStringLiteral("Tables.htm")),

@@ -1,0 +1,139 @@
+// The Missing Numbers options described once: the command line, presets
+// and the options map all come from here.
+
+#include "worksheets/missingnumbers/missingnumbersdocument.h"
+#include "worksheets/optionfields.h"
+
+using namespace MissingNumbers;
+
+namespace {
+
+using Field = OptionField<MissingNumbersOptions>;
+
+const QList<QStringList> Blanks = {{QStringLiteral("answer")},
+                                   {QStringLiteral("first")},
+                                   {QStringLiteral("second")},
+                                   {QStringLiteral("mixed")}};
+const QList<QStringList> Styles = {{QStringLiteral("box")}, {QStringLiteral("line")}};
+const QList<QStringList> Numberings = {
+    {QStringLiteral("none")},
+    {QStringLiteral("rows"), QStringLiteral("row"), QStringLiteral("by-row")},
+    {QStringLiteral("columns"), QStringLiteral("column"), QStringLiteral("by-column")}};
+
+int IndexOfWord(const QList<QStringList>& choices, const QVariant& value)
+{
+    for (int i = 0; i < choices.size(); ++i)
+        if (choices[i].value(0) == value.toString())
+            return i;
+    return 0;
+}
+
+Field ValuesField(const char* name, QList<int> MissingNumbersOptions::*values, const QString& help)
+{
+    return Field{NumberSetOption(QLatin1String(name), 0, MaxValue, help),
+                 [values](const MissingNumbersOptions& o) { return QVariant(IntList(o.*values)); },
+                 [values](MissingNumbersOptions& o, const QVariant& v) { o.*values = ToIntList(v); }};
+}
+
+Field ShareField(const char* name, BlankPlace place, const QString& help)
+{
+    const size_t k = size_t(place);
+    return Field{NumberOption(QLatin1String(name), 0, 100, help),
+                 [k](const MissingNumbersOptions& o) { return QVariant(o.Shares[k]); },
+                 [k](MissingNumbersOptions& o, const QVariant& v) { o.Shares[k] = v.toInt(); }};
+}
+
+}  // namespace
+
+const OptionFields<MissingNumbersOptions>& MissingNumbersDocument::Fields()
+{
+    static const OptionFields<MissingNumbersOptions> fields = {
+        Field{NumberOption(QStringLiteral("questions"), 1, MaxQuestions,
+                           QStringLiteral("How many questions, 1 to %1; with fact families a multiple of 4 "
+                                          "(default 20).")
+                               .arg(MaxQuestions)),
+              [](const MissingNumbersOptions& o) { return QVariant(int(o.Questions)); },
+              [](MissingNumbersOptions& o, const QVariant& v) { o.Questions = int16_t(v.toInt()); }},
+        Field{ChoiceSetOption(QStringLiteral("operations"), OperationChoices(),
+                              QStringLiteral("The operations, separated by commas: addition, subtraction, "
+                                             "multiplication, division (or + - x /), or all (default addition, "
+                                             "subtraction).")),
+              [](const MissingNumbersOptions& o) {
+                  QStringList names;
+                  for (int i = 0; i < QuickFactOperationCount; ++i)
+                      if (o.Operations[size_t(i)])
+                          names << OperationChoices()[i].first();
+                  return QVariant(names);
+              },
+              [](MissingNumbersOptions& o, const QVariant& v) {
+                  const QStringList names = v.toStringList();
+                  for (int i = 0; i < QuickFactOperationCount; ++i)
+                      o.Operations[size_t(i)] = names.contains(OperationChoices()[i].first());
+              }},
+        ValuesField("first-values", &MissingNumbersOptions::FirstValues,
+                    QStringLiteral("The first numbers (the divisors of a division), 0 to %1: numbers and "
+                                   "ranges such as 1-10 or 10-99 (default 1-10).")
+                        .arg(MaxValue)),
+        ValuesField("second-values", &MissingNumbersOptions::SecondValues,
+                    QStringLiteral("The second numbers (the quotients of a division), 0 to %1, written like "
+                                   "the first values (default 1-10).")
+                        .arg(MaxValue)),
+        Field{NumberOption(QStringLiteral("sum-limit"), 1, 2 * MaxValue,
+                           QStringLiteral("Keep every sum at or below N, or none (default none)."),
+                           {QStringLiteral("none")}),
+              [](const MissingNumbersOptions& o) {
+                  return o.SumLimit > 0 ? QVariant(o.SumLimit) : QVariant(QStringLiteral("none"));
+              },
+              [](MissingNumbersOptions& o, const QVariant& v) {
+                  o.SumLimit = v.typeId() == QMetaType::Int ? v.toInt() : 0;
+              }},
+        Field{ChoiceOption(QStringLiteral("blank"), Blanks,
+                           QStringLiteral("Which number is missing: the answer, the first or the second number, "
+                                          "or mixed in the blank shares (default mixed).")),
+              [](const MissingNumbersOptions& o) { return Blanks.value(int(o.Blank)).value(0); },
+              [](MissingNumbersOptions& o, const QVariant& v) { o.Blank = BlankPlace(IndexOfWord(Blanks, v)); }},
+        ShareField("share-answer", BlankPlace::Answer,
+                   QStringLiteral("On a mixed sheet, the share of blank answers, 0 to 100 (default 20).")),
+        ShareField("share-first", BlankPlace::First,
+                   QStringLiteral("On a mixed sheet, the share of blank first numbers, 0 to 100 (default 40).")),
+        ShareField("share-second", BlankPlace::Second,
+                   QStringLiteral("On a mixed sheet, the share of blank second numbers, 0 to 100 (default 40).")),
+        Field{FlagOption(QStringLiteral("fact-families"),
+                         QStringLiteral("Questions in groups of the four related facts of one triple "
+                                        "(default no).")),
+              [](const MissingNumbersOptions& o) { return QVariant(o.FactFamilies); },
+              [](MissingNumbersOptions& o, const QVariant& v) { o.FactFamilies = v.toBool(); }},
+        Field{ChoiceOption(QStringLiteral("blank-style"), Styles,
+                           QStringLiteral("The blank drawn as a box or a line (default box).")),
+              [](const MissingNumbersOptions& o) { return Styles.value(int(o.Style)).value(0); },
+              [](MissingNumbersOptions& o, const QVariant& v) { o.Style = BlankStyle(IndexOfWord(Styles, v)); }},
+        Field{ChoiceOption(QStringLiteral("numbering"), Numberings,
+                           QStringLiteral("Number the questions row by row, column by column, or not at all "
+                                          "(default rows).")),
+              [](const MissingNumbersOptions& o) { return Numberings.value(o.Numbering).value(0); },
+              [](MissingNumbersOptions& o, const QVariant& v) { o.Numbering = int16_t(IndexOfWord(Numberings, v)); }},
+    };
+    return fields;
+}
+
+OptionsDescription MissingNumbersDocument::DescribeOptions() const
+{
+    return Fields().description();
+}
+
+QVariantMap MissingNumbersDocument::OptionsMap() const
+{
+    return Fields().toMap(mOptions);
+}
+
+QString MissingNumbersDocument::SetOptionsMap(const QVariantMap& values)
+{
+    MissingNumbersOptions changed = mOptions;
+    const QString error = Fields().setAll(changed, values);
+    if (!error.isEmpty())
+        return error;
+    if (values.contains(QStringLiteral("numbering")))
+        WS.Page().intNumbering = changed.Numbering;
+    setOptions(changed);
+    return QString();
+}

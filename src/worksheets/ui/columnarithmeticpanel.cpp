@@ -1,0 +1,134 @@
+#include "worksheets/ui/columnarithmeticpanel.h"
+
+#include "worksheets/ui/numberbox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T>
+T* named(T* widget, const QString& name, int index = -1)
+{
+    widget->setObjectName(name);
+    if (index >= 0)
+        widget->setProperty("index", index);
+    return widget;
+}
+
+QGroupBox* optionFrame(const QString& title, const QString& name, const QStringList& captions,
+                       QList<QRadioButton*>& options)
+{
+    auto* frame = new QGroupBox(title);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(6, 2, 6, 2);
+    column->setSpacing(0);
+    for (int i = 0; i < captions.size(); ++i) {
+        QRadioButton* option = named(new QRadioButton(captions[i], frame), name, i);
+        options.append(option);
+        column->addWidget(option);
+    }
+    return frame;
+}
+
+NumberBox* numberBox(QWidget* parent, const QString& name, int low, int high, const QString& tip)
+{
+    NumberBox* box = named(new NumberBox(parent), name, 0);
+    box->setMaxLength(2);
+    box->setAlignment(Qt::AlignCenter);
+    box->setMaximumWidth(32);
+    box->setToolTip(tip);
+    box->setChangeRule([low, high](const QString& text) {
+        return NumberBox::ClampRule(text, low, high, QString::number(low));
+    });
+    return box;
+}
+
+} // namespace
+
+void ColumnArithmeticControls::build(QFrame* settingsTab, QFrame* optionsTab)
+{
+    auto* settings = new QVBoxLayout(settingsTab);
+    settings->setContentsMargins(4, 4, 4, 4);
+    settings->setSpacing(4);
+
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(new QLabel(QStringLiteral("Questions:"), settingsTab));
+    txtQuestions = numberBox(settingsTab, QStringLiteral("txtQuestions"), 1, ColumnArithmetic::MaxQuestions,
+                             QStringLiteral("Number of questions, 1 to 60."));
+    countRow->addWidget(txtQuestions);
+    countRow->addStretch();
+    settings->addLayout(countRow);
+
+    auto* digitsFrame = named(new QGroupBox(QStringLiteral("Digits"), settingsTab), QStringLiteral("fraDigits"));
+    auto* grid = new QGridLayout(digitsFrame);
+    grid->setContentsMargins(4, 2, 4, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(new QLabel(QStringLiteral("First"), digitsFrame), 0, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Second"), digitsFrame), 0, 2, Qt::AlignHCenter);
+    // Short captions: the panel is narrow and the digit boxes share the row.
+    const QStringList names = {QStringLiteral("Add"), QStringLiteral("Subtract"), QStringLiteral("Multiply")};
+    for (int k = 0; k < ColumnOperationCount; ++k) {
+        const ColumnOperation operation = ColumnOperation(k);
+        QCheckBox* check = named(new QCheckBox(names[k], digitsFrame), QStringLiteral("chkOperations"), k);
+        chkOperations.append(check);
+        grid->addWidget(check, k + 1, 0);
+        for (bool first : {true, false}) {
+            QComboBox* box = named(new QComboBox(digitsFrame),
+                                   first ? QStringLiteral("cboFirstDigits") : QStringLiteral("cboSecondDigits"), k);
+            const int most = first ? ColumnArithmetic::MaxFirstDigits(operation)
+                                   : ColumnArithmetic::MaxSecondDigits(operation);
+            for (int d = 1; d <= most; ++d)
+                box->addItem(QString::number(d));
+            box->setMaximumWidth(44);
+            box->setToolTip(first ? QStringLiteral("Digits of the first number.")
+                                  : QStringLiteral("Digits of the second number."));
+            (first ? cboFirstDigits : cboSecondDigits).append(box);
+            grid->addWidget(box, k + 1, first ? 1 : 2);
+        }
+    }
+    settings->addWidget(digitsFrame);
+
+    settings->addWidget(optionFrame(QStringLiteral("Carrying and Borrowing"), QStringLiteral("optRegrouping"),
+                                    {QStringLiteral("Never"), QStringLiteral("Sometimes"), QStringLiteral("Always"),
+                                     QStringLiteral("In every column")},
+                                    optRegrouping));
+    lblProblem = named(new QLabel(settingsTab), QStringLiteral("lblProblem"));
+    lblProblem->setWordWrap(true);
+    lblProblem->setStyleSheet(QStringLiteral("color: #b00000"));
+    settings->addWidget(lblProblem);
+    settings->addStretch();
+
+    auto* options = new QVBoxLayout(optionsTab);
+    options->setContentsMargins(4, 4, 4, 4);
+    options->setSpacing(4);
+    chkCarryBoxes = named(new QCheckBox(QStringLiteral("Carry boxes"), optionsTab), QStringLiteral("chkCarryBoxes"), 0);
+    chkCarryBoxes->setToolTip(QStringLiteral("Small boxes above the columns for carries and borrows."));
+    chkGrid = named(new QCheckBox(QStringLiteral("Grid"), optionsTab), QStringLiteral("chkGrid"), 0);
+    chkGrid->setToolTip(QStringLiteral("Light squares behind the digits."));
+    options->addWidget(chkCarryBoxes);
+    options->addWidget(chkGrid);
+    auto* perRow = new QHBoxLayout;
+    chkQuestionsPerRow = named(new QCheckBox(QStringLiteral("Questions per row:"), optionsTab),
+                               QStringLiteral("chkQuestionsPerRow"), 0);
+    txtQuestionsPerRow = numberBox(optionsTab, QStringLiteral("txtQuestionsPerRow"), 1, 9,
+                                   QStringLiteral("Questions in one row, 1 to 9."));
+    perRow->addWidget(chkQuestionsPerRow);
+    perRow->addWidget(txtQuestionsPerRow);
+    perRow->addStretch();
+    options->addLayout(perRow);
+    options->addWidget(optionFrame(QStringLiteral("Numbering"), QStringLiteral("optNumbering"),
+                                   {QStringLiteral("None"), QStringLiteral("By Row"), QStringLiteral("By Column")},
+                                   optNumbering));
+    options->addWidget(optionFrame(QStringLiteral("Distribution of Operations"), QStringLiteral("optQuestionMix"),
+                                   {QStringLiteral("Random"), QStringLiteral("By Row")}, optQuestionMix));
+    options->addStretch();
+}

@@ -1,0 +1,211 @@
+#include "worksheets/ui/missingnumbersform.h"
+
+#include "settings/globals.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+MissingNumbersForm::MissingNumbersForm(QWidget* parent)
+    : WorksheetForm(std::make_unique<MissingNumbersDocument>(WorksheetEnvironment()), parent)
+{
+    setObjectName(QStringLiteral("frmMissingNumbers"));
+    build();
+    connectHandlers();
+}
+
+namespace {
+
+template <typename T>
+T* named(T* widget, const char* name, int index = -1)
+{
+    widget->setObjectName(QLatin1String(name));
+    if (index >= 0)
+        widget->setProperty("index", index);
+    return widget;
+}
+
+QGroupBox* radioGroup(const QString& title, const QStringList& captions, const char* name,
+                      QList<QRadioButton*>& buttons)
+{
+    auto* frame = new QGroupBox(title);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(3, 3, 3, 3);
+    for (int i = 0; i < captions.size(); ++i) {
+        buttons << named(new QRadioButton(captions[i], frame), name, i);
+        layout->addWidget(buttons.last());
+    }
+    return frame;
+}
+
+// A box's text changed only when it differs, so typing keeps its cursor.
+void showText(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+void checkOne(const QList<QRadioButton*>& options, int index)
+{
+    if (index >= 0 && index < options.size())
+        options[index]->setChecked(true);
+}
+
+} // namespace
+
+void MissingNumbersForm::build()
+{
+    txtQuestions = named(new QLineEdit(picControlPanel), "txtQuestions");
+
+    auto* settings = new QVBoxLayout(fraTab[0]);
+    settings->setContentsMargins(3, 3, 3, 3);
+    auto* operations = new QGroupBox(QStringLiteral("Operations"));
+    auto* operationRow = new QHBoxLayout(operations);
+    const QStringList signs = {QStringLiteral("+"), QStringLiteral("\u2212"), QStringLiteral("\u00d7"),
+                               QStringLiteral("\u00f7")};
+    for (int i = 0; i < signs.size(); ++i) {
+        chkOperations << named(new QCheckBox(signs[i], operations), "chkOperations", i);
+        operationRow->addWidget(chkOperations.last());
+    }
+    settings->addWidget(operations);
+
+    auto* numbers = new QFormLayout;
+    txtFirstValues = named(new QLineEdit, "txtFirstValues");
+    txtSecondValues = named(new QLineEdit, "txtSecondValues");
+    txtSumLimit = named(new QLineEdit, "txtSumLimit");
+    const QString valuesTip = QStringLiteral("Numbers and ranges, 0 to 1000: 1-10 or 0,2,5-9 or 10-99");
+    txtFirstValues->setToolTip(valuesTip);
+    txtSecondValues->setToolTip(valuesTip);
+    txtSumLimit->setToolTip(QStringLiteral("Keep every sum at or below this number; empty for no limit"));
+    numbers->addRow(QStringLiteral("First Numbers:"), txtFirstValues);
+    numbers->addRow(QStringLiteral("Second Numbers:"), txtSecondValues);
+    numbers->addRow(QStringLiteral("Limit Sums:"), txtSumLimit);
+    settings->addLayout(numbers);
+
+    settings->addWidget(radioGroup(QStringLiteral("Blank"),
+                                   {QStringLiteral("Answer"), QStringLiteral("First number"),
+                                    QStringLiteral("Second number"), QStringLiteral("Mixed")},
+                                   "optBlank", optBlank));
+    settings->addWidget(new QLabel(QStringLiteral("Mixed shares (answer, first, second):")));
+    auto* shares = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        txtShare << named(new QLineEdit, "txtShare", i);
+        txtShare.last()->setMaximumWidth(40);
+        shares->addWidget(txtShare.last());
+    }
+    txtShare[0]->setToolTip(QStringLiteral("Share of blank answers on a mixed sheet"));
+    txtShare[1]->setToolTip(QStringLiteral("Share of blank first numbers on a mixed sheet"));
+    txtShare[2]->setToolTip(QStringLiteral("Share of blank second numbers on a mixed sheet"));
+    settings->addLayout(shares);
+    chkFactFamilies = named(new QCheckBox(QStringLiteral("Fact families")), "chkFactFamilies");
+    settings->addWidget(chkFactFamilies);
+    settings->addStretch();
+
+    auto* options = new QVBoxLayout(fraTab[1]);
+    options->setContentsMargins(3, 3, 3, 3);
+    options->addWidget(radioGroup(QStringLiteral("Blank Style"), {QStringLiteral("Box"), QStringLiteral("Line")},
+                                  "optBlankStyle", optBlankStyle));
+    options->addWidget(radioGroup(QStringLiteral("Numbering"),
+                                  {QStringLiteral("None"), QStringLiteral("By Row"), QStringLiteral("By Column")},
+                                  "optNumbering", optNumbering));
+    options->addStretch();
+}
+
+void MissingNumbersForm::showOptions()
+{
+    const MissingNumbersOptions& o = missingNumbers().options();
+    if (txtQuestions->text().toInt() != o.Questions)
+        txtQuestions->setText(QString::number(o.Questions));
+    for (int i = 0; i < chkOperations.size(); ++i)
+        chkOperations[i]->setChecked(o.Operations[size_t(i)]);
+    QList<int> shown;
+    if (!MissingNumbersValuesFrom(txtFirstValues->text(), &shown) || shown != o.FirstValues)
+        showText(txtFirstValues, MissingNumbersValuesText(o.FirstValues));
+    if (!MissingNumbersValuesFrom(txtSecondValues->text(), &shown) || shown != o.SecondValues)
+        showText(txtSecondValues, MissingNumbersValuesText(o.SecondValues));
+    if (txtSumLimit->text().toInt() != o.SumLimit)
+        showText(txtSumLimit, o.SumLimit > 0 ? QString::number(o.SumLimit) : QString());
+    checkOne(optBlank, int(o.Blank));
+    for (int i = 0; i < txtShare.size(); ++i) {
+        if (txtShare[i]->text().toInt() != o.Shares[size_t(i)])
+            txtShare[i]->setText(QString::number(o.Shares[size_t(i)]));
+        txtShare[i]->setEnabled(o.Blank == BlankPlace::Mixed);
+    }
+    chkFactFamilies->setChecked(o.FactFamilies);
+    checkOne(optBlankStyle, int(o.Style));
+    checkOne(optNumbering, o.Numbering);
+}
+
+void MissingNumbersForm::regenerate()
+{
+    if (!IsLoading)
+        Generate();
+}
+
+void MissingNumbersForm::connectHandlers()
+{
+    // Typed boxes set their option as they change; the next command uses it.
+    connect(txtQuestions, &QLineEdit::textChanged, this, [this](const QString& text) {
+        bool ok = false;
+        const int questions = text.trimmed().toInt(&ok);
+        if (ok)
+            missingNumbers().SetQuestions(questions);
+    });
+    for (bool first : {true, false})
+        connect(first ? txtFirstValues : txtSecondValues, &QLineEdit::textChanged, this,
+                [this, first](const QString& text) {
+                    QList<int> values;
+                    if (MissingNumbersValuesFrom(text, &values))
+                        missingNumbers().SetValues(first, values);
+                });
+    connect(txtSumLimit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        bool ok = false;
+        const int limit = text.trimmed().toInt(&ok);
+        if (ok || text.trimmed().isEmpty())
+            missingNumbers().SetSumLimit(ok ? limit : 0);
+    });
+    for (int i = 0; i < txtShare.size(); ++i)
+        connect(txtShare[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            bool ok = false;
+            const int share = text.trimmed().toInt(&ok);
+            if (ok)
+                missingNumbers().SetShare(BlankPlace(i), share);
+        });
+    for (int i = 0; i < chkOperations.size(); ++i)
+        connect(chkOperations[i], &QCheckBox::clicked, this, [this, i](bool ticked) {
+            missingNumbers().SetOperation(QuickFactOperation(i), ticked);
+            regenerate();
+        });
+    for (int i = 0; i < optBlank.size(); ++i)
+        connect(optBlank[i], &QRadioButton::clicked, this, [this, i] {
+            missingNumbers().SetBlank(BlankPlace(i));
+            regenerate();
+        });
+    connect(chkFactFamilies, &QCheckBox::clicked, this, [this](bool ticked) {
+        missingNumbers().SetFactFamilies(ticked);
+        regenerate();
+    });
+    for (int i = 0; i < optBlankStyle.size(); ++i)
+        connect(optBlankStyle[i], &QRadioButton::clicked, this, [this, i] {
+            if (!IsLoading)
+                missingNumbers().SetBlankStyle(BlankStyle(i));
+        });
+    for (int i = 0; i < optNumbering.size(); ++i)
+        connect(optNumbering[i], &QRadioButton::clicked, this, [this, i] {
+            if (!IsLoading)
+                missingNumbers().SetNumbering(int16_t(i));
+        });
+}
+
+void MissingNumbersForm::placeTypeControls()
+{
+    const double k = pixelsPerPoint();
+    txtQuestions->setGeometry(int(14.25 * k), int(5.25 * k), int(20.25 * k), int(14.25 * k) + 4);
+    txtQuestions->setToolTip(QStringLiteral("Number of Questions"));
+}

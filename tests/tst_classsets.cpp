@@ -549,13 +549,15 @@ void TestClassSets::commandLinesAreChecked_data()
     QTest::newRow("CSV on print") << args("print a.tmy -o a.pdf --csv a.csv") << "unknown option --csv for print";
     QTest::newRow("CSV without a name") << args("new QuickFacts -o a.pdf --csv=") << "--csv: give the CSV file to write";
     QTest::newRow("no type") << args("new -o a.pdf")
-                             << "new needs a worksheet type first: QuickFacts (\"Quick Facts\"), "
-                                "BasicOperationsMatchUp (\"Basic Operations Match-Up\"), MultiplicationTables, "
+                             << "new needs a worksheet type first: QuickFacts (\"Quick Facts\"), ColumnArithmetic (\"Column "
+                                "Arithmetic\"), BasicOperationsMatchUp (\"Basic Operations Match-Up\"), LongDivision "
+                                "(\"Long Division\"), MissingNumbers (\"Missing Numbers\"), MultiplicationTables, "
                                 "HundredTable";
     QTest::newRow("unknown type") << args("new Sudoku -o a.pdf")
                                   << "unknown worksheet type \"Sudoku\"; the types are QuickFacts (\"Quick Facts\"), "
-                                     "BasicOperationsMatchUp (\"Basic Operations Match-Up\"), MultiplicationTables, "
-                                     "HundredTable";
+                                     "ColumnArithmetic (\"Column Arithmetic\"), BasicOperationsMatchUp (\"Basic "
+                                     "Operations Match-Up\"), LongDivision (\"Long Division\"), MissingNumbers "
+                                     "(\"Missing Numbers\"), MultiplicationTables, HundredTable";
     QTest::newRow("tables") << args("new multiplicationtables -o a.pdf --table 12x12 --scramble both --hide all") << "";
     QTest::newRow("hundred table") << args("new HundredTable -o a.pdf --start -999 --step 9999 --hide random") << "";
     QTest::newRow("table kind") << args("new MultiplicationTables -o a.pdf --table 11x11")

@@ -36,16 +36,13 @@ void MissingNumbersDocument::FinalLayout()
     ReportOptionsChanged();
 }
 
-void MissingNumbersDocument::Answers()
+void MissingNumbersDocument::ShowAnswerKey(PageModel& page, bool shown) const
 {
-    MissingNumbers::Answers(page(), WS);
-    WorksheetDocument::Answers();
-}
-
-void MissingNumbersDocument::ClearAnswers()
-{
-    MissingNumbers::ClearAnswers(page(), WS);
-    WorksheetDocument::ClearAnswers();
+    if (shown)
+        MissingNumbers::Answers(page, WS);
+    else
+        MissingNumbers::ClearAnswers(page, WS);
+    WorksheetDocument::ShowAnswerKey(page, shown);
 }
 
 std::vector<QuestionParts> MissingNumbersDocument::FitQuestions() const

@@ -35,8 +35,6 @@ public:
 
     void Generate() override;
     void FinalLayout() override;
-    void Answers() override;
-    void ClearAnswers() override;
 
     // No number is changed by hand: one changed number would leave its
     // sentence false.
@@ -53,6 +51,7 @@ public:
     bool SetPanelControl(const PanelControl& control) override;
 
 protected:
+    void ShowAnswerKey(PageModel& page, bool shown) const override;
     std::vector<QuestionParts> FitQuestions() const override;
     void LoadControls() override;
     void FinishFromFile() override;

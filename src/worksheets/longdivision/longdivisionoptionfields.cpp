@@ -27,7 +27,7 @@ const OptionFields<LongDivisionOptions>& LongDivisionDocument::Fields()
 {
     static const OptionFields<LongDivisionOptions> fields = {
         Field{NumberOption(QStringLiteral("questions"), 1, MaxLongDivisions,
-                           QStringLiteral("How many questions, 1 to %1 (default 12).").arg(MaxLongDivisions)),
+                           QStringLiteral("How many questions, 1 to %1 (default 9).").arg(MaxLongDivisions)),
               [](const LongDivisionOptions& o) { return QVariant(int(o.Questions)); },
               [](LongDivisionOptions& o, const QVariant& v) { o.Questions = int16_t(v.toInt()); }},
         Field{RangeOption(QStringLiteral("dividend-digits"), MinDividendDigits, MaxDividendDigits,

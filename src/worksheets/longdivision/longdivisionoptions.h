@@ -23,7 +23,7 @@ DivisorSet DivisorsFromTo(int first, int last);
 QList<int> TickedDivisors(const DivisorSet& set);
 
 struct LongDivisionOptions {
-    int16_t Questions = 12;            // txtQuestions(0)
+    int16_t Questions = 9;             // txtQuestions(0); nine fit at the default size
     int16_t DividendDigitsLow = 3;     // txtDividendDigits(0)
     int16_t DividendDigitsHigh = 3;    // txtDividendDigits(1)
     // Divisors from the ticked boxes, or every divisor of a digit count

@@ -20,13 +20,13 @@ PACKAGES=(
   desktop-file-utils shared-mime-info xdg-utils
   # printing to a real queue in tests
   cups cups-client cups-bsd printer-driver-cups-pdf
+  # the Debian package (scripts/package.sh): its manual page is written from
+  # --help, its dependencies found and the package checked as tst_package does
+  python3 dpkg-dev lintian appstream man-db bash-completion
 )
 THOROUGH_PACKAGES=(
   # the fuzzers of tests/fuzz
   clang-14 libclang-rt-14-dev
-  # the Debian package (scripts/package.sh): its manual page is written from
-  # --help, its dependencies found and the package checked as tst_package does
-  python3 dpkg-dev lintian appstream man-db bash-completion
 )
 if [ "${1:-}" = "--thorough" ]; then
   PACKAGES+=("${THOROUGH_PACKAGES[@]}")

@@ -74,6 +74,8 @@ private slots:
     void theKeyFillsEachBlank_data();
     void theKeyFillsEachBlank();
     void thePanelKeepsEveryOption();
+    void blankSharesAreGivenInOrder_data();
+    void blankSharesAreGivenInOrder();
 };
 
 void TestMissingNumbers::sentenceText()
@@ -332,6 +334,40 @@ void TestMissingNumbers::thePanelKeepsEveryOption()
     for (const PanelControl& control : saved.PanelControls())
         QVERIFY2(restored.SetPanelControl(control), qPrintable(control.Name));
     QCOMPARE(restored.OptionsMap(), saved.OptionsMap());
+}
+
+void TestMissingNumbers::blankSharesAreGivenInOrder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Shares>("wanted");  // {-1,..} when refused
+    QTest::newRow("answer, first, second") << "10,30,60" << Shares{10, 30, 60};
+    QTest::newRow("equal shares stay three") << " 40, 40 ,20" << Shares{40, 40, 20};
+    QTest::newRow("all on the second") << "0,0,100" << Shares{0, 0, 100};
+    QTest::newRow("two numbers") << "40,40" << Shares{-1, 0, 0};
+    QTest::newRow("four numbers") << "10,20,30,40" << Shares{-1, 0, 0};
+    QTest::newRow("over 100") << "20,40,101" << Shares{-1, 0, 0};
+    QTest::newRow("a range") << "10-20,30,40" << Shares{-1, 0, 0};
+}
+
+void TestMissingNumbers::blankSharesAreGivenInOrder()
+{
+    QFETCH(QString, text);
+    QFETCH(Shares, wanted);
+    MissingNumbersDocument document{WorksheetEnvironment()};
+    const std::optional<OptionDescription> option = FindOption(document.DescribeOptions(), "blank-shares");
+    QVERIFY(option);
+    QString error;
+    const std::optional<QVariant> value = ParseOptionText(*option, text, &error);
+    if (wanted[0] < 0) {
+        QVERIFY(!value);
+        QCOMPARE(error, QStringLiteral("give 3 numbers from 0 to 100, separated by commas"));
+        QCOMPARE(document.options().Shares, (Shares{20, 40, 40}));
+        return;
+    }
+    QVERIFY2(value, qPrintable(error));
+    QCOMPARE(document.SetOptionsMap({{"blank-shares", *value}}), QString());
+    QCOMPARE(document.options().Shares, wanted);
+    QCOMPARE(OptionValueText(*option, document.OptionsMap().value("blank-shares")), text.remove(' '));
 }
 
 QTEST_MAIN(TestMissingNumbers)

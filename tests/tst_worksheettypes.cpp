@@ -55,6 +55,13 @@ QString OtherValue(const OptionDescription& option, const QVariant& current)
                                                               : QString::number(option.high);
     case OptionKind::Range:
         return QStringLiteral("%1-%2").arg(option.low + 1).arg(option.high - 1);
+    case OptionKind::NumberList: {
+        const QString high = QString::number(option.high);
+        const QString text = QStringList(option.count, high).join(QLatin1Char(','));
+        return current.toList() == QVariantList(option.count, option.high)
+                   ? QStringList(option.count, QString::number(option.low)).join(QLatin1Char(','))
+                   : text;
+    }
     }
     return QString();
 }
@@ -68,6 +75,8 @@ QString OutOfRange(const OptionDescription& option)
         return QString::number(option.high + 1);
     case OptionKind::Range:
         return QStringLiteral("%1-%2").arg(option.low).arg(option.high + 1);
+    case OptionKind::NumberList:
+        return QStringList(option.count, QString::number(option.high + 1)).join(QLatin1Char(','));
     default:
         return QString();
     }

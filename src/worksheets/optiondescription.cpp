@@ -103,6 +103,11 @@ QString SetItemMessage(const OptionDescription& o, const QString& item)
     return QStringLiteral("\"%1\" is not a number or range from %2 to %3").arg(item.trimmed()).arg(o.low).arg(o.high);
 }
 
+QString ListMessage(const OptionDescription& o)
+{
+    return QStringLiteral("give %1 numbers from %2 to %3, separated by commas").arg(o.count).arg(o.low).arg(o.high);
+}
+
 QString ChoiceItemMessage(const OptionDescription& o, const QString& item)
 {
     return QStringLiteral("\"%1\" is not %2").arg(item.trimmed(), Alternatives(FirstWords(o.choices)));
@@ -132,6 +137,8 @@ QString OptionDescription::hint() const
         return noneAllowed ? QStringLiteral("LIST|none") : QStringLiteral("LIST");
     case OptionKind::Range:
         return QStringLiteral("LOW-HIGH");
+    case OptionKind::NumberList:
+        return QStringList(count, QStringLiteral("N")).join(QLatin1Char(','));
     }
     return QString();
 }
@@ -206,6 +213,18 @@ std::optional<QVariant> ParseOptionText(const OptionDescription& o, const QStrin
             return std::nullopt;
         }
         return QVariant(QVariantList{low, high});
+    }
+    case OptionKind::NumberList: {
+        QVariantList numbers;
+        for (const QString& part : text.split(QLatin1Char(','))) {
+            const std::optional<int> n = WholeNumber(part, o.low, o.high);
+            if (!n) {
+                Fail(error, ListMessage(o));
+                return std::nullopt;
+            }
+            numbers << *n;
+        }
+        return CheckOptionValue(o, numbers, error);
     }
     }
     return std::nullopt;
@@ -283,6 +302,21 @@ std::optional<QVariant> CheckOptionValue(const OptionDescription& o, const QVari
         }
         return QVariant(QVariantList{*low, *high});
     }
+    case OptionKind::NumberList: {
+        const QVariantList items = value.toList();
+        QVariantList numbers;
+        for (const QVariant& item : items) {
+            const std::optional<int> n = IntOf(item);
+            if (!n || *n < o.low || *n > o.high)
+                break;
+            numbers << *n;
+        }
+        if (numbers.size() != o.count || items.size() != o.count) {
+            Fail(error, ListMessage(o));
+            return std::nullopt;
+        }
+        return QVariant(numbers);
+    }
     }
     return std::nullopt;
 }
@@ -311,6 +345,12 @@ QString OptionValueText(const OptionDescription& o, const QVariant& value)
     case OptionKind::ChoiceSet: {
         const QStringList words = value.toStringList();
         return words.isEmpty() ? QStringLiteral("none") : words.join(QLatin1Char(','));
+    }
+    case OptionKind::NumberList: {
+        QStringList parts;
+        for (int n : ToIntList(value))
+            parts << QString::number(n);
+        return parts.join(QLatin1Char(','));
     }
     case OptionKind::Range: {
         const QVariantList pair = value.toList();
@@ -361,6 +401,13 @@ OptionDescription ChoiceSetOption(const QString& name, const QList<QStringList>&
 OptionDescription RangeOption(const QString& name, int low, int high, const QString& help)
 {
     return {name, OptionKind::Range, help, low, high, {}, false, {}};
+}
+
+OptionDescription NumberListOption(const QString& name, int count, int low, int high, const QString& help)
+{
+    OptionDescription o{name, OptionKind::NumberList, help, low, high, {}, false, {}};
+    o.count = count;
+    return o;
 }
 
 QList<QStringList> OperationChoices()

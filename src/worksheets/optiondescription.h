@@ -19,6 +19,7 @@ enum class OptionKind {
     NumberSet,  // some of the numbers low..high ("1-10", "0,2,5-9")
     ChoiceSet,  // some of `choices` ("addition,subtraction", "all", or "none" when allowed)
     Range,      // LOW-HIGH within low..high
+    NumberList, // exactly `count` numbers low..high, in their order ("20,40,40")
 };
 
 struct OptionDescription {
@@ -35,6 +36,8 @@ struct OptionDescription {
     // What a value looks like in the help ("N", "LIST"); made from the kind
     // when empty.
     QString valueHint;
+    // NumberList: how many numbers.
+    int count = 0;
 
     QString hint() const;
 };
@@ -48,6 +51,7 @@ using OptionsDescription = QList<OptionDescription>;
 //   NumberSet QVariantList of int, ascending, none twice
 //   ChoiceSet QStringList of first words, in the description's order
 //   Range     QVariantList of two int, low first
+//   NumberList QVariantList of `count` int, in the given order
 
 // The value a command-line text gives; nothing, with the reason ("give a
 // number from 1 to 100"), when it does not fit the option.
@@ -71,6 +75,7 @@ OptionDescription NumberSetOption(const QString& name, int low, int high, const 
 OptionDescription ChoiceSetOption(const QString& name, const QList<QStringList>& choices, const QString& help,
                                   bool noneAllowed = false);
 OptionDescription RangeOption(const QString& name, int low, int high, const QString& help);
+OptionDescription NumberListOption(const QString& name, int count, int low, int high, const QString& help);
 
 // "addition", "subtraction", ... with their signs: the choices of every
 // operations list.

@@ -35,14 +35,6 @@ Field ValuesField(const char* name, QList<int> MissingNumbersOptions::*values, c
                  [values](MissingNumbersOptions& o, const QVariant& v) { o.*values = ToIntList(v); }};
 }
 
-Field ShareField(const char* name, BlankPlace place, const QString& help)
-{
-    const size_t k = size_t(place);
-    return Field{NumberOption(QLatin1String(name), 0, 100, help),
-                 [k](const MissingNumbersOptions& o) { return QVariant(o.Shares[k]); },
-                 [k](MissingNumbersOptions& o, const QVariant& v) { o.Shares[k] = v.toInt(); }};
-}
-
 }  // namespace
 
 const OptionFields<MissingNumbersOptions>& MissingNumbersDocument::Fields()
@@ -92,12 +84,15 @@ const OptionFields<MissingNumbersOptions>& MissingNumbersDocument::Fields()
                                           "or mixed in the blank shares (default mixed).")),
               [](const MissingNumbersOptions& o) { return Blanks.value(int(o.Blank)).value(0); },
               [](MissingNumbersOptions& o, const QVariant& v) { o.Blank = BlankPlace(IndexOfWord(Blanks, v)); }},
-        ShareField("share-answer", BlankPlace::Answer,
-                   QStringLiteral("On a mixed sheet, the share of blank answers, 0 to 100 (default 20).")),
-        ShareField("share-first", BlankPlace::First,
-                   QStringLiteral("On a mixed sheet, the share of blank first numbers, 0 to 100 (default 40).")),
-        ShareField("share-second", BlankPlace::Second,
-                   QStringLiteral("On a mixed sheet, the share of blank second numbers, 0 to 100 (default 40).")),
+        Field{NumberListOption(QStringLiteral("blank-shares"), 3, 0, 100,
+                               QStringLiteral("On a mixed sheet, the shares in percent of blank answers, first "
+                                              "and second numbers, as A,F,S (default 20,40,40).")),
+              [](const MissingNumbersOptions& o) { return QVariant(IntList({o.Shares[0], o.Shares[1], o.Shares[2]})); },
+              [](MissingNumbersOptions& o, const QVariant& v) {
+                  const QList<int> shares = ToIntList(v);
+                  for (size_t k = 0; k < o.Shares.size(); ++k)
+                      o.Shares[k] = shares.value(int(k));
+              }},
         Field{FlagOption(QStringLiteral("fact-families"),
                          QStringLiteral("Questions in groups of the four related facts of one triple "
                                         "(default no).")),

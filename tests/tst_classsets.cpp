@@ -108,6 +108,7 @@ private slots:
     void theModelAndTheRandomSourceAreLeftAlone();
     void namesLandAfterNameOnTheirOwnSheet_data();
     void namesLandAfterNameOnTheirOwnSheet();
+    void longNamesAreSetSmallerNeverOverTheDate();
     void savedVersionsOpenAsTheyPrinted();
     void otherPaperForTheWholeSet();
     void aSetWritesTheQuestionsOfEveryVersion();
@@ -279,6 +280,33 @@ void TestClassSets::namesLandAfterNameOnTheirOwnSheet()
     QCOMPARE(int(text.find(QStringLiteral("Bo")).size()), 2);
     for (const Word& w : text.find(QStringLiteral("Ann")))
         QVERIFY(w.page <= 2);
+}
+
+void TestClassSets::longNamesAreSetSmallerNeverOverTheDate()
+{
+    ClassSetRequest set = request(2, AnswerKeyPlacement::AfterEach);
+    set.names = {QStringLiteral("Esperanza Mar\u00eda Gonz\u00e1lez de la Vega"), QStringLiteral("Ann Lee")};
+    QCOMPARE(NamesTooLongForHeader(*mModel, set), QStringList());
+    QCOMPARE(WriteClassSet(*mModel, set).outcome, ClassSetOutcome::Written);
+    const PdfText text = ReadPdf(set.output);
+    const QList<Word> dates = text.find(QStringLiteral("Date:"));
+    QCOMPARE(int(dates.size()), 4);
+    for (const Word& date : dates)
+        for (const Word& w : text.words)
+            if (w.page == date.page && w.box.intersects(date.box.adjusted(-200, 0, 0, 0)) && w.box.left() < date.box.left())
+                QVERIFY2(w.box.right() < date.box.left() - 1,
+                         qPrintable(QStringLiteral("\"%1\" touches \"Date:\" on page %2").arg(w.text).arg(w.page)));
+    // The short name keeps the header's own size.
+    const QList<Word> ann = text.find(QStringLiteral("Ann"));
+    const QList<Word> vega = text.find(QStringLiteral("Vega"));
+    QVERIFY(!ann.isEmpty() && !vega.isEmpty());
+    QVERIFY(vega.first().box.height() < ann.first().box.height());
+
+    // A name no size makes fit is named before anything is made.
+    const QString endless = QStringLiteral("Wolfeschlegelsteinhausenbergerdorff Hubert Blaine of the Seven Hills");
+    set.names = {QStringLiteral("Bo Chen"), endless};
+    QCOMPARE(NamesTooLongForHeader(*mModel, set), QStringList{endless});
+    QVERIFY(NamesTooLongMessage({endless}).contains(endless));
 }
 
 void TestClassSets::savedVersionsOpenAsTheyPrinted()

@@ -79,7 +79,9 @@ private slots:
     void aMatchUpClassSet();
     void tableClassSets_data();
     void tableClassSets();
-    void aSetThatDoesNotFitIsMadeWithAWarning();
+    void theSizeIsSettledBeforeAnythingIsWritten_data();
+    void theSizeIsSettledBeforeAnythingIsWritten();
+    void aMatchUpCountsItsQuestions();
     void questionsOfASavedSheet();
     void aSetWithItsQuestions();
 
@@ -311,18 +313,52 @@ void TestCommandLine::aClassSetForNamedPupils()
         QCOMPARE(Texts(again, page), Texts(text, page));
 }
 
-void TestCommandLine::aSetThatDoesNotFitIsMadeWithAWarning()
+void TestCommandLine::theSizeIsSettledBeforeAnythingIsWritten_data()
 {
-    const QString out = path(QStringLiteral("full.pdf"));
-    const CliRun run = RunCli({"new", "quick facts", "-o", out, "--versions", "1", "--seed", "3", "--questions", "100"});
-    QCOMPARE(run.status, 0);
-    QCOMPARE(run.err, QStringLiteral("tallymoor-cli: warning: These 100 questions do not fit at size 16. Use size 12.\n"));
-    QVERIFY(QFile::exists(out));
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");  // the start of what stderr says; empty for nothing at all
+    QTest::newRow("fits") << QStringList{"--questions", "20"} << 0 << QString();
+    QTest::newRow("made smaller")
+        << QStringList{"--questions", "100"} << 0
+        << "tallymoor-cli: the 100 questions do not fit at size 16; made at size 12\n";
+    QTest::newRow("the size given fits") << QStringList{"--questions", "100", "--font-size", "10"} << 0 << QString();
+    QTest::newRow("the size given does not fit")
+        << QStringList{"--questions", "100", "--font-size", "16"} << 2
+        << "tallymoor-cli: These 100 questions do not fit at size 16. Use size 12. --allow-overlap";
+    QTest::newRow("no size fits")
+        << QStringList{"--questions", "100", "--per-row", "1"} << 2
+        << "tallymoor-cli: These 100 questions do not fit at size 16. No size makes them fit. Give fewer "
+           "questions, or more in a row.";
+    QTest::newRow("overlap allowed")
+        << QStringList{"--questions", "100", "--per-row", "1", "--allow-overlap"} << 0
+        << "tallymoor-cli: warning: These 100 questions do not fit at size 16. No size makes them fit.\n";
+    QTest::newRow("a size not offered") << QStringList{"--font-size", "13"} << 2
+                                        << "tallymoor-cli: --font-size: give one of the sizes 10, 12,";
+}
 
-    // A sheet that fits is made without a word on the error stream.
-    const CliRun fits = RunCli({"new", "quick facts", "-o", out, "--versions", "1", "--seed", "3", "--questions", "20"});
-    QCOMPARE(fits.status, 0);
-    QCOMPARE(fits.err, QString());
+void TestCommandLine::theSizeIsSettledBeforeAnythingIsWritten()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    const QString out = path(QStringLiteral("sheet.pdf"));
+    const CliRun run =
+        RunCli(QStringList{"new", "quick facts", "-o", out, "--versions", "1", "--seed", "3"} + options);
+    QCOMPARE(run.status, status);
+    if (err.isEmpty())
+        QCOMPARE(run.err, QString());
+    else
+        QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
+    QCOMPARE(QFile::exists(out), status == 0);
+}
+
+void TestCommandLine::aMatchUpCountsItsQuestions()
+{
+    const QString out = path(QStringLiteral("match.pdf"));
+    const CliRun run = RunCli({"new", "BasicOperationsMatchUp", "-o", out, "--versions", "1", "--seed", "3", "--addition", "15", "--subtraction", "15"});
+    QVERIFY2(run.err.isEmpty() || run.err.contains(QLatin1String("the 30 questions")), qPrintable(run.err));
+    QCOMPARE(run.status, 0);
 }
 
 void TestCommandLine::aMatchUpClassSet()

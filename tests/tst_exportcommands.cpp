@@ -243,7 +243,7 @@ void TestExportCommands::questionsAsCsvFromTheWindow()
     trigger("mnuFileExportQuestions");
     const FileDialogRequest asked = m_app->dialogs->fileRequests.last();
     QCOMPARE(asked.caption, QStringLiteral("Export Questions as CSV"));
-    QCOMPARE(QFileInfo(asked.directory).fileName(), form->windowTitle() + QStringLiteral(".csv"));
+    QCOMPARE(QFileInfo(asked.directory).fileName(), form->caption() + QStringLiteral(".csv"));
     QFile written(path + QStringLiteral(".csv"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected);

@@ -83,7 +83,7 @@ QStringList TestMainWindow::captions() const
 {
     QStringList list;
     for (QMdiSubWindow* w : m_app->window->mdiArea()->subWindowList(QMdiArea::CreationOrder))
-        list << w->windowTitle();
+        list << qobject_cast<WorksheetForm*>(w->widget())->caption();
     return list;
 }
 

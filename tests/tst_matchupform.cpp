@@ -80,7 +80,7 @@ void TestMatchUpForm::explorerOpensANewWorksheet()
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(leaf).center());
     auto* form = qobject_cast<MatchUpForm*>(m_app->currentWorksheet());
     QVERIFY(form);
-    QCOMPARE(m_app->window->mdiArea()->currentSubWindow()->windowTitle(), QStringLiteral("Basic Operations Match-Up 1"));
+    QCOMPARE(ActiveWorksheetForm->caption(), QStringLiteral("Basic Operations Match-Up 1"));
     QCOMPARE(form->helpTopic(), QStringLiteral("Basic Operations Match-Up.htm"));
 
     const MatchUpControls& c = form->controls;

@@ -99,7 +99,7 @@ void TestQuickFactsForm::checkAnswers(QuickFactsForm* form)
 void TestQuickFactsForm::newWindowShowsDefaultQuestions()
 {
     QuickFactsForm* form = open();
-    QCOMPARE(m_app->window->mdiArea()->currentSubWindow()->windowTitle(), QStringLiteral("Quick Facts 1"));
+    QCOMPARE(ActiveWorksheetForm->caption(), QStringLiteral("Quick Facts 1"));
     QCOMPARE(form->WS.Page().intQuestions, int16_t(20));
     QCOMPARE(form->controls.txtQuestions->text(), QStringLiteral("20"));
     QCOMPARE(form->controls.cboLimitSums->count(), 17);

@@ -99,6 +99,8 @@ private slots:
     void hundredNumbers_data();
     void hundredNumbers();
     void hundredGridAndClicks();
+    void numbersShareTheSizeThatFitsTheirSquares_data();
+    void numbersShareTheSizeThatFitsTheirSquares();
 
     void hiddenPatterns_data();
     void hiddenPatterns();
@@ -350,6 +352,57 @@ void TestTables::hundredNumbers()
     QTEST(sheet.document.options().IncrementBy, "stepBox");
     QVERIFY(sheet.document.HiddenNumbers().isEmpty());
     CheckCentred(sheet.page, HE::Number, HE::Box, 1, 100);
+}
+
+void TestTables::numbersShareTheSizeThatFitsTheirSquares_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<double>("size");  // of the worksheet font
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("1 to 100 at the usual size") << "1" << "1" << 8.25 << false;
+    QTest::newRow("by 999 from 9999") << "9999" << "999" << 8.25 << true;
+    QTest::newRow("by -999 from -999") << "-999" << "-999" << 8.25 << true;
+    QTest::newRow("largest numbers at the largest size") << "9999" << "9999" << 13.0 << true;
+}
+
+void TestTables::numbersShareTheSizeThatFitsTheirSquares()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, step);
+    QFETCH(double, size);
+    QFETCH(bool, smaller);
+    HundredSheet sheet;
+    sheet.ws.Font().sngSize = float(size);
+    sheet.document.ApplyFontSettings();
+    sheet.document.SetStartText(start);
+    sheet.document.SetStepText(step);
+    sheet.document.Generate();
+    const double shared = sheet.label(HE::Number, 1).Font.Size;
+    QCOMPARE(shared < size, smaller);
+    for (int i = 1; i <= 100; ++i) {
+        const PageElement& number = sheet.label(HE::Number, i);
+        const PageElement& square = sheet.page.shape(HE::Box, i);
+        QCOMPARE(number.Font.Size, shared);
+        // Clear of both lines of its square: a minus sign never touches one.
+        QVERIFY2(number.Left >= square.Left + 1.4 && number.Right() <= square.Right() - 1.4,
+                 qPrintable(number.Caption));
+    }
+    CheckCentred(sheet.page, HE::Number, HE::Box, 1, 100);
+    // Small numbers again: the worksheet's own size comes back.
+    sheet.document.SetStartText(QStringLiteral("1"));
+    sheet.document.SetStepText(QStringLiteral("1"));
+    sheet.document.Generate();
+    QCOMPARE(sheet.label(HE::Number, 100).Font.Size, size);
+
+    // The multiplication table's numbers and bold factors share one size too.
+    TablesSheet table;
+    table.ws.Font().sngSize = float(size);
+    table.document.ApplyFontSettings();
+    table.document.Generate();
+    const double tableSize = table.label(TE::Multiple, 1).Font.Size;
+    for (int i = 1; i <= 12; ++i)
+        QCOMPARE(table.label(TE::FactorH, i).Font.Size, tableSize);
 }
 
 void TestTables::hundredGridAndClicks()

@@ -108,7 +108,7 @@ void TestTablesForm::explorerOpensBothWindows()
     clickLeaf("HundredTable");
     auto* hundred = qobject_cast<HundredTableForm*>(m_app->currentWorksheet());
     QVERIFY(hundred);
-    QCOMPARE(m_app->window->mdiArea()->currentSubWindow()->windowTitle(), QStringLiteral("Hundred Table 1"));
+    QCOMPARE(ActiveWorksheetForm->caption(), QStringLiteral("Hundred Table 1"));
     QCOMPARE(hundred->objectName(), QStringLiteral("frmHundredTable"));
     QCOMPARE(hundred->helpTopic(), QStringLiteral("Hundred Table.htm"));
     QCOMPARE(hundred->txtStartAt->text(), QStringLiteral("1"));

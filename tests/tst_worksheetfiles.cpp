@@ -113,7 +113,7 @@ void TestWorksheetFiles::openFromTheDialogCaptionsTheWindowWithThePath()
     QCOMPARE(m_app->dialogs->fileRequests.last().filter, QStringLiteral("Tallymoor Worksheet (*.tmy)"));
     QuickFactsForm* form = active();
     QVERIFY(form);
-    QCOMPARE(m_app->window->mdiArea()->currentSubWindow()->windowTitle(), path);
+    QCOMPARE(ActiveWorksheetForm->caption(), path);
     QCOMPARE(form->WS.General().strWSPath, path);
     QCOMPARE(form->controls.txtQuestions->text(), QStringLiteral("45"));
     QVERIFY(form->page().label(QStringLiteral("lblFirstNum"), 45).Visible);
@@ -178,7 +178,7 @@ void TestWorksheetFiles::aHandBuiltFileOpensIntoTheRightWindow()
     QVERIFY2(form, qPrintable(m_app->dialogs->lastText()));
     QCOMPARE(form->typeKey(), QStringLiteral("QuickFacts"));
     QCOMPARE(form->WS.General().strWSName, QStringLiteral("QuickFacts"));
-    QCOMPARE(m_app->window->mdiArea()->currentSubWindow()->windowTitle(), path);
+    QCOMPARE(ActiveWorksheetForm->caption(), path);
     PageModel& page = form->page();
     QCOMPARE(page.label(QStringLiteral("lblHdrFtr"), 4).Caption, QStringLiteral("Spelling Bee Maths"));
     QCOMPARE(form->WS.HdrFtr().Labels(4).strCaption, QStringLiteral("Spelling Bee Maths"));
@@ -223,11 +223,11 @@ void TestWorksheetFiles::aQuotedCommandLineAndAHandOffOpen()
     CommandLinePath = NormaliseCommandLine(QLatin1Char('"') + path + QLatin1Char('"'));
     OpenFromCommandLine = true;
     QVERIFY(OpenWorksheet());
-    QCOMPARE(m_app->window->mdiArea()->currentSubWindow()->windowTitle(), path);
+    QCOMPARE(ActiveWorksheetForm->caption(), path);
     // A second start hands its path to this instance: a second window.
     m_app->window->receiveHandOff(m_dir->path() + QStringLiteral("/./with blanks in it.tmy"));
     QCOMPARE(windows(), 2);
-    QCOMPARE(m_app->window->mdiArea()->currentSubWindow()->windowTitle(), path);
+    QCOMPARE(ActiveWorksheetForm->caption(), path);
 }
 
 void TestWorksheetFiles::saveAsThenSave()
@@ -241,7 +241,7 @@ void TestWorksheetFiles::saveAsThenSave()
              qPrintable(m_app->dialogs->fileRequests.last().directory));
     QVERIFY(QFile::exists(target));
     QCOMPARE(form->WS.General().strWSPath, target);
-    QCOMPARE(m_app->window->mdiArea()->currentSubWindow()->windowTitle(), QStringLiteral("Quick Facts 1"));
+    QCOMPARE(ActiveWorksheetForm->caption(), QStringLiteral("Quick Facts 1"));
     QCOMPARE(m_app->window->recentMenuCaptions(), QStringList{target});
     // A first save records no path in the file.
     QVERIFY(ReadWorksheetFile(target)->Values[FileValue::WSPath].ToText().isEmpty());

@@ -106,6 +106,9 @@ void ExportClassSet(const WorksheetDocument* document, QWidget* parent)
     ClassSetRequest request = dialog.request();
     if (!GoOnThoughQuestionsDoNotFit(ClassSetFitNotice(*document, request), QStringLiteral("Export")))
         return;
+    if (!GoOnThoughQuestionsDoNotFit(NamesTooLongMessage(NamesTooLongForHeader(*document, request)),
+                                     QStringLiteral("Export")))
+        return;
     request.output = AskForPdf(QStringLiteral("Export Class Set"), QStringLiteral("Class Set.pdf"));
     if (request.output.isEmpty())
         return;

@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QSessionManager>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -107,6 +108,17 @@ MainWindow::MainWindow(const QString& commandLine, QWidget* parent)
     createMenus();
     createFunctionKeys();
     WorksheetRegistry::SetClosedHandler([this] { m_formatting->tmrHideToolbar.start(); });
+    WorksheetForm::SaveHandler = [](WorksheetForm* form) { return SaveWorksheet(form); };
+    // The desktop session ending asks as closing the program does; Cancel
+    // keeps the session.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!manager.allowsInteraction())
+            return;
+        const bool mayEnd = confirmClosingAll();
+        manager.release();
+        if (!mayEnd)
+            manager.cancel();
+    });
 }
 
 MainWindow::~MainWindow()
@@ -116,6 +128,7 @@ MainWindow::~MainWindow()
     if (WorksheetRegistry::Host() == m_mdiArea) {
         WorksheetRegistry::SetHost(nullptr);
         WorksheetRegistry::SetClosedHandler(nullptr);
+        WorksheetForm::SaveHandler = nullptr;
     }
 }
 
@@ -221,13 +234,17 @@ void MainWindow::createMenus()
             return;
         }
         if (const WorksheetDocument* document = ActiveDocument())
-            ExportQuestionsAsCsv(document, ActiveWorksheetForm->windowTitle());
+            ExportQuestionsAsCsv(document, ActiveWorksheetForm->caption());
     });
     connect(addItem(file, "mnuFile_PageSetup", tr("Page Set&up...")), &QAction::triggered, this,
             &MainWindow::pageSetupCommand);
     file->addSeparator();
-    // Ends at once: no window closes, nothing is written.
-    connect(addItem(file, "mnuFileExit", tr("E&xit Program")), &QAction::triggered, this, [] { EndProcessNow(); });
+    // Ends at once once the changed worksheets are saved or let go: no
+    // window closes, nothing else is written.
+    connect(addItem(file, "mnuFileExit", tr("E&xit Program")), &QAction::triggered, this, [this] {
+        if (confirmClosingAll())
+            EndProcessNow();
+    });
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
@@ -287,8 +304,11 @@ void MainWindow::rebuildWindowMenu()
     int number = 0;
     for (QMdiSubWindow* window : windows) {
         ++number;
-        const QString caption = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle())
-                                            : window->windowTitle();
+        const auto* form = qobject_cast<const WorksheetForm*>(window->widget());
+        QString title = form ? form->caption() + (form->isWindowModified() ? QStringLiteral("*") : QString())
+                             : window->windowTitle();
+        title.replace(QLatin1Char('&'), QLatin1String("&&"));
+        const QString caption = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title) : title;
         QAction* item = m_windowMenu->addAction(caption);
         item->setCheckable(true);
         item->setChecked(window == m_mdiArea->currentSubWindow());
@@ -428,10 +448,31 @@ void MainWindow::saveCommand(bool saveAs)
         return;
     }
     if (saveAs)
-        SaveWorksheetAs();
+        SaveWorksheetAs(ActiveWorksheetForm);
     else
-        SaveWorksheet();
+        SaveWorksheet(ActiveWorksheetForm);
     showRecentFiles(ReadRecentFiles());
+}
+
+bool MainWindow::closeAllWindows()
+{
+    // One at a time, so that Cancel on one changed worksheet keeps it and
+    // every window after it open.
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::StackingOrder))
+        if (!window->close())
+            return false;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && !window->isModal())
+            window->close();
+    return true;
+}
+
+bool MainWindow::confirmClosingAll()
+{
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::StackingOrder))
+        if (auto* form = qobject_cast<WorksheetForm*>(window->widget()); form && !form->confirmClose())
+            return false;
+    return true;
 }
 
 
@@ -508,13 +549,6 @@ void MainWindow::closeActiveWorksheet()
         window->close();
 }
 
-void MainWindow::closeAllWindows()
-{
-    m_mdiArea->closeAllSubWindows();
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != this && window->isVisible() && !window->isModal())
-            window->close();
-}
 
 void MainWindow::CloseForms()
 {
@@ -531,6 +565,10 @@ void MainWindow::CloseForms()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!confirmClosingAll()) {
+        event->ignore();
+        return;
+    }
     CloseForms();
     event->accept();
 }

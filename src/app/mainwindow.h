@@ -42,7 +42,12 @@ public slots:
     // given on this instance's command line.
     void receiveHandOff(const QString& path);
     void closeActiveWorksheet();
-    void closeAllWindows();
+    // Closes every worksheet and tool window; false when the teacher kept
+    // a changed worksheet (Cancel), which stops the closing there.
+    bool closeAllWindows();
+    // Asks for each changed worksheet whether to save it, as closing would;
+    // false on Cancel. Nothing closes.
+    bool confirmClosingAll();
 
 protected:
     void showEvent(QShowEvent* event) override;

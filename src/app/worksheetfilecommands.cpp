@@ -117,34 +117,34 @@ WorksheetForm* OpenWorksheet()
         ShowMessage(QString::fromLatin1(CannotOpenWorksheetMessage));
         return nullptr;
     }
-    form->setWindowTitle(path);
+    form->setCaption(path);
     form->WS.General().strWSPath = path;
+    form->markSaved();
     return form;
 }
 
-void SaveWorksheet()
+bool SaveWorksheet(WorksheetForm* form)
 {
-    WorksheetForm* form = ActiveWorksheetForm;
     if (!form)
-        return;
+        return false;
     const QString path = form->WS.General().strWSPath;
-    if (path.isEmpty()) {
-        SaveWorksheetAs();
-        return;
-    }
+    if (path.isEmpty())
+        return SaveWorksheetAs(form);
     BusyCursor busy;
-    if (WriteWorksheet(form, path))
-        AddRecentFile(path);
+    if (!WriteWorksheet(form, path))
+        return false;
+    form->markSaved();
+    AddRecentFile(path);
+    return true;
 }
 
-void SaveWorksheetAs()
+bool SaveWorksheetAs(WorksheetForm* form)
 {
-    WorksheetForm* form = ActiveWorksheetForm;
     if (!form)
-        return;
+        return false;
     FileDialogRequest request;
     request.caption = QStringLiteral("Save As");
-    const QString suggested = form->windowTitle() + QStringLiteral(".tmy");
+    const QString suggested = form->caption() + QStringLiteral(".tmy");
     request.directory = QFileInfo(suggested).isAbsolute()
                             ? suggested
                             : QDir(AppSettings.Folders.MyDocs).filePath(suggested);
@@ -152,18 +152,20 @@ void SaveWorksheetAs()
     QString target = Dialogs().saveFileName(request);
     QApplication::processEvents();
     if (target.isEmpty())
-        return;
+        return false;
     if (QFileInfo(target).suffix().isEmpty())
         target += QStringLiteral(".tmy");
     BusyCursor busy;
     const qint64 size = ProbeSize(form);
     if (size >= 0 && DiskFreeSpace(target) < size) {
         ShowMessage(QString::fromLatin1(NotEnoughDiskSpaceMessage));
-        return;
+        return false;
     }
     // The file records the path the worksheet had before this save.
     if (!WriteWorksheet(form, target))
-        return;
+        return false;
     form->WS.General().strWSPath = target;
+    form->markSaved();
     AddRecentFile(target);
+    return true;
 }

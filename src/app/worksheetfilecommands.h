@@ -18,10 +18,10 @@ inline const char* const NotEnoughDiskSpaceMessage =
 // nullptr when nothing was opened.
 WorksheetForm* OpenWorksheet();
 
-// Writes the active window's worksheet to its file; one never saved asks
-// for a name first. The file joins the recently used list.
-void SaveWorksheet();
-void SaveWorksheetAs();
+// Writes the window's worksheet to its file; one never saved asks for a
+// name first. The file joins the recently used list. True when saved.
+bool SaveWorksheet(WorksheetForm* form);
+bool SaveWorksheetAs(WorksheetForm* form);
 
 // The path as this platform names it: absolute and cleaned.
 QString GetLongFileName(const QString& path);

@@ -147,11 +147,12 @@ WorksheetForm* LoadNewWorksheet(const QString& key, const WorksheetFileRecord* r
             closedHandler()();
     });
     form->Load(record);
-    form->setWindowTitle(WorksheetRegistry::Caption(type->key, state.counter));
+    form->setCaption(WorksheetRegistry::Caption(type->key, state.counter));
     if (form->writesTrace())
         Trace(QStringLiteral("LoadNewWorksheet 3"));
     window->show();
     host()->setActiveSubWindow(window);
+    form->markSaved();
     return form;
 }
 

@@ -39,6 +39,38 @@ void Warn(const CliConsole& console, const QString& notice)
         console.err(QStringLiteral("%1: warning: %2").arg(Program, notice));
 }
 
+// Settles the size the questions are made at: the one given with
+// --font-size, else the document's when they fit at it, else the largest
+// size that fits, said on stderr. A sheet whose questions overlap is made
+// only with --allow-overlap; false (with the reason) when nothing may be
+// written. check gives the fit of what will be printed.
+bool SettleFontSize(WorksheetDocument& document, const CliCommand& command, const CliConsole& console,
+                    const std::function<FitReport()>& check)
+{
+    if (!command.fontSize.isEmpty())
+        document.SetFontSize(command.fontSize);
+    const FitReport report = check();
+    if (report.Fit.Fits)
+        return true;
+    if (command.allowOverlap) {
+        Warn(console, report.Notice());
+        return true;
+    }
+    if (!command.fontSize.isEmpty() || report.FittingSize.isEmpty()) {
+        QString message = report.Notice();
+        if (report.FittingSize.isEmpty())
+            message += QStringLiteral(" Give fewer questions, or more in a row.");
+        Fail(console, message + QStringLiteral(" --allow-overlap makes the sheet all the same."));
+        return false;
+    }
+    document.SetFontSize(report.FittingSize);
+    console.err(QStringLiteral("%1: the %2 questions do not fit at size %3; made at size %4")
+                    .arg(Program)
+                    .arg(report.Fit.Questions)
+                    .arg(report.Size, report.FittingSize));
+    return true;
+}
+
 int RunPrint(const CliCommand& command, const WorksheetEnvironment& environment, const CliConsole& console)
 {
     const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(command.worksheetFile);
@@ -48,7 +80,8 @@ int RunPrint(const CliCommand& command, const WorksheetEnvironment& environment,
                                                           QString::fromLatin1(CannotOpenWorksheetMessage)));
     if (command.paper)
         document->SetPaper(*command.paper);
-    Warn(console, document->FitNotice());
+    if (!SettleFontSize(*document, command, console, [&document] { return document->CheckFit(); }))
+        return CliExitError;
 
     // The counts the Print window starts with, unless given.
     const PrintCopySettings saved = QueryPrintCopySettings();
@@ -170,7 +203,15 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
     if (!command.typeOptions.isEmpty())
         model->Generate();
 
-    Warn(console, ClassSetFitNotice(*model, request));
+    if (!SettleFontSize(*model, command, console, [&] { return ClassSetFit(*model, request); }))
+        return CliExitError;
+    const QStringList tooLong = NamesTooLongForHeader(*model, request);
+    if (!tooLong.isEmpty()) {
+        if (!command.allowOverlap)
+            return Fail(console,
+                        NamesTooLongMessage(tooLong) + QStringLiteral(" --allow-overlap makes the set all the same."));
+        Warn(console, NamesTooLongMessage(tooLong));
+    }
 
     // Progress once a set takes longer than a second.
     QElapsedTimer clock;

@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 
+#include "settings/fontsizes.h"
 #include "worksheets/worksheettypes.h"
 
 #include <QFileInfo>
@@ -99,6 +100,8 @@ constexpr CommonOption CommonOptions[] = {
     {"--output", false, false, true, "OUT.csv"},
     {"--paper", true, true, false, "letter|legal|a4"},
     {"--bw", true, true, false, ""},
+    {"--font-size", true, true, false, "10|12|14|16|18|20|22|24|26"},
+    {"--allow-overlap", true, true, false, ""},
     {"--worksheets", true, false, false, "N"},
     {"--answer-keys", true, false, false, "N"},
     {"--versions", false, true, false, "N"},
@@ -195,10 +198,10 @@ CliParse ParseCommandLine(const QStringList& arguments)
             value = argument.mid(equals + 1);
             hasValue = true;
         }
-        if (name == QLatin1String("--bw") && !questions) {
+        if ((name == QLatin1String("--bw") || name == QLatin1String("--allow-overlap")) && !questions) {
             if (hasValue)
-                return fail(QStringLiteral("--bw takes no value"));
-            command.blackAndWhite = true;
+                return fail(QStringLiteral("%1 takes no value").arg(name));
+            (name == QLatin1String("--bw") ? command.blackAndWhite : command.allowOverlap) = true;
             continue;
         }
         // Every other option takes a value.
@@ -228,6 +231,12 @@ CliParse ParseCommandLine(const QStringList& arguments)
                 return bad(questions ? QStringLiteral("give the CSV file to write")
                                      : QStringLiteral("give the PDF file to write"));
             command.output = value;
+        } else if (name == QLatin1String("--font-size")) {
+            QStringList sizes;
+            FillComboFontSize(sizes);
+            if (!sizes.contains(value.trimmed()))
+                return bad(QStringLiteral("give one of the sizes %1").arg(sizes.join(QStringLiteral(", "))));
+            command.fontSize = value.trimmed();
         } else if (name == QLatin1String("--paper")) {
             command.paper = PaperCode(value);
             if (!command.paper)
@@ -293,11 +302,11 @@ QString CliUsage()
     QString usage = QStringLiteral(
         "Usage:\n"
         "  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]\n"
-        "                [--paper letter|legal|a4]\n"
+        "                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]\n"
         "  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]\n"
         "                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]\n"
         "                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]\n"
-        "                [options of the type]\n"
+        "                [--font-size N] [--allow-overlap] [options of the type]\n"
         "  tallymoor-cli questions FILE.tmy [-o OUT.csv]\n"
         "  tallymoor-cli --help | --version\n"
         "\n"
@@ -310,6 +319,9 @@ QString CliUsage()
         "                           (both as the Print window remembers them, else 1)\n"
         "  --bw                     black and white\n"
         "  --paper letter|legal|a4  other paper than the worksheet's\n"
+        "  --font-size N            the size of the questions, 10 to 26 as in the size box\n"
+        "                           (default: the worksheet's, or the largest that fits)\n"
+        "  --allow-overlap          print even when the questions do not fit their page\n"
         "\n"
         "new TYPE  makes a class set: N different worksheets of the type, each with its\n"
         "own answer key, with the header, fonts and lines the type remembers, as a new\n"
@@ -327,6 +339,9 @@ QString CliUsage()
         "                           without it every set is new, and its seed is shown\n"
         "  --paper letter|legal|a4  other paper than Page Setup's\n"
         "  --bw                     black and white\n"
+        "  --font-size N            the size of the questions, 10 to 26 as in the size box\n"
+        "                           (default: the type's, or the largest that fits)\n"
+        "  --allow-overlap          make the set even when the questions do not fit\n"
         "  --save DIR               also save every version as a worksheet file in DIR\n"
         "                           (OUT-01.tmy, OUT-02.tmy, ... with the pupil's name)\n"
         "  --csv OUT.csv            also write the questions of every version as CSV\n"

@@ -31,6 +31,8 @@ struct CliCommand {
     QString output;                  // -o; questions: none for standard output
     bool blackAndWhite = false;      // --bw
     std::optional<int16_t> paper;    // --paper, as a paper size code
+    QString fontSize;                // --font-size, a size of the size box; empty when not given
+    bool allowOverlap = false;       // --allow-overlap
 
     // print, questions
     QString worksheetFile;

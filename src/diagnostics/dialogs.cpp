@@ -12,6 +12,8 @@ MsgResult UnattendedAnswer(MsgButtons buttons)
         return MsgResult::Yes;
     case MsgButtons::RetryCancel:
         return MsgResult::Cancel;
+    case MsgButtons::SaveDiscardCancel:
+        return MsgResult::Discard;
     default:
         return MsgResult::Ok;
     }

@@ -12,9 +12,9 @@
 
 enum class MsgIcon { None, Information, Question, Warning, Critical };
 
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, SaveDiscardCancel };
 
-enum class MsgResult { Ok, Cancel, Yes, No, Retry };
+enum class MsgResult { Ok, Cancel, Yes, No, Retry, Save, Discard };
 
 struct MessageRequest {
     QString text;
@@ -46,7 +46,8 @@ public:
 DialogProvider& Dialogs();
 
 // What a run with nobody to ask answers a message: Yes to a question, so
-// the work goes on; Cancel to a retry, so it does not loop; else OK.
+// the work goes on; Cancel to a retry, so it does not loop; Discard to
+// saving changes, as a run with nobody to ask has always closed; else OK.
 MsgResult UnattendedAnswer(MsgButtons buttons);
 
 // Installs a provider (not owned); nullptr restores the stand-in.

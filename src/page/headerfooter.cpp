@@ -127,6 +127,28 @@ void SetupWorksheetPicture(PageModel& page, clsWorkSheetSettings& ws)
     trace("SetupWorksheetPicture", 9);
 }
 
+namespace {
+
+// A caption wider than its field is set smaller, down to this size (page
+// units: 8 points on paper), rather than run into the next field.
+constexpr double SmallestFieldFontSize = 4;
+constexpr double FieldGap = 6;
+
+// The label's own size, made smaller until the caption fits width.
+void FitCaption(PageElement& label, double settingsSize, double width)
+{
+    double size = settingsSize > 0 ? settingsSize : label.Font.Size;
+    label.SetFontSize(size);
+    if (!label.Visible || label.Caption.isEmpty())
+        return;
+    while (label.Width > width && size > SmallestFieldFontSize) {
+        size = std::max(SmallestFieldFontSize, size - 0.25);
+        label.SetFontSize(size);
+    }
+}
+
+}  // namespace
+
 void SetupWorksheetHeader(PageModel& page, clsWorkSheetSettings& ws)
 {
     trace("SetupWorksheetHeader", 1);
@@ -157,6 +179,15 @@ void SetupWorksheetHeader(PageModel& page, clsWorkSheetSettings& ws)
         textWidth = p.sngWrkSpcWidth - 30;
     }
     trace("SetupWorksheetHeader", 2);
+
+    // Each caption within its field before the rows are measured: a long
+    // name must not run into "Date:".
+    const clsHdrFtr& hf = ws.HdrFtr();
+    for (int i : {0, 2})
+        FitCaption(page.label(Labels, i), hf.Labels(i).sngFontSize, rightColumnLeft - labelLeft - FieldGap);
+    for (int i : {1, 3})
+        FitCaption(page.label(Labels, i), hf.Labels(i).sngFontSize, lineEnd - rightColumnLeft);
+    FitCaption(page.label(Labels, 4), hf.Labels(4).sngFontSize, lineEnd - labelLeft);
 
     PageElement& line0 = page.line(Lines, 0);
     PageElement& line1 = page.line(Lines, 1);
@@ -210,6 +241,34 @@ void SetupWorksheetHeader(PageModel& page, clsWorkSheetSettings& ws)
     trace("SetupWorksheetHeader", 12);
 }
 
+QList<int> HeaderCaptionsTooWide(const PageModel& page)
+{
+    // Where SetupWorksheetHeader and SetupWorksheetFooter left them: the
+    // next field's left edge, or the line's end, bounds each caption.
+    QList<int> tooWide;
+    const PageElement none;
+    const auto label = [&page, &none](int i) -> const PageElement& {
+        const PageElement* found = page.Find(Labels, i);
+        return found ? *found : none;
+    };
+    const auto overlaps = [](const PageElement& a, const PageElement& b) {
+        return a.Visible && b.Visible && !a.Caption.isEmpty() && !b.Caption.isEmpty() && a.Right() > b.Left &&
+               a.Top < b.Top + b.Height && b.Top < a.Top + a.Height;
+    };
+    const PageElement* line = page.Find(Lines, 0);
+    const double end = line ? std::max(line->X1, line->X2) : 0;
+    for (int i : {0, 2})
+        if (overlaps(label(i), label(i + 1)))
+            tooWide << i;
+    for (int i : {1, 3, 4})
+        if (label(i).Visible && !label(i).Caption.isEmpty() && label(i).Right() > end + 0.5)
+            tooWide << i;
+    for (int i : {7, 8})
+        if (overlaps(label(i), label(i + 1)))
+            tooWide << i;
+    return tooWide;
+}
+
 void SetupWorksheetFooter(PageModel& page, clsWorkSheetSettings& ws)
 {
     trace("SetupWorksheetFooter", 1);
@@ -219,9 +278,16 @@ void SetupWorksheetFooter(PageModel& page, clsWorkSheetSettings& ws)
     line.SetLine(p.sngLMargin, footerY, p.sngPaperWidth - p.sngRMargin, footerY);
     line.Show();
     const double labelTop = footerY + 0.75;
-    page.label(Labels, 7).Move(p.sngLMargin, labelTop);
-    page.label(Labels, 8).Move(p.sngPaperWidth / 2, labelTop);
+    const double centre = p.sngPaperWidth / 2;
+    const double scoreEnd = p.sngPaperWidth - p.sngRMargin - 36;
+    const clsHdrFtr& hf = ws.HdrFtr();
     PageElement& score = page.label(Labels, 9);
-    score.Move(p.sngPaperWidth - p.sngRMargin - score.Width - 36, labelTop);
+    FitCaption(score, hf.Labels(9).sngFontSize, scoreEnd - centre - FieldGap);
+    FitCaption(page.label(Labels, 7), hf.Labels(7).sngFontSize, centre - p.sngLMargin - FieldGap);
+    FitCaption(page.label(Labels, 8), hf.Labels(8).sngFontSize,
+               (score.Visible ? scoreEnd - score.Width : p.sngPaperWidth - p.sngRMargin) - centre - FieldGap);
+    page.label(Labels, 7).Move(p.sngLMargin, labelTop);
+    page.label(Labels, 8).Move(centre, labelTop);
+    score.Move(scoreEnd - score.Width, labelTop);
     trace("SetupWorksheetFooter", 2);
 }

@@ -4,6 +4,7 @@
 // from the room the header takes, the work space the questions fill.
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -26,6 +27,11 @@ void SetupWorksheetPicture(PageModel& page, clsWorkSheetSettings& ws);
 void SetupWorksheetHeader(PageModel& page, clsWorkSheetSettings& ws);
 // Places the footer line and its three labels.
 void SetupWorksheetFooter(PageModel& page, clsWorkSheetSettings& ws);
+
+// The header and footer labels (by index) whose captions still run into
+// the next field or past the header's lines, once set as small as a
+// caption may be: none when every caption fits.
+QList<int> HeaderCaptionsTooWide(const PageModel& page);
 
 // The automatic date: the month's full name and the day, as "March 7".
 QString AutoDateText(const QDate& date);

@@ -84,6 +84,16 @@ public:
     // Version index: its name in the header and its questions.
     WorksheetDocument& Make(int index)
     {
+        ShowName(index);
+        const ScopedRandomSeed seeded(VersionSeed(mSeed, index));
+        mWorking->GenerateVersion();
+        return *mWorking;
+    }
+
+    // Version index's name in the header, or the label's own caption past
+    // the last name.
+    WorksheetDocument& ShowName(int index)
+    {
         WorksheetDocument& document = *mWorking;
         if (!mNames.isEmpty()) {
             const bool named = index < mNames.size();
@@ -97,8 +107,6 @@ public:
             // A name label shown where there was none can open a header row.
             SetupWorksheetHeader(document.page(), document.WS);
         }
-        const ScopedRandomSeed seeded(VersionSeed(mSeed, index));
-        document.GenerateVersion();
         return document;
     }
 
@@ -194,12 +202,38 @@ private:
 
 }  // namespace
 
-QString ClassSetFitNotice(const WorksheetDocument& model, const ClassSetRequest& request)
+FitReport ClassSetFit(const WorksheetDocument& model, const ClassSetRequest& request)
 {
     VersionMaker maker(model, request, request.seed.value_or(0));
     if (!maker.Restart())
+        return FitReport{};
+    return maker.Make(0).CheckFit();
+}
+
+QString ClassSetFitNotice(const WorksheetDocument& model, const ClassSetRequest& request)
+{
+    return ClassSetFit(model, request).Notice();
+}
+
+QStringList NamesTooLongForHeader(const WorksheetDocument& model, const ClassSetRequest& request)
+{
+    QStringList tooLong;
+    VersionMaker maker(model, request, 0);
+    if (request.names.isEmpty() || !maker.Restart())
+        return tooLong;
+    for (int i = 0; i < request.names.size(); ++i)
+        if (HeaderCaptionsTooWide(maker.ShowName(i).page()).contains(0))
+            tooLong << request.names[i];
+    return tooLong;
+}
+
+QString NamesTooLongMessage(const QStringList& names)
+{
+    if (names.isEmpty())
         return QString();
-    return maker.Make(0).FitNotice();
+    return QStringLiteral("These names do not fit the header even in the smallest type: %1. Shorten them in the "
+                          "list of names.")
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 int ClassSetVersionCount(const ClassSetRequest& request)

@@ -15,6 +15,7 @@
 // their versions' seeds. Every file goes through a temporary file beside
 // it: a failed or cancelled set leaves no file behind.
 
+#include "worksheets/questionfit.h"
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -84,6 +85,14 @@ struct ClassSetResult {
 // FitNotice): empty when its questions fit. Drawn with the request's seed
 // in a copy of the model; the program's random draws are left as they were.
 QString ClassSetFitNotice(const WorksheetDocument& model, const ClassSetRequest& request);
+// The same as a report: the fit, and the size at which it would fit.
+FitReport ClassSetFit(const WorksheetDocument& model, const ClassSetRequest& request);
+
+// The pupils whose names run into the next header field even in the
+// smallest type the header sets a long caption in; none when all fit.
+QStringList NamesTooLongForHeader(const WorksheetDocument& model, const ClassSetRequest& request);
+// "These names do not fit the header ...: Ann, Bo. ..."; empty for none.
+QString NamesTooLongMessage(const QStringList& names);
 
 // The versions the request asks for: versions, or one per name.
 int ClassSetVersionCount(const ClassSetRequest& request);

@@ -54,3 +54,12 @@ QuestionFit CheckQuestionFit(const std::vector<QuestionParts>& questions, const 
 // offered size fits, "... No size makes them fit."; empty
 // when they fit. Sizes are nominal sizes as the size box shows them.
 QString FitNotice(const QuestionFit& fit, const QString& size, const QString& fittingSize);
+
+// A page's fit with the nominal size it was laid out at and the largest
+// offered size at which it fits (empty when none does, or when it fits).
+struct FitReport {
+    QuestionFit Fit;
+    QString Size;
+    QString FittingSize;
+    QString Notice() const { return FitNotice(Fit, Size, FittingSize); }
+};

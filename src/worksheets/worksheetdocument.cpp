@@ -203,8 +203,10 @@ bool WorksheetDocument::IsEditableNumber(const PageElement& label) const
 QuestionFit WorksheetDocument::Fit() const
 {
     const clsPage& p = WS.Page();
-    return CheckQuestionFit(FitQuestions(),
-                            QRectF(p.sngWrkSpcLeft, p.sngWrkSpcTop, p.sngWrkSpcWidth, p.sngWrkSpcHeight));
+    QuestionFit fit = CheckQuestionFit(FitQuestions(),
+                                       QRectF(p.sngWrkSpcLeft, p.sngWrkSpcTop, p.sngWrkSpcWidth, p.sngWrkSpcHeight));
+    fit.Questions = FitQuestionCount(fit.Questions);
+    return fit;
 }
 
 QString WorksheetDocument::LargestFittingSize()
@@ -243,10 +245,17 @@ QString WorksheetDocument::LargestFittingSize()
     return found;
 }
 
-QString WorksheetDocument::FitNotice()
+FitReport WorksheetDocument::CheckFit()
 {
-    const QuestionFit fit = Fit();
-    if (fit.Fits)
-        return QString();
-    return ::FitNotice(fit, PageSizeToDisplaySize(WS.Font().sngSize), LargestFittingSize());
+    FitReport report{Fit(), PageSizeToDisplaySize(WS.Font().sngSize), QString()};
+    if (!report.Fit.Fits)
+        report.FittingSize = LargestFittingSize();
+    return report;
+}
+
+void WorksheetDocument::SetFontSize(const QString& nominalSize)
+{
+    WS.Font().sngSize = DisplaySizeToPageSize(nominalSize);
+    ApplyFontSettings();
+    FinalLayout();
 }

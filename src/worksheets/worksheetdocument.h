@@ -146,9 +146,12 @@ public:
     // by laying them out at each size and back; empty when none does or
     // the type does not check. The page ends as it was.
     QString LargestFittingSize();
-    // The notice when the questions do not fit, with the size to use;
-    // empty when they fit.
-    QString FitNotice();
+    // The fit at the present size, with the size to use when it does not
+    // fit; and the notice saying so, empty when they fit.
+    FitReport CheckFit();
+    QString FitNotice() { return CheckFit().Notice(); }
+    // Lays the questions out at a nominal size of the size box ("12").
+    void SetFontSize(const QString& nominalSize);
 
     // The questions on the page and their answers, in the page's order;
     // none for a type without questions.
@@ -165,6 +168,9 @@ protected:
     // The parts of each question on the page, for the fit check; nothing
     // for a type that is not checked.
     virtual std::vector<QuestionParts> FitQuestions() const { return {}; }
+    // How many questions a teacher counts on the page, for the fit notice:
+    // one a part of FitQuestions unless a question has several.
+    virtual int FitQuestionCount(int parts) const { return parts; }
 
     // The type's steps of the load, in this order after page setup.
     virtual void LoadControls() = 0;

@@ -5,6 +5,8 @@ MsgResult ScriptedDialogs::message(const MessageRequest& request)
     messages.append(request);
     if (!messageAnswers.isEmpty())
         return messageAnswers.dequeue();
+    if (request.buttons == MsgButtons::SaveDiscardCancel)
+        return MsgResult::Discard;
     return (request.buttons == MsgButtons::YesNo || request.buttons == MsgButtons::YesNoCancel)
         ? MsgResult::Yes
         : MsgResult::Ok;

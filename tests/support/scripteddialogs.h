@@ -17,7 +17,7 @@ public:
     QList<FileDialogRequest> fileRequests;
     QList<QColor> colorRequests;
 
-    QQueue<MsgResult> messageAnswers;      // default: Ok (or Yes)
+    QQueue<MsgResult> messageAnswers;      // default: Ok (or Yes, or Discard)
     QQueue<QString> fileAnswers;           // default: cancelled
     QQueue<std::optional<QColor>> colorAnswers;  // default: cancelled
 

@@ -46,6 +46,10 @@ MsgResult WidgetDialogs::message(const MessageRequest& request)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     case MsgButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    case MsgButtons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        break;
     }
     const int answer = box.exec();
     if (guard)
@@ -58,6 +62,8 @@ MsgResult WidgetDialogs::message(const MessageRequest& request)
     case QMessageBox::No: return MsgResult::No;
     case QMessageBox::Retry: return MsgResult::Retry;
     case QMessageBox::Ok: return MsgResult::Ok;
+    case QMessageBox::Save: return MsgResult::Save;
+    case QMessageBox::Discard: return MsgResult::Discard;
     default:
         // Closing the box by its close button or Escape is its cancel.
         return request.buttons == MsgButtons::Ok ? MsgResult::Ok

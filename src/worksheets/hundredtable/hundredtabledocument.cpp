@@ -76,7 +76,7 @@ void HundredTableDocument::FreshTable()
 
 void HundredTableDocument::FinalLayout()
 {
-    HundredTable::FinalLayout(page());
+    HundredTable::FinalLayout(page(), WS.Font().sngSize);
 }
 
 QList<PanelControl> HundredTableDocument::PanelControls() const

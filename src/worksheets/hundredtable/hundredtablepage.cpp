@@ -66,8 +66,9 @@ void FillTable(PageModel& page, const HundredTableOptions& options)
     }
 }
 
-void FinalLayout(PageModel& page)
+void FinalLayout(PageModel& page, double fontSize)
 {
+    Tables::ShareFittingSize(page, {{HE::Number, HE::Box, Numbers, 1}}, fontSize);
     Tables::CentreLabelsInBoxes(page, HE::Number, HE::Box, Numbers, 1);
     page.ShowSurface();
 }

@@ -32,7 +32,8 @@ void DrawHundredGrid(PageModel& page, double width, double height, double left, 
 // The numbers from the start value by the step, with digit grouping,
 // shown.
 void FillTable(PageModel& page, const HundredTableOptions& options);
-// Every number centred in its square; the page shown.
-void FinalLayout(PageModel& page);
+// Every number centred in its square, all at fontSize or the largest size
+// below it at which every number fits its square; the page shown.
+void FinalLayout(PageModel& page, double fontSize);
 
 }  // namespace HundredTable

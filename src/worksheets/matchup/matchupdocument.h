@@ -64,6 +64,8 @@ public:
 protected:
     void ShowAnswerKey(PageModel& page, bool shown) const override;
     std::vector<QuestionParts> FitQuestions() const override;
+    // A question is two parts: its expression and its answer.
+    int FitQuestionCount(int) const override { return QuestionCount(); }
     void LoadControls() override;
     void PrepareWorksheet() override;
     void FirstWorksheet() override;

@@ -2,6 +2,9 @@
 
 #include "page/pagemodel.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Tables {
 
 void DrawTableGrid(PageModel& page, double width, double height, double left, double top, int rows,
@@ -56,6 +59,49 @@ void CentreLabelsInBoxes(PageModel& page, const QString& labels, const QString& 
         else if (placement == LabelPlacement::Right)
             x = box->Left + box->Width - label->Width;
         label->Move(x, box->Top + box->Height / 2 - label->Height / 2);
+    }
+}
+
+namespace {
+
+// Room kept between a number and the lines of its square on each side.
+constexpr double SquareInset = 1.5;
+constexpr double SmallestNumberSize = 2;
+
+// How much narrower the widest label must get to fit its box: 1 when all fit.
+double WorstFit(PageModel& page, std::initializer_list<LabelsInBoxes> groups)
+{
+    double worst = 1;
+    for (const LabelsInBoxes& group : groups)
+        for (int i = group.first; i <= group.last; ++i) {
+            const PageElement* label = page.Find(group.labels, i);
+            const PageElement* box = page.Find(group.boxes, i);
+            if (label && box && !label->Caption.isEmpty() && label->Width > 0)
+                worst = std::min(worst, (box->Width - 2 * SquareInset) / label->Width);
+        }
+    return worst;
+}
+
+void SetSize(PageModel& page, std::initializer_list<LabelsInBoxes> groups, double size)
+{
+    for (const LabelsInBoxes& group : groups)
+        for (int i = group.first; i <= group.last; ++i)
+            if (PageElement* label = page.Find(group.labels, i))
+                label->SetFontSize(size);
+}
+
+}  // namespace
+
+void ShareFittingSize(PageModel& page, std::initializer_list<LabelsInBoxes> groups, double size)
+{
+    SetSize(page, groups, size);
+    double fit = WorstFit(page, groups);
+    // Widths grow almost in proportion to the size; quarter steps down
+    // from the proportional guess settle what rounding leaves over.
+    while (fit < 1 && size > SmallestNumberSize) {
+        size = std::max(SmallestNumberSize, std::min(size - 0.25, std::floor(size * fit * 4) / 4));
+        SetSize(page, groups, size);
+        fit = WorstFit(page, groups);
     }
 }
 

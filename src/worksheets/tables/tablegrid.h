@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class PageModel;
 
 namespace Tables {
@@ -36,5 +38,18 @@ inline constexpr double LeftInset = 6;
 // as the placement says and always centred down.
 void CentreLabelsInBoxes(PageModel& page, const QString& labels, const QString& boxes, int last, int first,
                          LabelPlacement placement = LabelPlacement::Centre);
+
+// Labels first to last, each in its box of the same index.
+struct LabelsInBoxes {
+    QString labels;
+    QString boxes;
+    int last = 0;
+    int first = 0;
+};
+// Gives every label of the groups one size: size, or the largest below it
+// at which each number fits inside its square clear of the grid lines, so
+// that "-10,989" never reads as "|10,989" and no number is smaller than
+// its neighbours.
+void ShareFittingSize(PageModel& page, std::initializer_list<LabelsInBoxes> groups, double size);
 
 }  // namespace Tables

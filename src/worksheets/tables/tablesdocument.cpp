@@ -79,7 +79,7 @@ void TablesDocument::FreshTable()
 
 void TablesDocument::FinalLayout()
 {
-    Tables::FinalLayout(page(), GridSize(), CornerSign());
+    Tables::FinalLayout(page(), GridSize(), CornerSign(), WS.Font().sngSize);
 }
 
 void TablesDocument::ScrambleRows()

@@ -140,11 +140,8 @@ bool Scrambled(const PageModel& page, const QString& factors, int n)
     return false;
 }
 
-void FinalLayout(PageModel& page, int n, const QString& cornerSign)
+void FinalLayout(PageModel& page, int n, const QString& cornerSign, double fontSize)
 {
-    CentreLabelsInBoxes(page, TE::Multiple, TE::CellBox, n * n, 1);
-    CentreLabelsInBoxes(page, TE::FactorH, TE::HeaderRowBox, n, 0);
-    CentreLabelsInBoxes(page, TE::FactorV, TE::HeaderColumnBox, n, 0);
     PageElement& corner = page.label(TE::FactorH, 0);
     corner.SetCaption(cornerSign);
     corner.Show();
@@ -155,6 +152,15 @@ void FinalLayout(PageModel& page, int n, const QString& cornerSign)
         page.label(TE::FactorH, i).Show();
         page.label(TE::FactorV, i).Show();
     }
+    // Measured bold, as they are drawn, before they are centred.
+    ShareFittingSize(page,
+                     {{TE::Multiple, TE::CellBox, n * n, 1},
+                      {TE::FactorH, TE::HeaderRowBox, n, 0},
+                      {TE::FactorV, TE::HeaderColumnBox, n, 0}},
+                     fontSize);
+    CentreLabelsInBoxes(page, TE::Multiple, TE::CellBox, n * n, 1);
+    CentreLabelsInBoxes(page, TE::FactorH, TE::HeaderRowBox, n, 0);
+    CentreLabelsInBoxes(page, TE::FactorV, TE::HeaderColumnBox, n, 0);
     page.ShowSurface();
 }
 

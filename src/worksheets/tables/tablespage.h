@@ -41,8 +41,9 @@ void FillTable(PageModel& page, int n, bool addition);
 void ScrambleFactors(PageModel& page, const QString& factors, int n);
 // True when factors 1 to n are not 1 to n in order.
 bool Scrambled(const PageModel& page, const QString& factors, int n);
-// Every label centred in its square, the sign in the corner, the factors
-// bold and shown; the page shown.
-void FinalLayout(PageModel& page, int n, const QString& cornerSign);
+// Every label centred in its square at fontSize, or the largest size below
+// it at which every number fits its square; the sign in the corner, the
+// factors bold and shown; the page shown.
+void FinalLayout(PageModel& page, int n, const QString& cornerSign, double fontSize);
 
 }  // namespace Tables

@@ -1,6 +1,7 @@
 #include "worksheets/ui/worksheetform.h"
 
 #include "ui/icons.h"
+#include "diagnostics/dialogs.h"
 #include "diagnostics/trace.h"
 #include "diagnostics/ui/helpcommands.h"
 #include "page/pageelement.h"
@@ -26,6 +27,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QFrame>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmapCache>
 #include <QScrollArea>
@@ -163,6 +165,7 @@ void WorksheetForm::buildFrame()
     m_fitTimer.setSingleShot(true);
     m_fitTimer.setInterval(0);
     connect(&m_fitTimer, &QTimer::timeout, this, &WorksheetForm::checkFit);
+    connect(&m_fitTimer, &QTimer::timeout, this, &WorksheetForm::showUnsavedMark);
     connect(&page(), &PageModel::changed, &m_fitTimer, qOverload<>(&QTimer::start));
 }
 
@@ -478,8 +481,62 @@ void WorksheetForm::pagePressed(const QPointF& pagePoint, Qt::MouseButton button
     }
 }
 
+std::function<bool(WorksheetForm*)> WorksheetForm::SaveHandler;
+
+void WorksheetForm::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    // The desktop's mark of unsaved changes goes where "[*]" stands.
+    QString title = caption;
+    title.replace(QLatin1String("[*]"), QLatin1String("[[*]]"));
+    setWindowTitle(title + QStringLiteral("[*]"));
+}
+
+bool WorksheetForm::hasUnsavedChanges() const
+{
+    // The file's bytes are the worksheet as the teacher would get it back;
+    // comparing them notices every kind of change without each command
+    // having to report one.
+    return WorksheetFileBytes(*mDocument) != m_savedBytes;
+}
+
+void WorksheetForm::markSaved()
+{
+    m_savedBytes = WorksheetFileBytes(*mDocument);
+    m_closeConfirmed = false;
+    setWindowModified(false);
+}
+
+void WorksheetForm::showUnsavedMark()
+{
+    if (!m_savedBytes.isEmpty())
+        setWindowModified(hasUnsavedChanges());
+}
+
+bool WorksheetForm::confirmClose()
+{
+    if (m_closeConfirmed || !hasUnsavedChanges())
+        return true;
+    if (QMdiSubWindow* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiArea* area = frame->mdiArea())
+            area->setActiveSubWindow(frame);
+    const MsgResult answer =
+        ShowMessage(QStringLiteral("Save changes to \"%1\" before closing?").arg(caption()), MsgIcon::Warning,
+                    MsgButtons::SaveDiscardCancel);
+    if (answer == MsgResult::Cancel)
+        return false;
+    if (answer == MsgResult::Save && !(SaveHandler && SaveHandler(this)))
+        return false;
+    m_closeConfirmed = true;
+    return true;
+}
+
 void WorksheetForm::closeEvent(QCloseEvent* event)
 {
+    if (!confirmClose()) {
+        event->ignore();
+        return;
+    }
     // The branch keeps what the page showed, a drawn riddle or date included.
     mDocument->SaveSettings();
     emit worksheetClosed(this);

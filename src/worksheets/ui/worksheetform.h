@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class NumberEditor;
@@ -100,6 +101,25 @@ public:
     QPushButton* cmdFitSize = nullptr;
     void checkFit();
 
+    // The name the window's title shows ("Quick Facts 1", or the file's
+    // path); the title adds the desktop's mark of unsaved changes.
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+    // Whether the worksheet differs from what was last created, opened or
+    // saved: anything its file would keep (questions, options, numbers,
+    // header, fonts, page).
+    bool hasUnsavedChanges() const;
+    // What it is now is what its file holds (after a load or a save).
+    void markSaved();
+    // Asks whether to save a changed worksheet before it closes: true when
+    // it may close (saved, discarded or unchanged), false on Cancel or a
+    // failed save. Asked once: a later close goes ahead.
+    bool confirmClose();
+    // How the program saves a worksheet when the teacher chooses Save in
+    // that question; true when it was saved. Unset, Save keeps the window.
+    static std::function<bool(WorksheetForm*)> SaveHandler;
+
 signals:
     // Emitted when the window closes, after its settings were written.
     void worksheetClosed(WorksheetForm* form);
@@ -154,6 +174,10 @@ private:
     PageView* m_pageView = nullptr;
     QTimer m_fitTimer;
     QString m_fitSize;
+    QString m_caption;
+    QByteArray m_savedBytes;
+    bool m_closeConfirmed = false;
+    void showUnsavedMark();
 };
 
 // The worksheet window the main window's commands act on: the one last

@@ -401,7 +401,7 @@ void TestTables::numbersShareTheSizeThatFitsTheirSquares()
     table.document.ApplyFontSettings();
     table.document.Generate();
     const double tableSize = table.label(TE::Multiple, 1).Font.Size;
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; i <= table.document.GridSize(); ++i)
         QCOMPARE(table.label(TE::FactorH, i).Font.Size, tableSize);
 }
 

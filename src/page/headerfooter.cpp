@@ -130,9 +130,11 @@ void SetupWorksheetPicture(PageModel& page, clsWorkSheetSettings& ws)
 namespace {
 
 // A caption wider than its field is set smaller, down to this size (page
-// units: 8 points on paper), rather than run into the next field.
-constexpr double SmallestFieldFontSize = 4;
+// units: 7 points on paper), rather than run into the next field.
+constexpr double SmallestFieldFontSize = 3.5;
 constexpr double FieldGap = 6;
+// Room left after "Date:" (and the like) for the pupil to write in.
+constexpr double WritingRoom = 45;
 
 // The label's own size, made smaller until the caption fits width.
 void FitCaption(PageElement& label, double settingsSize, double width)
@@ -145,6 +147,27 @@ void FitCaption(PageElement& label, double settingsSize, double width)
         size = std::max(SmallestFieldFontSize, size - 0.25);
         label.SetFontSize(size);
     }
+}
+
+// Where the right column starts once the left captions have the room they
+// need at their own size, never closer to the line's end than the right
+// captions and WritingRoom.
+double WidenLeftColumn(PageModel& page, const clsHdrFtr& hf, double labelLeft, double rightColumnLeft, double lineEnd)
+{
+    double leftNeeds = 0;
+    double rightNeeds = 0;
+    for (int i : {0, 1, 2, 3}) {
+        PageElement& label = page.label(Labels, i);
+        if (hf.Labels(i).sngFontSize > 0)
+            label.SetFontSize(hf.Labels(i).sngFontSize);
+        if (!label.Visible || label.Caption.isEmpty())
+            continue;
+        double& needs = i % 2 == 0 ? leftNeeds : rightNeeds;
+        needs = std::max(needs, label.Width);
+    }
+    const double wanted = labelLeft + leftNeeds + FieldGap;
+    const double furthest = lineEnd - rightNeeds - WritingRoom;
+    return std::max(rightColumnLeft, std::min(wanted, furthest));
 }
 
 }  // namespace
@@ -181,8 +204,11 @@ void SetupWorksheetHeader(PageModel& page, clsWorkSheetSettings& ws)
     trace("SetupWorksheetHeader", 2);
 
     // Each caption within its field before the rows are measured: a long
-    // name must not run into "Date:".
+    // name must not run into "Date:". The right column ("Date:") moves right
+    // first, as far as its own captions and room to write after them allow;
+    // only then is a caption set smaller.
     const clsHdrFtr& hf = ws.HdrFtr();
+    rightColumnLeft = WidenLeftColumn(page, hf, labelLeft, rightColumnLeft, lineEnd);
     for (int i : {0, 2})
         FitCaption(page.label(Labels, i), hf.Labels(i).sngFontSize, rightColumnLeft - labelLeft - FieldGap);
     for (int i : {1, 3})

@@ -204,9 +204,11 @@ void MainWindow::createMenus()
     QAction* save = addItem(file, "mnuSave", tr("&Save"), QKeySequence(QStringLiteral("Ctrl+S")));
     save->setIcon(ThemedIcon(QStringLiteral("document-save"), QStringLiteral("document-save")));
     connect(save, &QAction::triggered, this, [this] { saveCommand(false); });
-    connect(addItem(file, "mnuSaveAs", tr("Save &As...")), &QAction::triggered, this, [this] { saveCommand(true); });
+    // The desktop's own keys where the menu has the same command; Ctrl+W
+    // stays Show Worksheet Explorer, so Close takes Ctrl+F4 alone.
+    connect(addItem(file, "mnuSaveAs", tr("Save &As..."), QKeySequence(QStringLiteral("Ctrl+Shift+S"))), &QAction::triggered, this, [this] { saveCommand(true); });
     file->addSeparator();
-    connect(addItem(file, "mnuClose", tr("&Close")), &QAction::triggered, this, &MainWindow::closeActiveWorksheet);
+    connect(addItem(file, "mnuClose", tr("&Close"), QKeySequence(QStringLiteral("Ctrl+F4"))), &QAction::triggered, this, &MainWindow::closeActiveWorksheet);
     connect(addItem(file, "mnuFile_CloseAll", tr("Clos&e All")), &QAction::triggered, this,
             &MainWindow::closeAllWindows);
     file->addSeparator();
@@ -241,7 +243,7 @@ void MainWindow::createMenus()
     file->addSeparator();
     // Ends at once once the changed worksheets are saved or let go: no
     // window closes, nothing else is written.
-    connect(addItem(file, "mnuFileExit", tr("E&xit Program")), &QAction::triggered, this, [this] {
+    connect(addItem(file, "mnuFileExit", tr("E&xit Program"), QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this, [this] {
         if (confirmClosingAll())
             EndProcessNow();
     });

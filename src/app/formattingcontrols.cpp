@@ -46,6 +46,7 @@ QToolButton* secondaryButton(const QString& key, const QString& tip, const QStri
     auto* button = new QToolButton(parent);
     button->setObjectName(key);
     button->setToolTip(tip);
+    button->setAccessibleName(tip);  // the icon alone says nothing to a screen reader
     button->setIcon(OwnIcon(icon));
     button->setAutoRaise(true);
     return button;

@@ -25,6 +25,7 @@ QToolButton* panelButton(const QString& icon, const QString& tip, QWidget* paren
     auto* button = new QToolButton(parent);
     button->setIcon(OwnIcon(icon));
     button->setToolTip(tip);
+    button->setAccessibleName(tip);  // the icon alone says nothing to a screen reader
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setIconSize(QSize(12, 16));
@@ -90,6 +91,7 @@ WorksheetExplorer::WorksheetExplorer(QWidget* parent)
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
+    TreeView1->setAccessibleName(tr("Worksheet Explorer"));
     TreeView1->setRootIsDecorated(false);  // the folder images show the state
     TreeView1->setExpandsOnDoubleClick(false);
     TreeView1->setIndentation(16);

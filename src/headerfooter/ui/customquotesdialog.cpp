@@ -161,6 +161,7 @@ void CustomQuotesDialog::buildList()
 {
     FlexGrid = new QTableWidget(0, 1, this);
     FlexGrid->setObjectName(QStringLiteral("FlexGrid"));
+    FlexGrid->setAccessibleName(tr("Quotations"));
     FlexGrid->setHorizontalHeaderLabels({QStringLiteral("Quotation or Riddle")});
     // The row header is the narrow fixed first column with the numbers.
     FlexGrid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);

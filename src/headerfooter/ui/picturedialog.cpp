@@ -39,6 +39,7 @@ PictureDialog::PictureDialog(QWidget* parent)
     mFolders->setRootPath(QDir::rootPath());
     dirNewPicture = new QTreeView(this);
     dirNewPicture->setObjectName(QStringLiteral("dirNewPicture"));
+    dirNewPicture->setAccessibleName(tr("Folders"));
     dirNewPicture->setModel(mFolders);
     for (int column = 1; column < mFolders->columnCount(); ++column)
         dirNewPicture->hideColumn(column);
@@ -51,6 +52,7 @@ PictureDialog::PictureDialog(QWidget* parent)
     mFiles->setNameFilterDisables(false);
     filNewPicture = new QListView(this);
     filNewPicture->setObjectName(QStringLiteral("filNewPicture"));
+    filNewPicture->setAccessibleName(tr("Pictures"));
     filNewPicture->setModel(mFiles);
     filNewPicture->setMinimumSize(180, 260);
 

@@ -60,9 +60,11 @@ void ColumnArithmeticControls::build(QFrame* settingsTab, QFrame* optionsTab)
     settings->setSpacing(4);
 
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel(QStringLiteral("Questions:"), settingsTab));
+    auto* questionsLabel = new QLabel(QStringLiteral("&Questions:"), settingsTab);
+    countRow->addWidget(questionsLabel);
     txtQuestions = numberBox(settingsTab, QStringLiteral("txtQuestions"), 1, ColumnArithmetic::MaxQuestions,
                              QStringLiteral("Number of questions, 1 to 60."));
+    questionsLabel->setBuddy(txtQuestions);
     countRow->addWidget(txtQuestions);
     countRow->addStretch();
     settings->addLayout(countRow);

@@ -45,7 +45,9 @@ void LongDivisionForm::buildSettingsTab()
     txtQuestions->setObjectName(QStringLiteral("txtQuestions"));
     txtQuestions->setValidator(new QIntValidator(1, MaxLongDivisions, txtQuestions));
     txtQuestions->setMaximumWidth(40);
-    counts->addWidget(new QLabel(tr("Questions:"), tab), 0, 0);
+    auto* questionsLabel = new QLabel(tr("&Questions:"), tab);
+    questionsLabel->setBuddy(txtQuestions);
+    counts->addWidget(questionsLabel, 0, 0);
     counts->addWidget(txtQuestions, 0, 1);
     auto* digitsLabel = new QLabel(tr("Digits:"), tab);
     digitsLabel->setToolTip(tr("Digits of the dividends."));
@@ -55,6 +57,7 @@ void LongDivisionForm::buildSettingsTab()
         box->setObjectName(QStringLiteral("txtDividendDigits"));
         box->setProperty("index", i);
         box->setRange(MinDividendDigits, MaxDividendDigits);
+        box->setAccessibleName(i == 0 ? tr("Fewest digits of the dividends") : tr("Most digits of the dividends"));
         txtDividendDigits << box;
         counts->addWidget(box, 1, 1 + 2 * i);
     }

@@ -59,6 +59,7 @@ QHBoxLayout* limitRow(QWidget* parent, const char* checkName, const char* captio
     box->setMaxLength(4);
     box->setText(QStringLiteral("10"));
     box->setToolTip(QLatin1String(boxTip));
+    box->setAccessibleName(QLatin1String(boxTip));
     box->setAlignment(Qt::AlignCenter);
     box->setMaximumWidth(40);
     box->setEnabled(false);
@@ -115,6 +116,7 @@ void MatchUpControls::build(QFrame* settingsTab, QFrame* optionsTab)
         lblOperations.append(label);
         NumberBox* count = named(new NumberBox(page), QStringLiteral("txtNumQuestions"), k);
         count->setText(k == 0 ? QStringLiteral("20") : QStringLiteral("0"));
+        label->setBuddy(count);
         count->setMaxLength(3);
         count->setFocusSelection(2);
         count->setAlignment(Qt::AlignCenter);

@@ -62,6 +62,7 @@ void checkOne(const QList<QRadioButton*>& options, int index)
 void MissingNumbersForm::build()
 {
     txtQuestions = named(new QLineEdit(picControlPanel), "txtQuestions");
+    txtQuestions->setAccessibleName(tr("Number of Questions"));
 
     auto* settings = new QVBoxLayout(fraTab[0]);
     settings->setContentsMargins(3, 3, 3, 3);
@@ -100,6 +101,10 @@ void MissingNumbersForm::build()
         shares->addWidget(txtShare.last());
     }
     txtShare[0]->setToolTip(QStringLiteral("Share of blank answers on a mixed sheet"));
+    const char* shareNames[] = {QT_TR_NOOP("Share of blank answers"), QT_TR_NOOP("Share of blank first numbers"),
+                                QT_TR_NOOP("Share of blank second numbers")};
+    for (int i = 0; i < 3; ++i)
+        txtShare[i]->setAccessibleName(tr(shareNames[i]));
     txtShare[1]->setToolTip(QStringLiteral("Share of blank first numbers on a mixed sheet"));
     txtShare[2]->setToolTip(QStringLiteral("Share of blank second numbers on a mixed sheet"));
     settings->addLayout(shares);

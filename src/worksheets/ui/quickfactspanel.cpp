@@ -4,6 +4,7 @@
 #include "worksheets/quickfacts/quickfactspage.h"
 #include "worksheets/ui/numberbox.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -113,6 +114,7 @@ void QuickFactsControls::build(QWidget* panel, QFrame* settingsTab, QFrame* opti
     txtQuestions->setText(QStringLiteral("20"));
     txtQuestions->setMaxLength(3);
     txtQuestions->setToolTip(QStringLiteral("Number of Questions"));
+    txtQuestions->setAccessibleName(QCoreApplication::translate("QuickFactsControls", "Number of Questions"));
     txtQuestions->setFocusSelection(3);
     txtQuestions->setAlignment(Qt::AlignCenter);
     txtQuestions->setChangeRule([](const QString& text) {

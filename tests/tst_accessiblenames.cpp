@@ -1,0 +1,137 @@
+// Every control a teacher can reach has a name a screen reader can say:
+// the main window with each worksheet type open, and the dialogs.
+
+#include "app/aboutwindow.h"
+#include "app/preferencesdialog.h"
+#include "app/tipswindow.h"
+#include "app/worksheetregistry.h"
+#include "headerfooter/ui/customquotesdialog.h"
+#include "headerfooter/ui/headerfootereditor.h"
+#include "headerfooter/ui/picturedialog.h"
+#include "printing/ui/exportdialog.h"
+#include "printing/ui/pagesetup.h"
+#include "settings/random.h"
+#include "support/mainwindowfixture.h"
+#include "worksheets/ui/worksheetform.h"
+#include "worksheets/worksheettypes.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTabBar>
+#include <QtTest>
+
+namespace {
+
+bool IsInteractive(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QTabBar*>(w);
+}
+
+// The controls under root that are shown and have no accessible name.
+QStringList Unnamed(QWidget* root)
+{
+    QStringList unnamed;
+    const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->isVisible() || !IsInteractive(w))
+            continue;
+        // Parts Qt draws for a view or a scroll area are named by the view.
+        if (qobject_cast<QHeaderView*>(w) || qobject_cast<QScrollBar*>(w) ||
+            w->inherits("QTableCornerButton"))
+            continue;
+        // A combo box's own line edit and a spin box's are named by their owner.
+        if (qobject_cast<QLineEdit*>(w) && (qobject_cast<QComboBox*>(w->parentWidget()) ||
+                                            qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        const QString name = iface ? iface->text(QAccessible::Name).trimmed() : QString();
+        if (name.isEmpty())
+            unnamed << QStringLiteral("%1 (%2) in %3")
+                           .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()),
+                                w->parentWidget() ? w->parentWidget()->objectName() : QString());
+    }
+    return unnamed;
+}
+
+}  // namespace
+
+class TestAccessibleNames : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControlOfEveryWindowHasAName_data();
+    void everyControlOfEveryWindowHasAName();
+    void everyControlOfEveryDialogHasAName_data();
+    void everyControlOfEveryDialogHasAName();
+};
+
+void TestAccessibleNames::everyControlOfEveryWindowHasAName_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::newRow("main window alone") << QString();
+    for (const WorksheetTypeInfo& type : WorksheetTypes::All())
+        QTest::newRow(qPrintable(type.key)) << type.key;
+}
+
+void TestAccessibleNames::everyControlOfEveryWindowHasAName()
+{
+    QFETCH(QString, type);
+    MainWindowFixture app;
+    SeedRandom(3);
+    RegisterWorksheetWindows();
+    QVERIFY(app.start());
+    if (!type.isEmpty()) {
+        QVERIFY(LoadNewWorksheet(type));
+        QCoreApplication::processEvents();
+    }
+    const QStringList unnamed = Unnamed(app.window.get());
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
+}
+
+using MakeDialog = std::function<QDialog*()>;
+Q_DECLARE_METATYPE(MakeDialog)
+
+void TestAccessibleNames::everyControlOfEveryDialogHasAName_data()
+{
+    QTest::addColumn<MakeDialog>("make");
+    QTest::newRow("Preferences") << MakeDialog([] { return new PreferencesDialog; });
+    QTest::newRow("Page Setup") << MakeDialog([] { return new frmPageSetup(nullptr, {}); });
+    QTest::newRow("header and footer") << MakeDialog([] {
+        return new HeaderFooterEditor([]() -> WorksheetDocument* { return &ActiveWorksheetForm->document(); }, [] {});
+    });
+    QTest::newRow("picture") << MakeDialog([] { return new PictureDialog; });
+    QTest::newRow("quotations") << MakeDialog([] { return new CustomQuotesDialog; });
+    QTest::newRow("export") << MakeDialog([] { return new frmExportPdf(frmExportPdf::Mode::ThisWorksheet); });
+    QTest::newRow("class set") << MakeDialog([] { return new frmExportPdf(frmExportPdf::Mode::ClassSet); });
+    QTest::newRow("tips") << MakeDialog([] { return new TipsWindow; });
+    QTest::newRow("about") << MakeDialog([] { return new AboutWindow; });
+}
+
+void TestAccessibleNames::everyControlOfEveryDialogHasAName()
+{
+    QFETCH(MakeDialog, make);
+    MainWindowFixture app;
+    SeedRandom(3);
+    RegisterWorksheetWindows();
+    QVERIFY(app.start());
+    QVERIFY(LoadNewWorksheet(QStringLiteral("QuickFacts")));
+    std::unique_ptr<QDialog> dialog(make());
+    dialog->show();
+    QCoreApplication::processEvents();
+    const QStringList unnamed = Unnamed(dialog.get());
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
+}
+
+QTEST_MAIN(TestAccessibleNames)
+#include "tst_accessiblenames.moc"

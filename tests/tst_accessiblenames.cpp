@@ -13,6 +13,9 @@
 #include "settings/random.h"
 #include "support/mainwindowfixture.h"
 #include "worksheets/ui/worksheetform.h"
+#include "page/ui/pagewidget.h"
+#include "page/ui/pageview.h"
+#include "worksheets/questionrows.h"
 #include "worksheets/worksheettypes.h"
 
 #include <QAbstractButton>
@@ -74,6 +77,7 @@ private slots:
     void everyControlOfEveryWindowHasAName();
     void everyControlOfEveryDialogHasAName_data();
     void everyControlOfEveryDialogHasAName();
+    void thePageReadsItsQuestionsAndAnswers();
 };
 
 void TestAccessibleNames::everyControlOfEveryWindowHasAName_data()
@@ -131,6 +135,49 @@ void TestAccessibleNames::everyControlOfEveryDialogHasAName()
     QCoreApplication::processEvents();
     const QStringList unnamed = Unnamed(dialog.get());
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
+}
+
+void TestAccessibleNames::thePageReadsItsQuestionsAndAnswers()
+{
+    MainWindowFixture app;
+    SeedRandom(3);
+    RegisterWorksheetWindows();
+    QVERIFY(app.start());
+    WorksheetForm* form = LoadNewWorksheet(QStringLiteral("QuickFacts"));
+    QVERIFY(form);
+    form->Generate();
+    const QuestionTable questions = form->document().QuestionRows();
+    QCOMPARE(int(questions.Rows.size()), 20);
+
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(form->pageView()->pageWidget());
+    QVERIFY(page);
+    QCOMPARE(page->role(), QAccessible::Document);
+    QVERIFY(!page->text(QAccessible::Name).isEmpty());
+    const auto read = [page] {
+        QStringList lines;
+        for (int i = 0; i < page->childCount(); ++i) {
+            QAccessibleInterface* line = page->child(i);
+            lines << line->text(QAccessible::Name);
+            if (page->indexOfChild(line) != i || line->parent() != page)
+                lines << QStringLiteral("<child %1 not found again>").arg(i);
+        }
+        return lines;
+    };
+    QStringList lines = read();
+    // The title before the questions, the questions in their order, no answer.
+    const int title = int(lines.indexOf(QStringLiteral("Math Challenge")));
+    const int first = int(lines.indexOf(QStringLiteral("Question 1: ") + questions.Rows[0].Question));
+    QVERIFY2(title >= 0 && first > title, qPrintable(lines.join(QLatin1Char('|'))));
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(lines[first + i], QStringLiteral("Question %1: %2").arg(i + 1).arg(questions.Rows[i].Question));
+    QVERIFY(!lines.join(QLatin1Char('|')).contains(QStringLiteral("answer")));
+
+    form->Answers();
+    lines = read();
+    QCOMPARE(lines[first + 19], QStringLiteral("Question 20: %1, answer %2")
+                                    .arg(questions.Rows[19].Question, questions.Rows[19].Answer));
+    form->ClearAnswers();
+    QVERIFY(!read().join(QLatin1Char('|')).contains(QStringLiteral("answer")));
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -2,7 +2,9 @@
 
 #include "page/pagemodel.h"
 #include "page/pagerenderer.h"
+#include "page/ui/pageaccessible.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -13,6 +15,8 @@
 PageWidget::PageWidget(PageModel* page, QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    PageAccessible::Install();
+    setAccessibleName(tr("Worksheet page"));
     setPage(page);
 }
 

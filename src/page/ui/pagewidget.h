@@ -10,8 +10,10 @@
 #include "page/pagemodel.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class PageWidget : public QWidget {
@@ -35,6 +37,11 @@ public:
     // The elements shown at a page point, the front one first.
     std::vector<PageElement*> elementsAt(const QPointF& pagePoint) const;
 
+    // The sheet's text in reading order, for assistive technology; the
+    // window that shows a worksheet sets where it comes from.
+    void setReading(std::function<QStringList()> reading) { mReading = std::move(reading); }
+    QStringList readingLines() const { return mReading ? mReading() : QStringList(); }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -54,4 +61,5 @@ private:
     QPointer<PageModel> mPage;
     double mZoom = 1.0;
     QSize mLaidOutSize;
+    std::function<QStringList()> mReading;
 };

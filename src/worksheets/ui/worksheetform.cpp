@@ -1,3 +1,4 @@
+#include "worksheets/readingorder.h"
 #include "worksheets/ui/worksheetform.h"
 
 #include "ui/icons.h"
@@ -140,6 +141,8 @@ void WorksheetForm::buildFrame()
     m_pageView->setObjectName(QStringLiteral("pageView"));
     pageColumn->addWidget(m_pageView, 1);
     m_pageWidget = m_pageView->pageWidget();
+    m_pageWidget->setReading([this] { return ReadingOrder(document()); });
+    m_pageView->setAccessibleName(tr("Worksheet page"));
     m_pageWidget->setObjectName(QStringLiteral("picWorksheet"));
     m_pageWidget->setFocusPolicy(Qt::ClickFocus);
     connect(m_pageWidget, &PageWidget::pagePressed, this, &WorksheetForm::pagePressed);

@@ -1,0 +1,106 @@
+#include "page/ui/pageaccessible.h"
+
+#include "page/ui/pagewidget.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// One line of the sheet: read-only text over the page.
+class PageLineAccessible : public QAccessibleInterface {
+public:
+    PageLineAccessible(PageWidget* page, const QString& text) : mPage(page), mText(text) {}
+
+    bool isValid() const override { return !mPage.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return mPage ? mPage->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(mPage.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? mText : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        return mPage ? QRect(mPage->mapToGlobal(QPoint(0, 0)), mPage->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    QPointer<PageWidget> mPage;
+    QString mText;
+};
+
+QAccessibleInterface* PageFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PageWidget") && object && object->isWidgetType())
+        return new PageAccessible(static_cast<PageWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+PageAccessible::PageAccessible(PageWidget* page) : QAccessibleWidget(page, QAccessible::Document) {}
+
+PageAccessible::~PageAccessible() { dropChildren(); }
+
+void PageAccessible::Install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(PageFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+PageWidget* PageAccessible::page() const { return static_cast<PageWidget*>(widget()); }
+
+void PageAccessible::dropChildren() const
+{
+    for (QAccessibleInterface* child : std::as_const(mChildren))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
+    mChildren.clear();
+}
+
+void PageAccessible::refresh() const
+{
+    const QStringList lines = page()->readingLines();
+    if (lines == mLines && mChildren.size() == lines.size())
+        return;
+    dropChildren();
+    mLines = lines;
+    for (const QString& line : lines) {
+        QAccessibleInterface* child = new PageLineAccessible(page(), line);
+        QAccessible::registerAccessibleInterface(child);
+        mChildren << child;
+    }
+}
+
+int PageAccessible::childCount() const
+{
+    refresh();
+    return int(mChildren.size());
+}
+
+QAccessibleInterface* PageAccessible::child(int index) const
+{
+    refresh();
+    return index >= 0 && index < mChildren.size() ? mChildren[index] : nullptr;
+}
+
+int PageAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    refresh();
+    return int(mChildren.indexOf(const_cast<QAccessibleInterface*>(child)));
+}
+
+QAccessibleInterface* PageAccessible::childAt(int, int) const { return nullptr; }

@@ -1,0 +1,42 @@
+#include "worksheets/readingorder.h"
+
+#include "page/pagemodel.h"
+#include "worksheets/questionrows.h"
+#include "worksheets/worksheetdocument.h"
+
+namespace {
+
+const QString HeaderFooterLabels = QStringLiteral("lblHdrFtr");
+
+// Header labels from name and date down to the instructions; the footer's
+// after them.
+constexpr int HeaderLabels[] = {0, 1, 2, 3, 4, 5, 6};
+constexpr int FooterLabels[] = {7, 8, 9};
+
+template <size_t N>
+void AddCaptions(const PageModel& page, const int (&indexes)[N], QStringList& lines)
+{
+    for (int i : indexes) {
+        const PageElement* label = page.Find(HeaderFooterLabels, i);
+        if (label && label->Visible && !label->Caption.trimmed().isEmpty())
+            lines << label->Caption.simplified();
+    }
+}
+
+}  // namespace
+
+QStringList ReadingOrder(const WorksheetDocument& document)
+{
+    QStringList lines;
+    const PageModel& page = document.page();
+    AddCaptions(page, HeaderLabels, lines);
+    const QuestionTable table = document.QuestionRows();
+    for (const QuestionRow& row : table.Rows) {
+        QString line = QStringLiteral("Question %1: %2").arg(row.Number).arg(row.Question);
+        if (document.AnswersShown())
+            line += QStringLiteral(", answer %1").arg(row.Answer);
+        lines << line;
+    }
+    AddCaptions(page, FooterLabels, lines);
+    return lines;
+}

@@ -14,6 +14,8 @@ PACKAGES=(
   libcups2-dev
   # fonts and icons the program draws with
   fonts-liberation2 fontconfig adwaita-icon-theme
+  # reading-friendly fonts for pupils: Andika (literacy) and OpenDyslexic
+  fonts-sil-andika fonts-opendyslexic
   # tests and looking at the real window
   xvfb xauth xdotool imagemagick x11-apps poppler-utils
   # the desktop entry and the worksheet file type

@@ -103,6 +103,9 @@ void TestFonts::fontListIsScalableAndUnique()
     QVERIFY(list.contains(QStringLiteral("Arial")));
     QVERIFY(list.contains(QStringLiteral("Times New Roman")));
     QCOMPARE(ResolvedFontFamily(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));
+    // The reading-friendly fonts the package recommends are offered for pupils.
+    QVERIFY(list.contains(QStringLiteral("Andika")));
+    QVERIFY(list.contains(QStringLiteral("OpenDyslexic")));
     // A second call gathers afresh and gives the same names.
     QStringList again;
     GetEnumeratedFonts(again);

@@ -78,6 +78,7 @@ private slots:
     void everyControlOfEveryDialogHasAName_data();
     void everyControlOfEveryDialogHasAName();
     void thePageReadsItsQuestionsAndAnswers();
+    void tipsFollowADarkTheme();
 };
 
 void TestAccessibleNames::everyControlOfEveryWindowHasAName_data()
@@ -178,6 +179,26 @@ void TestAccessibleNames::thePageReadsItsQuestionsAndAnswers()
                                     .arg(questions.Rows[19].Question, questions.Rows[19].Answer));
     form->ClearAnswers();
     QVERIFY(!read().join(QLatin1Char('|')).contains(QStringLiteral("answer")));
+}
+
+void TestAccessibleNames::tipsFollowADarkTheme()
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+    QApplication::setPalette(dark);
+    {
+        TipsWindow tips;
+        const QWidget* box = tips.findChild<QWidget*>(QStringLiteral("picTipBox"));
+        QVERIFY(box);
+        // Light text on the theme's dark field: never a hard-coded white box.
+        QCOMPARE(box->palette().color(QPalette::Window), dark.color(QPalette::Base));
+        QCOMPARE(box->palette().color(QPalette::WindowText), dark.color(QPalette::Text));
+    }
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -26,10 +26,11 @@ TipsWindow::TipsWindow(QWidget* owner) : QDialog(owner)
     box->setObjectName(QStringLiteral("picTipBox"));
     box->setFrameShape(QFrame::StyledPanel);
     box->setAutoFillBackground(true);
-    QPalette white = box->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    box->setPalette(white);
+    // The theme's content colours, light or dark, so the tip stays readable.
+    QPalette content = box->palette();
+    content.setColor(QPalette::Window, content.color(QPalette::Base));
+    content.setColor(QPalette::WindowText, content.color(QPalette::Text));
+    box->setPalette(content);
 
     auto* bulb = new QLabel(box);
     bulb->setObjectName(QStringLiteral("imgBulb"));

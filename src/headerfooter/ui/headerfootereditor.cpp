@@ -152,6 +152,8 @@ void HeaderFooterEditor::buildPreview()
     picHeader->setObjectName(QStringLiteral("picHeader"));
     picFooter = new PageWidget(&mPreview.footer(), this);
     picFooter->setObjectName(QStringLiteral("picFooter"));
+    picHeader->setAccessibleName(tr("Header preview"));
+    picFooter->setAccessibleName(tr("Footer preview"));
 
     auto* filter = new LineBreakFilter(this);
     auto makeEditor = [this, filter](PageWidget* area, const char* name, int length) {
@@ -162,7 +164,7 @@ void HeaderFooterEditor::buildPreview()
         editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         editor->document()->setDocumentMargin(0);
-        editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(224, 224, 224); }"));
+        editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(224, 224, 224); color: black; }"));
         editor->setContextMenuPolicy(Qt::CustomContextMenu);
         editor->installEventFilter(filter);
         editor->installEventFilter(this);

@@ -105,7 +105,9 @@ void ColumnArithmeticControls::build(QFrame* settingsTab, QFrame* optionsTab)
                                     optRegrouping));
     lblProblem = named(new QLabel(settingsTab), QStringLiteral("lblProblem"));
     lblProblem->setWordWrap(true);
-    lblProblem->setStyleSheet(QStringLiteral("color: #b00000"));
+    // Red that reads on the theme's background, light or dark.
+    const bool darkTheme = lblProblem->palette().color(QPalette::Window).lightness() < 128;
+    lblProblem->setStyleSheet(darkTheme ? QStringLiteral("color: #ff8a80") : QStringLiteral("color: #b00000"));
     settings->addWidget(lblProblem);
     settings->addStretch();
 

@@ -15,7 +15,7 @@ NumberEditor::NumberEditor(PageWidget* page)
     setObjectName(QStringLiteral("picChange"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Window, pal.color(QPalette::Base));  // the theme's field colour
     setPalette(pal);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,8 @@
 // survives its file, overrides win, and a file that cannot be used is
 // refused with its name and changes nothing.
 
+#include "cli/clirunner.h"
+#include "cli/commandline.h"
 #include "files/questionscsv.h"
 #include "page/pageelement.h"
 #include "presets/builtinpresets.h"
@@ -415,6 +417,9 @@ private slots:
     void aRefusedPresetChangesNothing();
     void namesAreKeptApart();
     void managingPresets();
+    void commandLinesWithPresets_data();
+    void commandLinesWithPresets();
+    void aPresetSavedAndUsedFromTheCommandLine();
 
 private:
     QString folder() const { return mStore->path() + QStringLiteral("/presets"); }
@@ -712,6 +717,111 @@ void TestPresets::managingPresets()
     // The data folder is the program's.
     QVERIFY2(PresetStore::DefaultFolder().startsWith(mStore->path() + QStringLiteral("/data/")),
              qPrintable(PresetStore::DefaultFolder()));
+}
+
+void TestPresets::commandLinesWithPresets_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("type");    // empty: refused
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("type from the preset")
+        << QStringList{"new", "--preset", "subtraction WITHIN 20", "-o", "a.pdf"} << "QuickFacts" << "";
+    QTest::newRow("type given as well")
+        << QStringList{"new", "Quick Facts", "--preset=Subtraction within 20", "--questions", "40", "-o", "a.pdf"}
+        << "QuickFacts" << "";
+    QTest::newRow("another type's preset")
+        << QStringList{"new", "HundredTable", "--preset", "Subtraction within 20", "-o", "a.pdf"} << ""
+        << "--preset: \"Subtraction within 20\" is a preset for Quick Facts worksheets, not Hundred Table";
+    QTest::newRow("no such preset") << QStringList{"new", "--preset", "Week 99", "-o", "a.pdf"} << ""
+                                    << "--preset: there is no preset named \"Week 99\"; tallymoor-cli presets lists them";
+    QTest::newRow("an option of the preset's type")
+        << QStringList{"new", "--preset", "Count by 5s", "--start", "50", "-o", "a.pdf"} << "HundredTable" << "";
+    QTest::newRow("an option of another type")
+        << QStringList{"new", "--preset", "Count by 5s", "--questions", "5", "-o", "a.pdf"} << ""
+        << "unknown option --questions for new";
+    QTest::newRow("presets") << QStringList{"presets"} << "" << "";
+    QTest::newRow("presets of a type") << QStringList{"presets", "long division"} << "LongDivision" << "";
+    QTest::newRow("presets of no type") << QStringList{"presets", "Sudoku"} << ""
+                                        << "unknown worksheet type \"Sudoku\"; the types are QuickFacts (\"Quick "
+                                           "Facts\"), ColumnArithmetic (\"Column Arithmetic\"), BasicOperationsMatchUp "
+                                           "(\"Basic Operations Match-Up\"), LongDivision (\"Long Division\"), "
+                                           "MissingNumbers (\"Missing Numbers\"), MultiplicationTables, HundredTable";
+    QTest::newRow("save") << QStringList{"preset", "save", "Week 3 mix", "QuickFacts", "--questions", "30"}
+                          << "QuickFacts" << "";
+    QTest::newRow("save without a type") << QStringList{"preset", "save", "Week 3 mix"} << ""
+                                         << "preset save needs a worksheet type after the name: QuickFacts (\"Quick "
+                                            "Facts\"), ColumnArithmetic (\"Column Arithmetic\"), "
+                                            "BasicOperationsMatchUp (\"Basic Operations Match-Up\"), LongDivision "
+                                            "(\"Long Division\"), MissingNumbers (\"Missing Numbers\"), "
+                                            "MultiplicationTables, HundredTable";
+    QTest::newRow("save, a value out of range")
+        << QStringList{"preset", "save", "Week 3 mix", "QuickFacts", "--questions", "300"} << ""
+        << "--questions: give a number from 1 to 100";
+    QTest::newRow("save, an option of new") << QStringList{"preset", "save", "A", "QuickFacts", "-o", "a.pdf"} << ""
+                                            << "unknown option -o for preset save";
+    QTest::newRow("preset without save") << QStringList{"preset", "load", "A"} << ""
+                                         << "preset takes save: tallymoor-cli preset save NAME TYPE [options of the type]";
+}
+
+void TestPresets::commandLinesWithPresets()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, type);
+    QFETCH(QString, error);
+    const CliParse parse = ParseCommandLine(arguments);
+    QCOMPARE(parse.error, error);
+    QCOMPARE(parse.command.has_value(), error.isEmpty());
+    if (parse.command)
+        QCOMPARE(parse.command->typeKey, type);
+}
+
+void TestPresets::aPresetSavedAndUsedFromTheCommandLine()
+{
+    QStringList out, err;
+    CliConsole console;
+    console.out = [&out](const QString& line) { out << line; };
+    console.err = [&err](const QString& line) { err << line; };
+    console.data = [](const QByteArray&) {};
+    const auto run = [&](const QStringList& arguments) {
+        out.clear();
+        err.clear();
+        return RunCommandLine(arguments, console);
+    };
+
+    QCOMPARE(run({"preset", "save", "Week 3 mix", "quick facts", "--operations", "addition,subtraction",
+                  "--first-values", "10-20", "--second-values", "1-9", "--questions", "24"}),
+             CliExitOk);
+    QVERIFY2(out.join(QString()).contains(QLatin1String("Week 3 mix")), qPrintable(out.join('\n')));
+    QCOMPARE(run({"presets", "QuickFacts"}), CliExitOk);
+    QVERIFY(out.contains(QStringLiteral("  Week 3 mix  (saved)")));
+    QVERIFY(out.contains(QStringLiteral("  Subtraction within 20")));
+    QVERIFY(!out.join(QString()).contains(QLatin1String("Count by 5s")));
+
+    // Five sheets of the preset's kind; one option overridden.
+    const QString csv = mStore->path() + QStringLiteral("/week3.csv");
+    QCOMPARE(run({"new", "--preset", "Week 3 mix", "--versions", "5", "--questions", "30", "--csv", csv, "--seed", "3"}),
+             CliExitOk);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QStringList> records = CsvRecords(file.readAll());
+    QCOMPARE(records.size(), 5 * 30);
+    QSet<QString> sheets;
+    for (const QStringList& record : records) {
+        sheets << record.value(0);
+        const Fact f = FactOf(record.value(2), record.value(3));
+        QVERIFY2(Worked(f) && In(f.a, 10, 20) && In(f.b, 1, 9) && (f.op == QLatin1Char('+') || f.op == QLatin1Char('-')),
+                 qPrintable(f.question));
+    }
+    QCOMPARE(sheets.size(), 5);
+
+    // A damaged file is refused by its name, and nothing is written.
+    const QString broken = mStore->path() + QStringLiteral("/broken.json");
+    WriteBytes(broken, R"({"format": 1, "type": "QuickFacts", "name": "B", "options": {"questions": "500"}})");
+    QFile::remove(csv);
+    QCOMPARE(run({"new", "QuickFacts", "--preset", broken, "--csv", csv}), CliExitError);
+    QVERIFY2(err.join(QString()).contains(QDir::toNativeSeparators(broken)), qPrintable(err.join('\n')));
+    QVERIFY(!QFile::exists(csv));
 }
 
 QTEST_MAIN(TestPresets)

@@ -565,8 +565,8 @@ void TestClassSets::commandLinesAreChecked_data()
     QTest::newRow("print") << args("print week.tmy -o week.pdf --worksheets 2 --answer-keys=0 --bw --paper A4") << "";
     QTest::newRow("new, spaced type name") << QStringList{"new", "qUICK fACTS", "-o", "a.pdf", "--keys", "end"} << "";
     QTest::newRow("help anywhere") << args("new Nonsense --help") << "";
-    QTest::newRow("nothing") << QStringList{} << "no command given: use print, new or questions";
-    QTest::newRow("unknown command") << args("draw x") << "unknown command \"draw\": use print, new or questions";
+    QTest::newRow("nothing") << QStringList{} << "no command given: use print, new, questions, presets or preset";
+    QTest::newRow("unknown command") << args("draw x") << "unknown command \"draw\": use print, new, questions, presets or preset";
     QTest::newRow("questions") << args("questions week.tmy -o week.csv") << "";
     QTest::newRow("questions to the standard output") << args("questions week.tmy") << "";
     QTest::newRow("questions of no file") << args("questions -o week.csv") << "questions needs the worksheet file to read";
@@ -577,7 +577,7 @@ void TestClassSets::commandLinesAreChecked_data()
     QTest::newRow("CSV on print") << args("print a.tmy -o a.pdf --csv a.csv") << "unknown option --csv for print";
     QTest::newRow("CSV without a name") << args("new QuickFacts -o a.pdf --csv=") << "--csv: give the CSV file to write";
     QTest::newRow("no type") << args("new -o a.pdf")
-                             << "new needs a worksheet type first: QuickFacts (\"Quick Facts\"), ColumnArithmetic (\"Column "
+                             << "new needs a worksheet type first, or --preset NAME: QuickFacts (\"Quick Facts\"), ColumnArithmetic (\"Column "
                                 "Arithmetic\"), BasicOperationsMatchUp (\"Basic Operations Match-Up\"), LongDivision "
                                 "(\"Long Division\"), MissingNumbers (\"Missing Numbers\"), MultiplicationTables, "
                                 "HundredTable";

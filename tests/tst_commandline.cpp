@@ -205,6 +205,9 @@ void TestCommandLine::helpShowsExamples()
     QVERIFY(run.out.startsWith(QLatin1String("Usage:\n  tallymoor-cli print FILE.tmy -o OUT.pdf")));
     QVERIFY(run.out.contains(QLatin1String("\n  tallymoor-cli questions FILE.tmy [-o OUT.csv]\n")));
     QVERIFY(run.out.contains(QLatin1String("  --csv OUT.csv ")));
+    QVERIFY(run.out.contains(QLatin1String("\n  tallymoor-cli presets [TYPE]\n")));
+    QVERIFY(run.out.contains(QLatin1String("\n  tallymoor-cli preset save NAME TYPE [options of the type]\n")));
+    QVERIFY(run.out.contains(QLatin1String("  --preset NAME ")));
     QVERIFY(run.out.contains(QLatin1String("Examples:\n  tallymoor-cli ")));
     QVERIFY(run.out.contains(QLatin1String("  --first-values LIST")));
     QVERIFY(run.out.contains(QLatin1String("\nOptions of Basic Operations Match-Up:\n")));

@@ -74,6 +74,7 @@ void TestMainWindow::clickNode(const QString& key)
     QTreeWidget* tree = m_app->window->explorer()->tree();
     QTreeWidgetItem* item = m_app->window->explorer()->node(key);
     QVERIFY(item);
+    tree->scrollToItem(item);   // below the presets of the types above it
     const QRect rect = tree->visualItemRect(item);
     QVERIFY2(rect.isValid(), "node is not visible");
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());

@@ -223,7 +223,7 @@ void TestPackage::completionAsksTheProgram_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("offered");
     QTest::newRow("commands") << QStringLiteral("tallymoor-cli ")
-                              << QStringList{"print", "new", "questions", "--help", "--version"};
+                              << QStringList{"print", "new", "questions", "presets", "preset", "--help", "--version"};
     QStringList types;
     for (const WorksheetTypeInfo& type : WorksheetTypes::All())
         types << type.key;

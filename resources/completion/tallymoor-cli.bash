@@ -10,6 +10,8 @@ _tallymoor_cli()
     data=$("${words[0]}" --completion-data 2>/dev/null) || return
 
     local command=${words[1]} type=${words[2]//[\"\']/}
+    # preset save NAME TYPE: the type comes after the name.
+    [[ $command == preset ]] && type=${words[4]//[\"\']/}
     local -a commands=() types=() scopes=("$command") options=() values=()
     local kind a b c
     while IFS=$'\t' read -r kind a b c; do
@@ -18,7 +20,8 @@ _tallymoor_cli()
             type)
                 types+=("$a")
                 # The type may be given by its key or its name, in any case.
-                if [[ $command == new && ( ${type,,} == "${a,,}" || ${type,,} == "${b,,}" ) ]]; then
+                if [[ ( $command == new || $command == preset ) &&
+                      ( ${type,,} == "${a,,}" || ${type,,} == "${b,,}" ) ]]; then
                     scopes+=("$a")
                 fi
                 ;;
@@ -39,10 +42,18 @@ _tallymoor_cli()
         mapfile -t COMPREPLY < <(compgen -W "${commands[*]} --help --version" -- "$cur")
         return
     fi
-    if [[ $command == new ]] && ((cword == 2)); then
+    if [[ ( $command == new || $command == presets ) && $cword == 2 ]] ||
+        [[ $command == preset && $cword == 4 ]]; then
         mapfile -t COMPREPLY < <(compgen -W "${types[*]}" -- "$cur")
         return
     fi
+    if [[ $command == preset ]] && ((cword == 2)); then
+        mapfile -t COMPREPLY < <(compgen -W "save" -- "$cur")
+        return
+    fi
+    # A preset's name is the teacher's to type; the options after the type.
+    [[ $command == preset ]] && ((cword < 4)) && return
+    [[ $command == presets ]] && return
 
     # The value of the option before.
     local i

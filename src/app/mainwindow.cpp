@@ -27,6 +27,8 @@
 #include "printing/ui/pagesetup.h"
 #include "printing/ui/printerdevice.h"
 #include "printing/ui/printmenu.h"
+#include "presets/ui/managepresetsdialog.h"
+#include "presets/ui/presetcommands.h"
 #include "settings/globals.h"
 #include "settings/worksheetenvironment.h"
 #include "settings/optionswriter.h"
@@ -89,6 +91,8 @@ MainWindow::MainWindow(const QString& commandLine, QWidget* parent)
 
     m_explorer = new WorksheetExplorer;
     connect(m_explorer, &WorksheetExplorer::openRequested, this, [](const QString& key) { LoadNewWorksheet(key); });
+    connect(m_explorer, &WorksheetExplorer::presetRequested, this,
+            [](const QString& key, const QString& name) { OpenPreset(key, name); });
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -257,6 +261,19 @@ void MainWindow::createMenus()
     // The tips promise Ctrl+W for the Explorer, though the menu shows no key.
     auto* showExplorerKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this);
     connect(showExplorerKey, &QShortcut::activated, m_explorer, &WorksheetExplorer::showPanel);
+    tools->addSeparator();
+    connect(addItem(tools, "mnuSaveOptionsAsPreset", tr("Save Options as Preset...")), &QAction::triggered, this,
+            [this] {
+                if (!IsWorksheetOpen() || !ActiveWorksheetForm) {
+                    ShowMessage(tr("Open a worksheet first: a preset keeps the options of a worksheet."));
+                    return;
+                }
+                SaveOptionsAsPreset(*ActiveWorksheetForm, this);
+            });
+    connect(addItem(tools, "mnuManagePresets", tr("Manage Presets...")), &QAction::triggered, this, [this] {
+        ManagePresetsDialog dialog(this);
+        dialog.exec();
+    });
     tools->addSeparator();
     connect(addItem(tools, "mnuCustomizeHeaderFooter", tr("&Customize the Header and Footer..."),
                     QKeySequence(QStringLiteral("Ctrl+H"))),

@@ -3,6 +3,8 @@
 #include "ui/icons.h"
 #include "diagnostics/guardedsteps.h"
 #include "diagnostics/trace.h"
+#include "presets/presetstore.h"
+#include "presets/ui/presetcommands.h"
 #include "settings/globals.h"
 #include "worksheets/worksheettypes.h"
 
@@ -19,6 +21,9 @@
 namespace {
 
 constexpr int KeyRole = Qt::UserRole;
+// A preset's node: its type's key and its name (its KeyRole is empty).
+constexpr int PresetTypeRole = Qt::UserRole + 2;
+constexpr int PresetNameRole = Qt::UserRole + 3;
 
 QToolButton* panelButton(const QString& icon, const QString& tip, QWidget* parent)
 {
@@ -124,6 +129,44 @@ void WorksheetExplorer::LoadWorksheetSelection()
             updateImage(leaf);
         }
     }
+    LoadPresets();
+    connect(&PresetNotifier::instance(), &PresetNotifier::changed, this, &WorksheetExplorer::LoadPresets,
+            Qt::UniqueConnection);
+}
+
+void WorksheetExplorer::LoadPresets()
+{
+    PresetStore store;
+    const QList<Preset> presets = store.all();
+    for (const WorksheetTypeInfo& type : WorksheetTypes::All()) {
+        QTreeWidgetItem* typeNode = node(type.key);
+        if (!typeNode)
+            continue;
+        // Shown at first, so that a preset is one click from the heading;
+        // as the teacher left it after a reload.
+        const bool expanded = typeNode->childCount() == 0 || typeNode->isExpanded();
+        qDeleteAll(typeNode->takeChildren());
+        for (const Preset& preset : presets) {
+            if (preset.typeKey != type.key)
+                continue;
+            auto* item = new QTreeWidgetItem(typeNode);
+            item->setText(0, preset.name);
+            item->setData(0, PresetTypeRole, preset.typeKey);
+            item->setData(0, PresetNameRole, preset.name);
+            item->setToolTip(0, preset.builtIn() ? tr("%1: a %2 sheet ready to print").arg(preset.name, type.name())
+                                                 : tr("%1: your own %2 preset").arg(preset.name, type.name()));
+            updateImage(item);
+        }
+        typeNode->setExpanded(expanded);
+    }
+}
+
+QTreeWidgetItem* WorksheetExplorer::presetNode(const QString& typeKey, const QString& name) const
+{
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+        if ((*it)->data(0, PresetTypeRole).toString() == typeKey && (*it)->data(0, PresetNameRole).toString() == name)
+            return *it;
+    return nullptr;
 }
 
 QTreeWidgetItem* WorksheetExplorer::node(const QString& key) const
@@ -136,6 +179,10 @@ QTreeWidgetItem* WorksheetExplorer::node(const QString& key) const
 
 void WorksheetExplorer::updateImage(QTreeWidgetItem* item)
 {
+    if (!item->data(0, PresetNameRole).toString().isEmpty()) {
+        item->setIcon(0, OwnIcon(QStringLiteral("worksheet-preset")));
+        return;
+    }
     const bool heading = item->parent() == nullptr;
     const QString image = !heading ? QStringLiteral("Leaf")
         : item->isExpanded()       ? QStringLiteral("Open")
@@ -166,7 +213,9 @@ void WorksheetExplorer::PanelNodesExpandedSave()
 
 void WorksheetExplorer::nodeClicked(QTreeWidgetItem* item)
 {
-    if (item->childCount() > 0)
+    // A heading opens and closes; a type opens its window, and its presets
+    // open and close by the arrow beside it.
+    if (!item->parent() && item->childCount() > 0)
         item->setExpanded(!item->isExpanded());
     OpenSelectedWorksheet();
 }
@@ -179,7 +228,11 @@ void WorksheetExplorer::OpenSelectedWorksheet()
     window()->setCursor(Qt::WaitCursor);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Trace(QStringLiteral("LoadWorksheetSelection"));
-    emit openRequested(selected->data(0, KeyRole).toString());
+    const QString preset = selected->data(0, PresetNameRole).toString();
+    if (!preset.isEmpty())
+        emit presetRequested(selected->data(0, PresetTypeRole).toString(), preset);
+    else
+        emit openRequested(selected->data(0, KeyRole).toString());
     QApplication::restoreOverrideCursor();
     window()->unsetCursor();
 }

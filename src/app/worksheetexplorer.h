@@ -28,8 +28,14 @@ public:
     QTreeWidget* tree() const { return TreeView1; }
     ExplorerStrip* strip() const { return m_strip; }
 
-    // Adds the six nodes (headings and the worksheet types).
+    // Adds the nodes: the headings, the worksheet types, and under each
+    // type its presets.
     void LoadWorksheetSelection();
+    // The presets under the types again, after a preset was saved,
+    // renamed or deleted.
+    void LoadPresets();
+    // The node of a type's preset, or null.
+    QTreeWidgetItem* presetNode(const QString& typeKey, const QString& name) const;
     // Expands the headings recorded in the options / records them there.
     void PanelNodesExpandedOpen();
     void PanelNodesExpandedSave();
@@ -45,6 +51,8 @@ public slots:
 
 signals:
     void openRequested(const QString& key);
+    // A preset under a type was chosen.
+    void presetRequested(const QString& typeKey, const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

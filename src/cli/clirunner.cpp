@@ -5,6 +5,7 @@
 #include "files/worksheetfile.h"
 #include "headerfooter/riddles.h"
 #include "page/worksheetsetup.h"
+#include "presets/presetstore.h"
 #include "printing/classset.h"
 #include "printing/pdffile.h"
 #include "printing/cupsspooler.h"
@@ -193,14 +194,23 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
     if (!model)
         return Fail(console, QStringLiteral("%1 worksheets cannot be made here").arg(command.typeKey));
     model->LoadNew();
-    const QString refused = model->SetOptionsMap(command.typeOptions);
+    // A preset's options on the type's defaults, the command line's over them.
+    QVariantMap options = command.typeOptions;
+    if (command.preset) {
+        QString why;
+        const std::optional<QVariantMap> fromPreset = PresetOptions(*command.preset, command.typeOptions, &why);
+        if (!fromPreset)
+            return Fail(console, QStringLiteral("the preset \"%1\" cannot be used: %2").arg(command.preset->name, why));
+        options = *fromPreset;
+    }
+    const QString refused = model->SetOptionsMap(options);
     if (!refused.isEmpty())
         return Fail(console, refused);
     // Checked here, so that no generation has a message to show.
     const QString problem = model->OptionsProblem();
     if (!problem.isEmpty())
         return Fail(console, problem);
-    if (!command.typeOptions.isEmpty())
+    if (!options.isEmpty())
         model->Generate();
 
     if (!SettleFontSize(*model, command, console, [&] { return ClassSetFit(*model, request); }))
@@ -241,6 +251,45 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
     return CliExitOk;
 }
 
+int RunPresets(const CliCommand& command, const CliConsole& console)
+{
+    PresetStore store;
+    const QList<Preset> presets = store.all(command.typeKey);
+    for (const WorksheetTypeInfo& type : WorksheetTypes::All()) {
+        if (!command.typeKey.isEmpty() && type.key != command.typeKey)
+            continue;
+        console.out(QStringLiteral("%1 (%2):").arg(type.name(), type.key));
+        for (const Preset& preset : presets)
+            if (preset.typeKey == type.key)
+                console.out(preset.builtIn() ? QStringLiteral("  ") + preset.name
+                                             : QStringLiteral("  %1  (saved)").arg(preset.name));
+    }
+    for (const QString& problem : store.problems())
+        Warn(console, problem);
+    return CliExitOk;
+}
+
+int RunPresetSave(const CliCommand& command, const CliConsole& console)
+{
+    // The options given, the others a new worksheet's.
+    Preset given{command.typeKey, command.presetName, {}, QString()};
+    QString why;
+    const std::optional<QVariantMap> options = PresetOptions(given, command.typeOptions, &why);
+    if (!options)
+        return Fail(console, why);
+    const OptionsDescription description = WorksheetTypes::Options(command.typeKey);
+    for (auto it = options->begin(); it != options->end(); ++it)
+        if (const std::optional<OptionDescription> option = FindOption(description, it.key()))
+            given.options.insert(it.key(), OptionValueText(*option, it.value()));
+    PresetStore store;
+    Preset saved;
+    if (!store.save(given, &why, &saved))
+        return Fail(console, why);
+    console.out(QStringLiteral("the preset \"%1\" (%2): %3")
+                    .arg(saved.name, PresetTypeName(saved.typeKey), Shown(saved.file)));
+    return CliExitOk;
+}
+
 }  // namespace
 
 void LoadProgramSettings()
@@ -275,6 +324,10 @@ int RunCommandLine(const QStringList& arguments, const CliConsole& console)
     case CliAction::CompletionData:
         console.out(CliCompletionData().trimmed());
         return CliExitOk;
+    case CliAction::Presets:
+        return RunPresets(command, console);
+    case CliAction::PresetSave:
+        return RunPresetSave(command, console);
     case CliAction::Print:
     case CliAction::New:
     case CliAction::Questions:

@@ -1,5 +1,7 @@
 #include "cli/commandline.h"
 
+#include "presets/presetfile.h"
+#include "presets/presetstore.h"
 #include "settings/fontsizes.h"
 #include "worksheets/worksheettypes.h"
 
@@ -111,7 +113,22 @@ constexpr CommonOption CommonOptions[] = {
     {"--seed", false, true, false, "N"},
     {"--save", false, true, false, "DIR"},
     {"--csv", false, true, false, "OUT.csv"},
+    {"--preset", false, true, false, "NAME"},
 };
+
+const QString Commands = QStringLiteral("print, new, questions, presets or preset");
+
+// The value of --preset among the arguments of new, if given.
+std::optional<QString> PresetArgument(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--preset"))
+            return arguments.value(i + 1);
+        if (arguments[i].startsWith(QLatin1String("--preset=")))
+            return arguments[i].mid(int(qstrlen("--preset=")));
+    }
+    return std::nullopt;
+}
 
 bool SameFile(const QString& a, const QString& b)
 {
@@ -120,7 +137,7 @@ bool SameFile(const QString& a, const QString& b)
 
 }  // namespace
 
-CliParse ParseCommandLine(const QStringList& arguments)
+CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& findPreset)
 {
     CliParse result;
     const auto fail = [&result](const QString& error) {
@@ -144,7 +161,7 @@ CliParse ParseCommandLine(const QStringList& arguments)
         }
     }
     if (arguments.isEmpty())
-        return fail(QStringLiteral("no command given: use print, new or questions"));
+        return fail(QStringLiteral("no command given: use ") + Commands);
 
     CliCommand command;
     const QString verb = arguments.first();
@@ -158,19 +175,61 @@ CliParse ParseCommandLine(const QStringList& arguments)
         command.action = CliAction::New;
     else if (verb == QLatin1String("questions"))
         command.action = CliAction::Questions;
+    else if (verb == QLatin1String("presets"))
+        command.action = CliAction::Presets;
+    else if (verb == QLatin1String("preset"))
+        command.action = CliAction::PresetSave;
     else
-        return fail(QStringLiteral("unknown command \"%1\": use print, new or questions").arg(verb));
+        return fail(QStringLiteral("unknown command \"%1\": use %2").arg(verb, Commands));
+
+    if (command.action == CliAction::Presets) {
+        if (arguments.size() > 2)
+            return fail(QStringLiteral("unexpected argument \"%1\"").arg(arguments[2]));
+        if (arguments.size() == 2) {
+            const WorksheetTypeInfo* type = TypeNamed(arguments[1]);
+            if (!type)
+                return fail(QStringLiteral("unknown worksheet type \"%1\"; the types are %2")
+                                .arg(arguments[1], TypesMadeHere()));
+            command.typeKey = type->key;
+        }
+        result.command = command;
+        return result;
+    }
     const bool print = command.action == CliAction::Print;
     const bool questions = command.action == CliAction::Questions;
     // Both read a saved worksheet.
     const bool fromFile = print || questions;
 
     qsizetype at = 1;
+    const bool savePreset = command.action == CliAction::PresetSave;
+    if (savePreset) {
+        if (arguments.value(1) != QLatin1String("save"))
+            return fail(QStringLiteral("preset takes save: tallymoor-cli preset save NAME TYPE [options of the type]"));
+        if (arguments.size() < 3 || arguments[2].trimmed().isEmpty() || arguments[2].startsWith(QLatin1Char('-')))
+            return fail(QStringLiteral("preset save needs the preset's name, then its worksheet type"));
+        command.presetName = arguments[2].trimmed();
+        at = 3;
+    }
+    // new --preset NAME: the preset gives the type.
+    const std::optional<QString> presetText = savePreset ? std::nullopt : PresetArgument(arguments);
+    if (presetText) {
+        QString why;
+        command.preset = findPreset ? findPreset(*presetText, &why) : std::nullopt;
+        if (!command.preset)
+            return fail(QStringLiteral("--preset: ") + why);
+    }
     OptionsDescription typeOptions;
     if (!fromFile) {
-        if (at >= arguments.size() || arguments[at].startsWith(QLatin1Char('-')))
-            return fail(QStringLiteral("new needs a worksheet type first: %1").arg(TypesMadeHere()));
-        const WorksheetTypeInfo* type = TypeNamed(arguments[at]);
+        const bool typeGiven = at < arguments.size() && !arguments[at].startsWith(QLatin1Char('-'));
+        if (!typeGiven && command.preset) {
+            command.typeKey = command.preset->typeKey;
+        } else if (!typeGiven) {
+            return fail(savePreset ? QStringLiteral("preset save needs a worksheet type after the name: %1")
+                                         .arg(TypesMadeHere())
+                                   : QStringLiteral("new needs a worksheet type first, or --preset NAME: %1")
+                                         .arg(TypesMadeHere()));
+        }
+        const WorksheetTypeInfo* type = TypeNamed(typeGiven ? arguments[at] : command.typeKey);
         if (!type)
             return fail(QStringLiteral("unknown worksheet type \"%1\"; the types are %2")
                             .arg(arguments[at], TypesMadeHere()));
@@ -179,7 +238,11 @@ CliParse ParseCommandLine(const QStringList& arguments)
                             .arg(type->captionPrefix.trimmed(), TypesMadeHere()));
         command.typeKey = type->key;
         typeOptions = WorksheetTypes::Options(type->key);
-        ++at;
+        if (command.preset && command.preset->typeKey != type->key)
+            return fail(QStringLiteral("--preset: \"%1\" is a preset for %2 worksheets, not %3")
+                            .arg(command.preset->name, PresetTypeName(command.preset->typeKey), type->name()));
+        if (typeGiven)
+            ++at;
     }
 
     QStringList positional;
@@ -198,7 +261,7 @@ CliParse ParseCommandLine(const QStringList& arguments)
             value = argument.mid(equals + 1);
             hasValue = true;
         }
-        if ((name == QLatin1String("--bw") || name == QLatin1String("--allow-overlap")) && !questions) {
+        if ((name == QLatin1String("--bw") || name == QLatin1String("--allow-overlap")) && !questions && !savePreset) {
             if (hasValue)
                 return fail(QStringLiteral("%1 takes no value").arg(name));
             (name == QLatin1String("--bw") ? command.blackAndWhite : command.allowOverlap) = true;
@@ -209,10 +272,10 @@ CliParse ParseCommandLine(const QStringList& arguments)
             name.startsWith(QLatin1String("--")) ? FindOption(typeOptions, name.mid(2)) : std::nullopt;
         bool known = typeOption.has_value();
         for (const CommonOption& option : CommonOptions)
-            known = known || (name == QLatin1String(option.name) &&
+            known = known || (!savePreset && name == QLatin1String(option.name) &&
                               (questions ? option.forQuestions : print ? option.forPrint : option.forNew));
         if (!known)
-            return fail(QStringLiteral("unknown option %1 for %2").arg(name, verb));
+            return fail(QStringLiteral("unknown option %1 for %2").arg(name, savePreset ? QStringLiteral("preset save") : verb));
         if (!hasValue) {
             if (at >= arguments.size())
                 return fail(QStringLiteral("%1 needs a value").arg(name));
@@ -267,6 +330,8 @@ CliParse ParseCommandLine(const QStringList& arguments)
             command.seed = uint32_t(*seed);
         } else if (name == QLatin1String("--save")) {
             command.saveFolder = value;
+        } else if (name == QLatin1String("--preset")) {
+            // Found before the options, since it may give the type.
         } else if (name == QLatin1String("--csv")) {
             if (value.isEmpty())
                 return bad(QStringLiteral("give the CSV file to write"));
@@ -282,6 +347,10 @@ CliParse ParseCommandLine(const QStringList& arguments)
     }
     if (!positional.isEmpty())
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()));
+    if (savePreset) {
+        result.command = command;
+        return result;
+    }
     // New may write the questions alone; questions writes to the standard
     // output without -o.
     if (print && command.output.isEmpty())
@@ -297,6 +366,21 @@ CliParse ParseCommandLine(const QStringList& arguments)
     return result;
 }
 
+std::optional<Preset> FindPresetForCommandLine(const QString& nameOrFile, QString* error)
+{
+    if (nameOrFile.endsWith(QLatin1String(".json"), Qt::CaseInsensitive) || QFileInfo(nameOrFile).isFile())
+        return ReadPresetFile(nameOrFile, error);
+    PresetStore store;
+    std::optional<Preset> preset = store.find(nameOrFile);
+    if (!preset && error) {
+        *error = QStringLiteral("there is no preset named \"%1\"; tallymoor-cli presets lists them").arg(nameOrFile);
+        // A teacher's preset whose file is refused is not found either.
+        for (const QString& problem : store.problems())
+            *error += QStringLiteral("\n") + problem;
+    }
+    return preset;
+}
+
 QString CliUsage()
 {
     QString usage = QStringLiteral(
@@ -307,7 +391,10 @@ QString CliUsage()
         "                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]\n"
         "                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]\n"
         "                [--font-size N] [--allow-overlap] [options of the type]\n"
+        "  tallymoor-cli new --preset NAME -o OUT.pdf [options of new and of the type]\n"
         "  tallymoor-cli questions FILE.tmy [-o OUT.csv]\n"
+        "  tallymoor-cli presets [TYPE]\n"
+        "  tallymoor-cli preset save NAME TYPE [options of the type]\n"
         "  tallymoor-cli --help | --version\n"
         "\n"
         "Makes Tallymoor worksheets without a window or a display.\n"
@@ -346,13 +433,25 @@ QString CliUsage()
         "                           (OUT-01.tmy, OUT-02.tmy, ... with the pupil's name)\n"
         "  --csv OUT.csv            also write the questions of every version as CSV\n"
         "                           (sheet 1 the first version); without -o only these\n"
+        "  --preset NAME            the options of a preset (see presets), or of a preset\n"
+        "                           file FILE.json; TYPE may then be left out. Options of\n"
+        "                           the type given as well override the preset's\n"
         "\n"
         "questions FILE.tmy  writes the questions of a saved worksheet as CSV, one row\n"
         "a question: sheet,number,question,answer (and match, the key's letter, for a\n"
         "Match-Up sheet matched by letters), the question with the sheet's signs\n"
         "(7 + 8), the answer as the key prints it (6 R2). The tables give a row for each\n"
         "hidden number (7 × 8; square 12 of a Hundred Table, counted row by row).\n"
-        "  -o, --output OUT.csv     the file to write (default: the standard output)\n");
+        "  -o, --output OUT.csv     the file to write (default: the standard output)\n"
+        "\n"
+        "presets [TYPE]  lists the presets, built-in and saved, of every worksheet type or\n"
+        "of TYPE. A preset is a set of options with a name, such as \"Subtraction within\n"
+        "20\"; it makes new questions every time. Saved presets are files in\n"
+        "~/.local/share/Pemberlane/Tallymoor/presets, shared with the window program.\n"
+        "\n"
+        "preset save  NAME TYPE [options of the type] keeps the options given (the others\n"
+        "as a new worksheet of the type has them) as the preset NAME, as the window's\n"
+        "Save Options as Preset does; a saved preset of that name is replaced.\n");
     for (const WorksheetTypeInfo& type : WorksheetTypes::All()) {
         const OptionsDescription options = WorksheetTypes::Options(type.key);
         if (options.isEmpty())
@@ -379,6 +478,10 @@ QString CliUsage()
         "  tallymoor-cli new MultiplicationTables -o tables.pdf --versions 25 \\\n"
         "      --table 12x12 --scramble both --hide 20\n"
         "  tallymoor-cli new HundredTable -o threes.pdf --start 3 --step 3 --hide-rows 1\n"
+        "  tallymoor-cli new --preset \"Subtraction within 20\" --questions 40 -o sub.pdf\n"
+        "  tallymoor-cli preset save \"Week 3 mix\" QuickFacts --operations addition,subtraction\n"
+        "  tallymoor-cli new --preset \"Week 3 mix\" --versions 5 -o week3.pdf\n"
+        "  tallymoor-cli presets QuickFacts\n"
         "  tallymoor-cli questions \"Week 3.tmy\" -o week3.csv\n"
         "  tallymoor-cli new QuickFacts -o week.pdf --versions 5 --csv week.csv --seed 42\n");
     return usage;
@@ -386,7 +489,8 @@ QString CliUsage()
 
 QString CliCompletionData()
 {
-    QString data = QStringLiteral("command\tprint\ncommand\tnew\ncommand\tquestions\n");
+    QString data =
+        QStringLiteral("command\tprint\ncommand\tnew\ncommand\tquestions\ncommand\tpresets\ncommand\tpreset\n");
     for (const CommonOption& option : CommonOptions) {
         const std::pair<const char*, bool> verbs[] = {
             {"print", option.forPrint}, {"new", option.forNew}, {"questions", option.forQuestions}};

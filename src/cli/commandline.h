@@ -3,9 +3,11 @@
 // The command line of tallymoor-cli, which makes worksheets without a
 // window: "print" puts a saved worksheet into a PDF as the Print command
 // would, "new" makes a class set of a worksheet type, "questions" writes
-// a saved worksheet's questions as CSV. Parsing only: what the words ask
-// for, or why they cannot be carried out.
+// a saved worksheet's questions as CSV, "presets" lists the presets and
+// "preset save" keeps one. Parsing only: what the words ask for, or why
+// they cannot be carried out.
 
+#include "presets/preset.h"
 #include "printing/classset.h"
 
 #include <QList>
@@ -13,6 +15,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 inline constexpr int CliExitOk = 0;
@@ -24,7 +27,7 @@ inline constexpr int CliExitInterrupted = 130;
 
 inline constexpr int MaxCliCopies = 99;
 
-enum class CliAction { Help, Version, CompletionData, Print, New, Questions };
+enum class CliAction { Help, Version, CompletionData, Print, New, Questions, Presets, PresetSave };
 
 struct CliCommand {
     CliAction action = CliAction::Help;
@@ -49,7 +52,19 @@ struct CliCommand {
     QString saveFolder;              // --save
     QString questionsOutput;         // --csv
     QVariantMap typeOptions;         // the type's options by name, checked
+    std::optional<Preset> preset;    // --preset, found and checked; typeOptions override it
+
+    // presets lists those of typeKey (all when empty); preset save keeps
+    // typeOptions as the preset presetName of typeKey.
+    QString presetName;
 };
+
+// Finds the preset --preset names: a preset file (a path ending in .json,
+// or any file that exists), else a built-in or saved preset by name.
+// Nothing, with the reason, when there is none or its file is refused.
+using PresetFinder = std::function<std::optional<Preset>(const QString& nameOrFile, QString* error)>;
+// The program's: the built-in presets and those in the data folder.
+std::optional<Preset> FindPresetForCommandLine(const QString& nameOrFile, QString* error);
 
 struct CliParse {
     std::optional<CliCommand> command;
@@ -57,7 +72,7 @@ struct CliParse {
 };
 
 // The arguments after the program's name.
-CliParse ParseCommandLine(const QStringList& arguments);
+CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& findPreset = FindPresetForCommandLine);
 
 // The --help text.
 QString CliUsage();

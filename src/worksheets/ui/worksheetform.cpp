@@ -11,6 +11,7 @@
 #include "page/ui/pagewidget.h"
 #include "settings/fontsizes.h"
 #include "page/worksheetsetup.h"
+#include "presets/ui/presetbar.h"
 #include "settings/globals.h"
 #include "settings/worksheetenvironment.h"
 #include "files/worksheetfile.h"
@@ -178,6 +179,7 @@ QWidget* WorksheetForm::buildTopBar()
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(6);
+    row->addWidget(new PresetBar(*this, bar), 0, Qt::AlignTop);
 
     fraFitNotice = new QFrame(bar);
     fraFitNotice->setObjectName(QStringLiteral("fraFitNotice"));

@@ -14,6 +14,7 @@
 #include "app/worksheetregistry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -97,7 +98,7 @@ bool WindowsCanBeSeen()
 // listens for later starts).
 int TriggerTextBoxChangeEvent(const QString& commandLine, Running& running)
 {
-    HandOffPath = commandLine.isEmpty() ? QString() : NormaliseCommandLine(commandLine);
+    HandOffPath = commandLine.isEmpty() ? QString() : HandOffPathFor(NormaliseCommandLine(commandLine));
     QString error;
     const QString socketPath = SingleInstance::SocketPath(SingleInstance::ServerName(), &error);
     if (socketPath.isEmpty()) {
@@ -198,6 +199,14 @@ QString NormaliseCommandLine(const QString& commandLine)
     path.chop(1);
     path.remove(0, 1);
     return path;
+}
+
+QString HandOffPathFor(const QString& path, const QString& workingFolder)
+{
+    if (path.isEmpty())
+        return path;
+    const QDir folder(workingFolder.isEmpty() ? QDir::currentPath() : workingFolder);
+    return QDir::cleanPath(folder.absoluteFilePath(path));
 }
 
 void ReportFailedHandOff(const QString& path, const QString& error, bool showMessageBox)

@@ -109,12 +109,12 @@ WorksheetForm* OpenWorksheet()
     BusyCursor busy;
     const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(path);
     if (!record) {
-        ShowMessage(QString::fromLatin1(CannotOpenWorksheetMessage));
+        ShowMessage(CannotOpenWorksheetText(path));
         return nullptr;
     }
     WorksheetForm* form = LoadNewWorksheet(record->WorksheetType, &*record);
     if (!form) {
-        ShowMessage(QString::fromLatin1(CannotOpenWorksheetMessage));
+        ShowMessage(CannotOpenWorksheetText(path));
         return nullptr;
     }
     form->setCaption(path);

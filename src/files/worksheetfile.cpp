@@ -4,8 +4,14 @@
 #include "files/worksheetfilemapping.h"
 #include "worksheets/worksheettypes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+QString CannotOpenWorksheetText(const QString& path)
+{
+    return QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(path), QString::fromLatin1(CannotOpenWorksheetMessage));
+}
 
 std::optional<WorksheetFileRecord> ReadWorksheetFile(const QString& path)
 {

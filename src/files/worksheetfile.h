@@ -17,6 +17,9 @@ struct WorksheetEnvironment;
 inline const char* const CannotOpenWorksheetMessage =
     "The file cannot be opened. It may be corrupt or not in the correct format.";
 
+// The message for a worksheet file that cannot be opened, naming it.
+QString CannotOpenWorksheetText(const QString& path);
+
 // Larger files are no worksheet: a full page of controls takes a few
 // hundred kilobytes.
 inline constexpr qint64 MaxWorksheetFileBytes = 16 * 1024 * 1024;

@@ -18,6 +18,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct CliRun {
@@ -45,6 +48,12 @@ CliRun RunCli(const QStringList& arguments)
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList Entries(const QString& folder)
@@ -169,6 +178,37 @@ void TestCommandLine::failuresSayWhyAndLeaveNothing_data()
     QTest::newRow("unwritable questions of a set")
         << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--csv", "{dir}/no/out.csv", "--save", "{dir}/files"}
         << "tallymoor-cli: The CSV file could not be written: {dir}/no/out.csv (";
+    // Targets that are no regular file, and outputs that are an input by another name.
+    QTest::newRow("-o a pipe") << QStringList{"new", "QuickFacts", "-o", "{dir}/pipe.pdf"}
+                               << "tallymoor-cli: The PDF file could not be written: {dir}/pipe.pdf ({dir}/pipe.pdf "
+                                  "is a device, a pipe or a socket, not a file; it is never written over.)\n";
+    QTest::newRow("-o a device (only looked at)")
+        << QStringList{"print", "{dir}/week.tmy", "-o", "/dev/null"}
+        << "tallymoor-cli: The PDF file could not be written: /dev/null (/dev/null is a device";
+    QTest::newRow("-o a folder") << QStringList{"questions", "{dir}/week.tmy", "-o", "{dir}"}
+                                 << "tallymoor-cli: The CSV file could not be written: {dir} ({dir} is a folder";
+    QTest::newRow("--keys-output a pipe")
+        << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--keys", "separate", "--keys-output", "{dir}/pipe.pdf"}
+        << "tallymoor-cli: The PDF file could not be written: {dir}/pipe.pdf (";
+    QTest::newRow("--csv a pipe")
+        << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--csv", "{dir}/pipe.pdf"}
+        << "tallymoor-cli: The CSV file could not be written: {dir}/pipe.pdf (";
+    QTest::newRow("print through a link onto its own file")
+        << QStringList{"print", "{dir}/link.tmy", "-o", "{dir}/week.tmy"}
+        << "tallymoor-cli: -o: the PDF would replace the worksheet file\n";
+    QTest::newRow("questions onto a hard link of the worksheet")
+        << QStringList{"questions", "{dir}/week.tmy", "-o", "{dir}/second name.tmy"}
+        << "tallymoor-cli: -o: the CSV file would replace the worksheet file\n";
+    QTest::newRow("the set onto its list of names")
+        << QStringList{"new", "QuickFacts", "-o", "{dir}/names-again.txt", "--names", "{dir}/pupils.txt"}
+        << "tallymoor-cli: {dir}/names-again.txt would replace the list of names {dir}/pupils.txt\n";
+    QTest::newRow("the questions onto the list of names through ..")
+        << QStringList{"new", "QuickFacts", "--csv", "{dir}/../work/pupils.txt", "--names", "{dir}/pupils.txt"}
+        << "tallymoor-cli: {dir}/../work/pupils.txt would replace the list of names";
+    QTest::newRow("the keys onto the list of names")
+        << QStringList{"new", "QuickFacts", "-o", "{dir}/x.pdf", "--keys", "separate", "--keys-output",
+                       "{dir}/names-link.txt", "--names", "{dir}/pupils.txt"}
+        << "tallymoor-cli: {dir}/names-link.txt would replace the list of names";
     QTest::newRow("more names than versions")
         << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--names", "{dir}/pupils.txt", "--versions", "2"}
         << "tallymoor-cli: There are 3 names but only 2 versions: every pupil needs a version.\n";
@@ -183,7 +223,15 @@ void TestCommandLine::failuresSayWhyAndLeaveNothing()
     QVERIFY(names.open(QIODevice::WriteOnly));
     names.write("Ann\nBo\nCy\n");
     names.close();
+    QVERIFY(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.pdf"))).constData(), 0600) == 0);
+    QVERIFY(QFile::link(path(QStringLiteral("week.tmy")), path(QStringLiteral("link.tmy"))));
+    QVERIFY(QFile::link(path(QStringLiteral("pupils.txt")), path(QStringLiteral("names-link.txt"))));
+    QVERIFY(::link(QFile::encodeName(path(QStringLiteral("week.tmy"))).constData(),
+                   QFile::encodeName(path(QStringLiteral("second name.tmy"))).constData()) == 0);
+    QVERIFY(::link(QFile::encodeName(path(QStringLiteral("pupils.txt"))).constData(),
+                   QFile::encodeName(path(QStringLiteral("names-again.txt"))).constData()) == 0);
     const QStringList before = Entries(folder());
+    const QByteArray worksheetBefore = ReadAll(path(QStringLiteral("week.tmy")));
 
     const auto place = [this](QString text) {
         return text.replace(QLatin1String("{dir}"), folder())
@@ -196,6 +244,12 @@ void TestCommandLine::failuresSayWhyAndLeaveNothing()
     QVERIFY2(run.err.startsWith(place(message)), qPrintable(run.err));
     QCOMPARE(run.out, QString());
     QCOMPARE(Entries(folder()), before);
+    // Inputs untouched, the pipe still a pipe, the links still links.
+    QCOMPARE(ReadAll(path(QStringLiteral("week.tmy"))), worksheetBefore);
+    QCOMPARE(ReadAll(path(QStringLiteral("pupils.txt"))), QByteArray("Ann\nBo\nCy\n"));
+    QCOMPARE(QFileInfo(path(QStringLiteral("pipe.pdf"))).isFile(), false);
+    QVERIFY(QFileInfo(path(QStringLiteral("link.tmy"))).isSymLink());
+    QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists() && !QFileInfo(QStringLiteral("/dev/null")).isFile());
 }
 
 void TestCommandLine::helpShowsExamples()

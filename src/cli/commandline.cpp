@@ -1,8 +1,10 @@
 #include "cli/commandline.h"
 
+#include "common/stagedfile.h"
 #include "settings/fontsizes.h"
 #include "worksheets/worksheettypes.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <limits>
 
@@ -112,11 +114,6 @@ constexpr CommonOption CommonOptions[] = {
     {"--save", false, true, false, "DIR"},
     {"--csv", false, true, false, "OUT.csv"},
 };
-
-bool SameFile(const QString& a, const QString& b)
-{
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
-}
 
 }  // namespace
 
@@ -293,6 +290,16 @@ CliParse ParseCommandLine(const QStringList& arguments)
                           : QStringLiteral("-o: the CSV file would replace the worksheet file"));
     if (!command.keysOutput.isEmpty() && command.keys != AnswerKeyPlacement::Separate)
         return fail(QStringLiteral("--keys-output goes with --keys separate"));
+    // Through a link or a second name, an output may still be the list of names.
+    if (!command.namesFile.isEmpty()) {
+        QStringList outputs{command.output, command.questionsOutput, command.keysOutput};
+        if (command.keys == AnswerKeyPlacement::Separate && command.keysOutput.isEmpty() && !command.output.isEmpty())
+            outputs << DefaultKeysPath(command.output);
+        for (const QString& output : std::as_const(outputs))
+            if (!output.isEmpty() && SameFile(output, command.namesFile))
+                return fail(QStringLiteral("%1 would replace the list of names %2")
+                                .arg(QDir::toNativeSeparators(output), QDir::toNativeSeparators(command.namesFile)));
+    }
     result.command = command;
     return result;
 }

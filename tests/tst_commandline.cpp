@@ -209,6 +209,11 @@ void TestCommandLine::failuresSayWhyAndLeaveNothing_data()
         << QStringList{"new", "QuickFacts", "-o", "{dir}/x.pdf", "--keys", "separate", "--keys-output",
                        "{dir}/names-link.txt", "--names", "{dir}/pupils.txt"}
         << "tallymoor-cli: {dir}/names-link.txt would replace the list of names";
+    QTest::newRow("print a pipe") << QStringList{"print", "{dir}/pipe.pdf", "-o", "{dir}/out.pdf"}
+                                  << "tallymoor-cli: {dir}/pipe.pdf: " + cannotOpen + "\ntallymoor-cli: It is a device";
+    QTest::newRow("names from a pipe")
+        << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--names", "{dir}/pipe.pdf"}
+        << "tallymoor-cli: The list of names {dir}/pipe.pdf cannot be read.\n";
     QTest::newRow("more names than versions")
         << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--names", "{dir}/pupils.txt", "--versions", "2"}
         << "tallymoor-cli: There are 3 names but only 2 versions: every pupil needs a version.\n";

@@ -26,8 +26,8 @@ inline constexpr qint64 MaxWorksheetFileBytes = 16 * 1024 * 1024;
 
 // The record in the file at path; nothing when the file is missing,
 // unreadable, too large, corrupt, or of a worksheet type the program has
-// no document for.
-std::optional<WorksheetFileRecord> ReadWorksheetFile(const QString& path);
+// no document for; reason then says why. Only a regular file is opened.
+std::optional<WorksheetFileRecord> ReadWorksheetFile(const QString& path, QString* reason = nullptr);
 
 // A document of the record's type restored from it, without any window.
 std::unique_ptr<WorksheetDocument> DocumentFromRecord(const WorksheetFileRecord& record,

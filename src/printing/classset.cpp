@@ -1,5 +1,6 @@
 #include "printing/classset.h"
 
+#include "common/regularfile.h"
 #include "common/stagedfile.h"
 #include "common/windows1252.h"
 #include "files/questionscsv.h"
@@ -295,19 +296,19 @@ QStringList PupilNames(const QString& text)
 
 std::optional<QStringList> ReadPupilNamesFile(const QString& path, QString* error)
 {
-    QFile file(path);
     const QString shown = QDir::toNativeSeparators(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("The list of names %1 cannot be read.").arg(shown);
-        return std::nullopt;
-    }
-    if (file.size() > MaxNamesFileBytes) {
+    const FileReadResult read = ReadRegularFile(path, MaxNamesFileBytes);
+    if (read.status == FileReadStatus::TooLarge) {
         if (error)
             *error = QStringLiteral("%1 is too large to be a list of names.").arg(shown);
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    if (!read.ok()) {
+        if (error)
+            *error = QStringLiteral("The list of names %1 cannot be read.").arg(shown);
+        return std::nullopt;
+    }
+    const QByteArray& bytes = read.bytes;
     // Lists typed on Windows are often in its code page rather than UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);

@@ -1,11 +1,20 @@
 #include "settings/store.h"
 
+#include "diagnostics/dialogs.h"
+#include "diagnostics/trace.h"
 #include "settings/valuetext.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSet>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +27,27 @@ struct StoreLocation {
     QString group;
 };
 
+// The store's file, where the settings of organisation and application live.
+QString StoreFilePath(const QString& organisation, const QString& application)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+           + organisation + QLatin1Char('/') + application + QStringLiteral(".conf");
+}
+
+// Says once per file why the store is not used.
+void RefuseOnce(const QString& file, const QString& why)
+{
+    static QSet<QString> told;
+    Trace(QStringLiteral("settings store %1 refused: %2").arg(file, why));
+    if (told.contains(file))
+        return;
+    told.insert(file);
+    ShowMessage(QStringLiteral("The settings file %1 %2.\n\nTallymoor uses its default settings and does not "
+                               "write to that file.")
+                    .arg(QDir::toNativeSeparators(file), why),
+                MsgIcon::Warning);
+}
+
 StoreLocation openPath(const QString& path)
 {
     QStringList parts = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
@@ -25,6 +55,14 @@ StoreLocation openPath(const QString& path)
         parts.removeFirst();
     if (parts.size() < 2)
         return {};
+    // Opening the store reads its file: a pipe would block for ever, and a
+    // device behind a link would be replaced by the next write.
+    const QString file = StoreFilePath(parts.at(0), parts.at(1));
+    const QString why = StoreFileProblem(file);
+    if (!why.isEmpty()) {
+        RefuseOnce(file, why);
+        return {};
+    }
     StoreLocation location;
     location.settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                     parts.at(0), parts.at(1));
@@ -43,6 +81,25 @@ bool groupExists(QSettings& settings, const QString& group)
 }
 
 }  // namespace
+
+QString StoreFileProblem(const QString& file)
+{
+    const QByteArray name = QFile::encodeName(file);
+    struct stat info;
+    if (::lstat(name.constData(), &info) != 0)
+        return QString();  // none yet: the first write makes it
+    const bool link = S_ISLNK(info.st_mode);
+    if (link && ::stat(name.constData(), &info) != 0)
+        return QStringLiteral("is a link to nothing");
+    if (!S_ISREG(info.st_mode))
+        return link ? QStringLiteral("is a link to a device, a pipe, a socket or a folder, not to a file")
+                    : QStringLiteral("is a device, a pipe, a socket or a folder, not a file");
+    if (link && info.st_uid != ::geteuid())
+        return QStringLiteral("is a link to a file of another user");
+    if (info.st_size > MaxStoreFileBytes)
+        return QStringLiteral("is far too large (%1 bytes) to hold settings").arg(qint64(info.st_size));
+    return QString();
+}
 
 void CreateKey(const QString& path)
 {
@@ -91,6 +148,8 @@ StoreValue QueryValue(const QString& path, const QString& name)
         return {};
 
     QString text;
+    if (stored.typeId() == QMetaType::QString && stored.toString().size() > MaxStoreValueChars)
+        return {};  // no setting of this program is that long
     if (stored.typeId() == QMetaType::QStringList)
         text = stored.toStringList().join(QLatin1Char(','));  // a hand-edited value with commas
     else if (stored.canConvert<QString>())

@@ -15,6 +15,17 @@ constexpr long StoreSuccess = 0;
 constexpr long StoreKeyNotFound = 2;
 constexpr long StoreWriteFailed = 5;
 
+// The store's file is read and written only while it is a regular file
+// (or a link to one of the user's own) of a sane size. Otherwise every read
+// gives nothing (so the defaults), nothing is written, and the user is
+// told once.
+inline constexpr qint64 MaxStoreFileBytes = 4 * 1024 * 1024;
+// A longer stored text is read as missing.
+inline constexpr int MaxStoreValueChars = 256 * 1024;
+
+// Why the store may not use file, or empty when it may.
+QString StoreFileProblem(const QString& file);
+
 // Creates the key and its missing parents; existing values remain.
 void CreateKey(const QString& path);
 

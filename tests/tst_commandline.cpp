@@ -7,6 +7,7 @@
 #include "files/worksheetfile.h"
 #include "page/pagemodel.h"
 #include "printing/ui/printerdevice.h"
+#include "settings/store.h"
 #include "support/needs.h"
 #include "support/pdftext.h"
 #include "support/scripteddialogs.h"
@@ -335,6 +336,7 @@ void TestCommandLine::aClassSetForNamedPupils()
         closing.LoadNew();
         closing.page().label(QStringLiteral("lblHdrFtr"), 4).SetCaption(QStringLiteral("Drill Week"));
         closing.SaveSettings();
+        FlushStore();  // as the window's closing does
     }
     QFile names(path(QStringLiteral("pupils.txt")));
     QVERIFY(names.open(QIODevice::WriteOnly));

@@ -11,6 +11,7 @@
 #include "diagnostics/ui/widgetdialogs.h"
 #include "settings/globals.h"
 #include "settings/registrysettings.h"
+#include "settings/store.h"
 #include "app/worksheetregistry.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -65,6 +67,19 @@ private:
 
     QPointer<MainWindow> m_window;
     QStringList m_held;
+};
+
+// The settings gathered while a window or a dialog was open are written
+// when it closes, in one go (see FlushStore).
+class StoreFlusher : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()
+            && (static_cast<QWidget*>(watched)->isWindow() || qobject_cast<QMdiSubWindow*>(watched)))
+            FlushStore();
+        return false;
+    }
 };
 
 // What the start-up leaves running for the life of the process.
@@ -250,6 +265,8 @@ int RunTallymoor(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tallymoor.svg")));
 
     RegisterWorksheetWindows();
+    StoreFlusher flusher;
+    app.installEventFilter(&flusher);
     WidgetDialogs dialogs(&dialogParent);
     SetDialogProvider(&dialogs);
 

@@ -4,7 +4,10 @@
 #include "diagnostics/trace.h"
 #include "settings/valuetext.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QFile>
 #include <QSet>
 #include <QSettings>
@@ -23,9 +26,77 @@ namespace {
 const QString KeyMarker = QStringLiteral("(Default)");
 
 struct StoreLocation {
-    std::unique_ptr<QSettings> settings;
+    QSettings* settings = nullptr;
     QString group;
 };
+
+// Keeps QSettings from writing its file on its own after every change.
+class HeldWrites : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+// The one store file in use. Writing it rewrites the whole file, so
+// changes are gathered and written by FlushStore: when a window or a
+// dialog closes, and when the program ends.
+struct OpenStore {
+    QString file;
+    std::unique_ptr<QSettings> settings;
+    HeldWrites held;
+    bool changed = false;
+    QByteArray seen;  // the file as last read or written: another program may change it
+};
+
+QByteArray FileStamp(const QString& file)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+        return QByteArray();
+    return QByteArray::number(qint64(info.st_ino)) + ':' + QByteArray::number(qint64(info.st_size)) + ':'
+           + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_mtim.tv_nsec));
+}
+
+OpenStore& Open()
+{
+    static OpenStore open;
+    return open;
+}
+
+void Changed()
+{
+    static bool flushAtEnd = false;
+    if (!flushAtEnd && QCoreApplication::instance()) {
+        qAddPostRoutine([] { FlushStore(); });
+        flushAtEnd = true;
+    }
+    Open().changed = true;
+}
+
+QSettings* SettingsFor(const QString& file, const QString& organisation, const QString& application)
+{
+    OpenStore& open = Open();
+    if (open.settings && open.file == file) {
+        const QByteArray stamp = FileStamp(file);
+        if (stamp != open.seen) {  // written by another program: read again
+            open.settings->sync();
+            open.changed = false;
+            open.seen = FileStamp(file);
+        }
+        return open.settings.get();
+    }
+    // Another file (a test's, or after the folders changed): the changes
+    // of the last one go to it first, unless its folder is gone.
+    if (open.settings && QFileInfo(QFileInfo(open.file).path()).isDir())
+        FlushStore();
+    open.settings.reset();
+    open.changed = false;
+    open.file = file;
+    open.settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organisation,
+                                                application);
+    open.settings->installEventFilter(&open.held);
+    open.seen = FileStamp(file);
+    return open.settings.get();
+}
 
 // The store's file, where the settings of organisation and application live.
 QString StoreFilePath(const QString& organisation, const QString& application)
@@ -64,8 +135,7 @@ StoreLocation openPath(const QString& path)
         return {};
     }
     StoreLocation location;
-    location.settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                    parts.at(0), parts.at(1));
+    location.settings = SettingsFor(file, parts.at(0), parts.at(1));
     location.group = parts.mid(2).join(QLatin1Char('/'));
     return location;
 }
@@ -109,7 +179,7 @@ void CreateKey(const QString& path)
     location.settings->beginGroup(location.group);
     location.settings->setValue(KeyMarker, QString());
     location.settings->endGroup();
-    location.settings->sync();
+    Changed();
 }
 
 bool KeyExists(const QString& path)
@@ -131,8 +201,26 @@ long SetValue(const QString& path, const QString& name, const QVariant& value, i
         settings.setValue(name, ToStoreText(value));
     settings.remove(KeyMarker);
     settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError ? StoreSuccess : StoreWriteFailed;
+    Changed();
+    return StoreSuccess;
+}
+
+long FlushStore()
+{
+    OpenStore& open = Open();
+    if (!open.settings || !open.changed)
+        return StoreSuccess;
+    open.changed = false;
+    // Looked at again: the file may have been swapped for a pipe meanwhile.
+    const QString why = StoreFileProblem(open.file);
+    if (!why.isEmpty()) {
+        RefuseOnce(open.file, why);
+        open.settings.reset();
+        return StoreWriteFailed;
+    }
+    open.settings->sync();
+    open.seen = FileStamp(open.file);
+    return open.settings->status() == QSettings::NoError ? StoreSuccess : StoreWriteFailed;
 }
 
 StoreValue QueryValue(const QString& path, const QString& name)

@@ -29,6 +29,12 @@ QString StoreFileProblem(const QString& file);
 // Creates the key and its missing parents; existing values remain.
 void CreateKey(const QString& path);
 
+// Changes are kept in memory and written to the store's file together by
+// FlushStore (also when the program ends): the file is rewritten whole,
+// so writing it for every value made a large one cost seconds a click.
+// Reads see the changes at once.
+long FlushStore();
+
 // Writes one value into an existing key. Kind REG_SZ stores the value as
 // text (see valuetext.h), REG_DWORD as a number. Nothing is written when
 // the key does not exist.

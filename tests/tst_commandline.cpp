@@ -15,10 +15,12 @@
 #include "worksheets/quickfacts/quickfactsdocument.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +85,8 @@ private slots:
     void failuresSayWhyAndLeaveNothing_data();
     void failuresSayWhyAndLeaveNothing();
     void helpShowsExamples();
+    void aStopEndsPromptlyLeavingNothing_data();
+    void aStopEndsPromptlyLeavingNothing();
     void printGivesWhatExportAsPdfGives_data();
     void printGivesWhatExportAsPdfGives();
     void aClassSetForNamedPupils();
@@ -256,6 +260,43 @@ void TestCommandLine::failuresSayWhyAndLeaveNothing()
     QCOMPARE(QFileInfo(path(QStringLiteral("pipe.pdf"))).isFile(), false);
     QVERIFY(QFileInfo(path(QStringLiteral("link.tmy"))).isSymLink());
     QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists() && !QFileInfo(QStringLiteral("/dev/null")).isFile());
+}
+
+void TestCommandLine::aStopEndsPromptlyLeavingNothing_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("times");
+    QTest::newRow("Ctrl+C") << int(SIGINT) << 1;
+    QTest::newRow("terminated") << int(SIGTERM) << 1;
+    QTest::newRow("Ctrl+C twice") << int(SIGINT) << 2;
+}
+
+void TestCommandLine::aStopEndsPromptlyLeavingNothing()
+{
+    QFETCH(int, signal);
+    QFETCH(int, times);
+    const QStringList before = Entries(folder());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    process.setProcessEnvironment(environment);
+    // A long set: every kind of output at once.
+    process.start(QStringLiteral(TALLYMOOR_CLI_BINARY),
+                  {QStringLiteral("new"), QStringLiteral("QuickFacts"), QStringLiteral("-o"), path(QStringLiteral("set.pdf")),
+                   QStringLiteral("--versions"), QStringLiteral("200"), QStringLiteral("--keys"), QStringLiteral("separate"),
+                   QStringLiteral("--csv"), path(QStringLiteral("set.csv")), QStringLiteral("--save"), folder()});
+    QVERIFY(process.waitForStarted());
+    // Under way: some version files are staged by now.
+    QTRY_VERIFY_WITH_TIMEOUT(Entries(folder()).size() > before.size() + 3, 30000);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < times; ++i)
+        ::kill(pid_t(process.processId()), signal);
+    QVERIFY(process.waitForFinished(5000));
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(Entries(folder()), before);
 }
 
 void TestCommandLine::helpShowsExamples()

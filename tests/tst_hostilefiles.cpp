@@ -1,10 +1,12 @@
 // Files that are not what they claim to be: pipes, sockets, folders and
 // links where a worksheet, a picture, a list or the settings file should
-// be. None of them may block the program or be written over.
+// be, and worksheet files that decode but make no sense. None of them may
+// block the program, be written over, or open as a worksheet.
 
 #include "files/worksheetfile.h"
 #include "files/worksheetfilecodec.h"
 #include "files/worksheetfilemapping.h"
+#include "files/worksheetfilesense.h"
 #include "headerfooter/riddles.h"
 #include "page/pageelement.h"
 #include "page/pictures/picture.h"
@@ -89,7 +91,26 @@ bool BlockedOn(const QString& fifo, const std::function<void()>& read)
     return freed;
 }
 
+WorksheetFileRecord QuickFactsRecord()
+{
+    QuickFactsDocument document{WorksheetEnvironment()};
+    document.LoadNew();
+    return RecordOfDocument(document);
+}
+
+ControlRecord* FirstOfKind(WorksheetFileRecord& record, const QString& kind, const QString& namePrefix = QString())
+{
+    for (int i = 0; i < record.ControlCount(); ++i) {
+        ControlRecord& control = record.Controls.Elements[size_t(i)];
+        if (control.TypeName == kind && control.Name.startsWith(namePrefix))
+            return &control;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(std::function<void(WorksheetFileRecord&)>)
 
 class TestHostileFiles : public QObject {
     Q_OBJECT
@@ -104,6 +125,9 @@ private slots:
     void theSettingsStoreUsesOnlyARegularFile();
     void anOverlongSettingIsTheDefault();
     void longQuotationLinesAreCut();
+    void nonsenseWorksheetsAreRefused_data();
+    void nonsenseWorksheetsAreRefused();
+    void newWorksheetsOfEveryTypeOpen();
 
 private:
     QString path(const QString& name) const { return mStore->path() + QLatin1Char('/') + name; }
@@ -242,6 +266,89 @@ void TestHostileFiles::longQuotationLinesAreCut()
     QCOMPARE(int(lines[0].size()), CustomQuotesMaxLineChars);
     QCOMPARE(lines[1], QStringLiteral("A short one."));
     QCOMPARE(int(lines[2].size()), CustomQuotesMaxLineChars);
+}
+
+using RecordChange = std::function<void(WorksheetFileRecord&)>;
+
+void TestHostileFiles::nonsenseWorksheetsAreRefused_data()
+{
+    QTest::addColumn<RecordChange>("change");
+    QTest::addColumn<QString>("reason");  // empty: the file opens
+    namespace V = FileValue;
+    QTest::newRow("as saved") << RecordChange([](WorksheetFileRecord&) {}) << "";
+    QTest::newRow("no questions in a work space of 3e38") << RecordChange([](WorksheetFileRecord& r) {
+        r.Values[V::Questions] = TaggedValue::FromInteger(0);
+        r.Values[V::WrkSpcHeight] = TaggedValue::FromSingle(3e38f);
+    }) << "setting 49 is";
+    QTest::newRow("a work space off the page") << RecordChange([](WorksheetFileRecord& r) {
+        r.Values[V::WrkSpcLeft] = TaggedValue::FromSingle(90000.f);
+    }) << "the work space";
+    QTest::newRow("thirty thousand questions") << RecordChange([](WorksheetFileRecord& r) {
+        r.Values[V::Questions] = TaggedValue::FromInteger(30000);
+    }) << "gives 30000 questions";
+    QTest::newRow("a label where a line belongs") << RecordChange([](WorksheetFileRecord& r) {
+        ControlRecord* label = FirstOfKind(r, QStringLiteral("Label"), QStringLiteral("lbl"));
+        ControlRecord* line = FirstOfKind(r, QStringLiteral("Line"));
+        QVERIFY(label && line);
+        std::swap(label->TypeName, line->TypeName);
+    }) << "where a";
+    QTest::newRow("a width of 1e308") << RecordChange([](WorksheetFileRecord& r) {
+        ControlRecord* label = FirstOfKind(r, QStringLiteral("Label"), QStringLiteral("lbl"));
+        QVERIFY(label);
+        label->Width = 1e308;
+    }) << "off the page";
+    QTest::newRow("a control far to the left") << RecordChange([](WorksheetFileRecord& r) {
+        ControlRecord* label = FirstOfKind(r, QStringLiteral("Label"), QStringLiteral("lbl"));
+        QVERIFY(label);
+        label->Left = -2000000000;
+    }) << "off the page";
+    QTest::newRow("a caption of 65,535 bytes") << RecordChange([](WorksheetFileRecord& r) {
+        ControlRecord* label = FirstOfKind(r, QStringLiteral("Label"), QStringLiteral("lbl"));
+        QVERIFY(label);
+        label->Caption = QString(65535, QLatin1Char('W'));
+    }) << "a text of 65535 characters";
+    QTest::newRow("Quick Facts typed as a Hundred Table") << RecordChange([](WorksheetFileRecord& r) {
+        r.WorksheetType = QStringLiteral("HundredTable");
+    }) << "belong to a HundredTable worksheet";
+}
+
+void TestHostileFiles::nonsenseWorksheetsAreRefused()
+{
+    QFETCH(RecordChange, change);
+    QFETCH(QString, reason);
+    WorksheetFileRecord record = QuickFactsRecord();
+    change(record);
+    const QString file = path(QStringLiteral("odd.tmy"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(EncodeWorksheetRecord(record));
+    out.close();
+    QString why;
+    const std::optional<WorksheetFileRecord> read = ReadWorksheetFile(file, &why);
+    if (reason.isEmpty()) {
+        QVERIFY2(read, qPrintable(why));
+        return;
+    }
+    QVERIFY(!read);
+    QVERIFY2(why.contains(reason), qPrintable(why));
+}
+
+void TestHostileFiles::newWorksheetsOfEveryTypeOpen()
+{
+    // The checks hold for what this program writes, type by type.
+    for (const WorksheetTypeInfo& type : WorksheetTypes::All()) {
+        std::unique_ptr<WorksheetDocument> document = WorksheetTypes::CreateDocument(type.key, WorksheetEnvironment());
+        if (!document)
+            continue;
+        document->LoadNew();
+        const QString file = path(type.key + QStringLiteral(".tmy"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(WorksheetFileBytes(*document));
+        out.close();
+        QString why;
+        QVERIFY2(ReadWorksheetFile(file, &why), qPrintable(type.key + QStringLiteral(": ") + why));
+    }
 }
 
 QTEST_MAIN(TestHostileFiles)

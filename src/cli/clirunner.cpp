@@ -239,7 +239,11 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
         }
         return true;
     };
+    if (console.stopsBetweenSteps)
+        console.stopsBetweenSteps(true);
     const ClassSetResult result = WriteClassSet(*model, request, progress);
+    if (console.stopsBetweenSteps)
+        console.stopsBetweenSteps(false);
     switch (result.outcome) {
     case ClassSetOutcome::Cancelled:
         console.err(QStringLiteral("%1: interrupted; nothing was written").arg(Program));

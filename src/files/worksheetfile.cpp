@@ -3,6 +3,10 @@
 #include "common/regularfile.h"
 #include "files/worksheetfilecodec.h"
 #include "files/worksheetfilemapping.h"
+#include "files/worksheetfilesense.h"
+#include "settings/random.h"
+#include "settings/worksheetenvironment.h"
+#include "worksheets/worksheetdocument.h"
 #include "worksheets/worksheettypes.h"
 
 #include <QDir>
@@ -34,6 +38,18 @@ std::optional<WorksheetFileRecord> ReadWorksheetFile(const QString& path, QStrin
     if (!type || !type->createDocument)
         return fail(QStringLiteral("No worksheet of the type \"%1\" can be made here.")
                         .arg(result.Record.WorksheetType.left(80)));
+    // Measured against a new worksheet of the type, made without touching
+    // the program's random draws.
+    std::unique_ptr<WorksheetDocument> fresh = WorksheetTypes::CreateDocument(type->key, WorksheetEnvironment());
+    if (!fresh)
+        return fail(QStringLiteral("No worksheet of that type can be made here."));
+    {
+        const ScopedRandomSeed keepDraws(1);
+        fresh->LoadNew();
+    }
+    const QString problem = WorksheetRecordProblem(result.Record, *fresh);
+    if (!problem.isEmpty())
+        return fail(QStringLiteral("The file makes no sense as a worksheet: %1.").arg(problem));
     return result.Record;
 }
 

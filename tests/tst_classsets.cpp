@@ -7,6 +7,7 @@
 #include "files/worksheetfile.h"
 #include "files/worksheetfilecodec.h"
 #include "files/worksheetfilemapping.h"
+#include "common/stagedfile.h"
 #include "printing/classset.h"
 #include "printing/pdffile.h"
 #include "printing/printengine.h"
@@ -21,6 +22,7 @@
 #include "worksheets/worksheettypes.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -114,6 +116,7 @@ private slots:
     void aSetWritesTheQuestionsOfEveryVersion();
     void cancelledOrFailedSetsLeaveNothing_data();
     void cancelledOrFailedSetsLeaveNothing();
+    void aFullDiskAnywhereKeepsEveryOlderFile();
     void requestsAreChecked_data();
     void requestsAreChecked();
     void pupilNames_data();
@@ -416,6 +419,87 @@ void TestClassSets::cancelledOrFailedSetsLeaveNothing()
         QCOMPARE(calls.first().done, 0);
         QCOMPARE(calls.first().total, 6);
         QCOMPARE(calls.last().done, cancelAtPage);
+    }
+}
+
+void TestClassSets::aFullDiskAnywhereKeepsEveryOlderFile()
+{
+    // Sheets, keys apart, the questions and the saved versions: six files,
+    // each with an older file in its place.
+    const auto scoped = qScopeGuard([] { SetStagedWriteFaultsForTesting(-1, 0); });
+    const auto setIn = [&](const QString& folder) {
+        ClassSetRequest set = request(3, AnswerKeyPlacement::Separate);
+        set.output = QDir(folder).filePath(QStringLiteral("set.pdf"));
+        set.questionsOutput = QDir(folder).filePath(QStringLiteral("set.csv"));
+        set.saveFolder = QDir(folder).filePath(QStringLiteral("saved"));
+        return set;
+    };
+    // How much the whole set writes.
+    const QString scratch = path(QStringLiteral("scratch"));
+    QVERIFY(QDir().mkpath(scratch));
+    const ClassSetResult measured = WriteClassSet(*mModel, setIn(scratch));
+    QCOMPARE(measured.outcome, ClassSetOutcome::Written);
+    QCOMPARE(measured.files.size(), 6);
+    qint64 total = 0;
+    for (const QString& file : measured.files)
+        total += QFileInfo(file).size();
+
+    const QString folder = path(QStringLiteral("week"));
+    const ClassSetRequest set = setIn(folder);
+    QMap<QString, QByteArray> older;
+    for (const QString& file : measured.files)
+        older[QString(file).replace(scratch, folder)] = "older " + file.toUtf8();
+    QVERIFY(QDir().mkpath(set.saveFolder));
+    for (auto it = older.cbegin(); it != older.cend(); ++it) {
+        QFile file(it.key());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(it.value());
+    }
+    const QStringList before = Entries(folder);
+    const QStringList savedBefore = Entries(set.saveFolder);
+    const auto olderFilesStay = [&](const QString& when) {
+        QCOMPARE(Entries(folder), before);
+        QCOMPARE(Entries(set.saveFolder), savedBefore);
+        for (auto it = older.cbegin(); it != older.cend(); ++it) {
+            QFile file(it.key());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll() == it.value(), qPrintable(when + QStringLiteral(": ") + it.key()));
+        }
+    };
+
+    // The disk fills at every stage: in the sheets, the keys, the CSV, the saved files.
+    QList<qint64> room{0, 1, total - 1};
+    for (int step = 1; step < 24; ++step)
+        room << total * step / 24;
+    for (const qint64 bytes : std::as_const(room)) {
+        SetStagedWriteFaultsForTesting(bytes);
+        const ClassSetResult result = WriteClassSet(*mModel, set);
+        QCOMPARE(result.outcome, ClassSetOutcome::Failed);
+        QVERIFY2(result.error.contains(QStringLiteral("The disk is full.")), qPrintable(result.error));
+        QVERIFY(result.files.isEmpty());
+        olderFilesStay(QStringLiteral("%1 bytes of room").arg(bytes));
+    }
+    // Every file written in full, and one of them cannot be put in place.
+    for (int failing = 1; failing <= 6; ++failing) {
+        SetStagedWriteFaultsForTesting(-1, failing);
+        const ClassSetResult result = WriteClassSet(*mModel, set);
+        QCOMPARE(result.outcome, ClassSetOutcome::Failed);
+        QVERIFY(!result.error.isEmpty());
+        olderFilesStay(QStringLiteral("file %1 not put in place").arg(failing));
+    }
+    // With just enough room, every file is the new one.
+    SetStagedWriteFaultsForTesting(total);
+    const ClassSetResult written = WriteClassSet(*mModel, set);
+    QCOMPARE(written.outcome, ClassSetOutcome::Written);
+    QCOMPARE(Entries(folder), before);
+    for (const QString& file : measured.files) {
+        QFile made(file);
+        QFile now(QString(file).replace(scratch, folder));
+        QVERIFY(made.open(QIODevice::ReadOnly) && now.open(QIODevice::ReadOnly));
+        if (!file.endsWith(QStringLiteral(".pdf")))  // a PDF carries its time of making
+            QCOMPARE(now.readAll(), made.readAll());
+        else
+            QCOMPARE(ReadPdf(now.fileName()).pages.size(), ReadPdf(made.fileName()).pages.size());
     }
 }
 

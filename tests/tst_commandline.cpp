@@ -7,6 +7,7 @@
 #include "files/worksheetfile.h"
 #include "page/pagemodel.h"
 #include "printing/ui/printerdevice.h"
+#include "settings/store.h"
 #include "support/needs.h"
 #include "support/pdftext.h"
 #include "support/scripteddialogs.h"
@@ -14,9 +15,14 @@
 #include "worksheets/quickfacts/quickfactsdocument.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +53,12 @@ CliRun RunCli(const QStringList& arguments)
     return run;
 }
 
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList Entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -73,6 +85,8 @@ private slots:
     void failuresSayWhyAndLeaveNothing_data();
     void failuresSayWhyAndLeaveNothing();
     void helpShowsExamples();
+    void aStopEndsPromptlyLeavingNothing_data();
+    void aStopEndsPromptlyLeavingNothing();
     void printGivesWhatExportAsPdfGives_data();
     void printGivesWhatExportAsPdfGives();
     void aClassSetForNamedPupils();
@@ -169,6 +183,42 @@ void TestCommandLine::failuresSayWhyAndLeaveNothing_data()
     QTest::newRow("unwritable questions of a set")
         << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--csv", "{dir}/no/out.csv", "--save", "{dir}/files"}
         << "tallymoor-cli: The CSV file could not be written: {dir}/no/out.csv (";
+    // Targets that are no regular file, and outputs that are an input by another name.
+    QTest::newRow("-o a pipe") << QStringList{"new", "QuickFacts", "-o", "{dir}/pipe.pdf"}
+                               << "tallymoor-cli: The PDF file could not be written: {dir}/pipe.pdf ({dir}/pipe.pdf "
+                                  "is a device, a pipe or a socket, not a file; it is never written over.)\n";
+    QTest::newRow("-o a device (only looked at)")
+        << QStringList{"print", "{dir}/week.tmy", "-o", "/dev/null"}
+        << "tallymoor-cli: The PDF file could not be written: /dev/null (/dev/null is a device";
+    QTest::newRow("-o a folder") << QStringList{"questions", "{dir}/week.tmy", "-o", "{dir}"}
+                                 << "tallymoor-cli: The CSV file could not be written: {dir} ({dir} is a folder";
+    QTest::newRow("--keys-output a pipe")
+        << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--keys", "separate", "--keys-output", "{dir}/pipe.pdf"}
+        << "tallymoor-cli: The PDF file could not be written: {dir}/pipe.pdf (";
+    QTest::newRow("--csv a pipe")
+        << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--csv", "{dir}/pipe.pdf"}
+        << "tallymoor-cli: The CSV file could not be written: {dir}/pipe.pdf (";
+    QTest::newRow("print through a link onto its own file")
+        << QStringList{"print", "{dir}/link.tmy", "-o", "{dir}/week.tmy"}
+        << "tallymoor-cli: -o: the PDF would replace the worksheet file\n";
+    QTest::newRow("questions onto a hard link of the worksheet")
+        << QStringList{"questions", "{dir}/week.tmy", "-o", "{dir}/second name.tmy"}
+        << "tallymoor-cli: -o: the CSV file would replace the worksheet file\n";
+    QTest::newRow("the set onto its list of names")
+        << QStringList{"new", "QuickFacts", "-o", "{dir}/names-again.txt", "--names", "{dir}/pupils.txt"}
+        << "tallymoor-cli: {dir}/names-again.txt would replace the list of names {dir}/pupils.txt\n";
+    QTest::newRow("the questions onto the list of names through ..")
+        << QStringList{"new", "QuickFacts", "--csv", "{dir}/../work/pupils.txt", "--names", "{dir}/pupils.txt"}
+        << "tallymoor-cli: {dir}/../work/pupils.txt would replace the list of names";
+    QTest::newRow("the keys onto the list of names")
+        << QStringList{"new", "QuickFacts", "-o", "{dir}/x.pdf", "--keys", "separate", "--keys-output",
+                       "{dir}/names-link.txt", "--names", "{dir}/pupils.txt"}
+        << "tallymoor-cli: {dir}/names-link.txt would replace the list of names";
+    QTest::newRow("print a pipe") << QStringList{"print", "{dir}/pipe.pdf", "-o", "{dir}/out.pdf"}
+                                  << "tallymoor-cli: {dir}/pipe.pdf: " + cannotOpen + "\ntallymoor-cli: It is a device";
+    QTest::newRow("names from a pipe")
+        << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--names", "{dir}/pipe.pdf"}
+        << "tallymoor-cli: The list of names {dir}/pipe.pdf cannot be read.\n";
     QTest::newRow("more names than versions")
         << QStringList{"new", "QuickFacts", "-o", "{dir}/out.pdf", "--names", "{dir}/pupils.txt", "--versions", "2"}
         << "tallymoor-cli: There are 3 names but only 2 versions: every pupil needs a version.\n";
@@ -183,7 +233,15 @@ void TestCommandLine::failuresSayWhyAndLeaveNothing()
     QVERIFY(names.open(QIODevice::WriteOnly));
     names.write("Ann\nBo\nCy\n");
     names.close();
+    QVERIFY(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.pdf"))).constData(), 0600) == 0);
+    QVERIFY(QFile::link(path(QStringLiteral("week.tmy")), path(QStringLiteral("link.tmy"))));
+    QVERIFY(QFile::link(path(QStringLiteral("pupils.txt")), path(QStringLiteral("names-link.txt"))));
+    QVERIFY(::link(QFile::encodeName(path(QStringLiteral("week.tmy"))).constData(),
+                   QFile::encodeName(path(QStringLiteral("second name.tmy"))).constData()) == 0);
+    QVERIFY(::link(QFile::encodeName(path(QStringLiteral("pupils.txt"))).constData(),
+                   QFile::encodeName(path(QStringLiteral("names-again.txt"))).constData()) == 0);
     const QStringList before = Entries(folder());
+    const QByteArray worksheetBefore = ReadAll(path(QStringLiteral("week.tmy")));
 
     const auto place = [this](QString text) {
         return text.replace(QLatin1String("{dir}"), folder())
@@ -195,6 +253,49 @@ void TestCommandLine::failuresSayWhyAndLeaveNothing()
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.startsWith(place(message)), qPrintable(run.err));
     QCOMPARE(run.out, QString());
+    QCOMPARE(Entries(folder()), before);
+    // Inputs untouched, the pipe still a pipe, the links still links.
+    QCOMPARE(ReadAll(path(QStringLiteral("week.tmy"))), worksheetBefore);
+    QCOMPARE(ReadAll(path(QStringLiteral("pupils.txt"))), QByteArray("Ann\nBo\nCy\n"));
+    QCOMPARE(QFileInfo(path(QStringLiteral("pipe.pdf"))).isFile(), false);
+    QVERIFY(QFileInfo(path(QStringLiteral("link.tmy"))).isSymLink());
+    QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists() && !QFileInfo(QStringLiteral("/dev/null")).isFile());
+}
+
+void TestCommandLine::aStopEndsPromptlyLeavingNothing_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("times");
+    QTest::newRow("Ctrl+C") << int(SIGINT) << 1;
+    QTest::newRow("terminated") << int(SIGTERM) << 1;
+    QTest::newRow("Ctrl+C twice") << int(SIGINT) << 2;
+}
+
+void TestCommandLine::aStopEndsPromptlyLeavingNothing()
+{
+    QFETCH(int, signal);
+    QFETCH(int, times);
+    const QStringList before = Entries(folder());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    process.setProcessEnvironment(environment);
+    // A long set: every kind of output at once.
+    process.start(QStringLiteral(TALLYMOOR_CLI_BINARY),
+                  {QStringLiteral("new"), QStringLiteral("QuickFacts"), QStringLiteral("-o"), path(QStringLiteral("set.pdf")),
+                   QStringLiteral("--versions"), QStringLiteral("200"), QStringLiteral("--keys"), QStringLiteral("separate"),
+                   QStringLiteral("--csv"), path(QStringLiteral("set.csv")), QStringLiteral("--save"), folder()});
+    QVERIFY(process.waitForStarted());
+    // Under way: some version files are staged by now.
+    QTRY_VERIFY_WITH_TIMEOUT(Entries(folder()).size() > before.size() + 3, 30000);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < times; ++i)
+        ::kill(pid_t(process.processId()), signal);
+    QVERIFY(process.waitForFinished(5000));
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QCOMPARE(Entries(folder()), before);
 }
 
@@ -279,6 +380,7 @@ void TestCommandLine::aClassSetForNamedPupils()
         closing.LoadNew();
         closing.page().label(QStringLiteral("lblHdrFtr"), 4).SetCaption(QStringLiteral("Drill Week"));
         closing.SaveSettings();
+        FlushStore();  // as the window's closing does
     }
     QFile names(path(QStringLiteral("pupils.txt")));
     QVERIFY(names.open(QIODevice::WriteOnly));

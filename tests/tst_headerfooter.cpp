@@ -261,7 +261,9 @@ void TestHeaderFooter::missingPictureFile()
     const QRectF before = w.image().Rect();
     w.ws.HdrFtr().Picture().strPath = m_store->path() + QStringLiteral("/gone.bmp");
     SetupWorksheetPicture(w.page, w.ws);
-    QCOMPARE(dialogs.lastText(), QString::fromLatin1(MissingHeaderPictureMessage));
+    // Named, since a worksheet from elsewhere may bring a path of another machine.
+    QCOMPARE(dialogs.lastText(), w.ws.HdrFtr().Picture().strPath + QStringLiteral("\n\n")
+                                     + QString::fromLatin1(MissingHeaderPictureMessage));
     QCOMPARE(w.image().Rect(), before);  // the picture it had, fitted as before
 
     // A missing folder or a file that is no picture passes in silence.

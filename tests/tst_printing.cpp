@@ -5,6 +5,7 @@
 #include "page/divisioncurve.h"
 #include "printing/pdffile.h"
 #include "printing/printengine.h"
+#include "support/filesizelimit.h"
 #include "support/recordingdevice.h"
 #include "support/testdocument.h"
 #include "page/pagerenderer.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -695,9 +697,12 @@ void TestPrinting::aPdfThatCannotBeWrittenLeavesNoFile_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<qint64>("diskSpace");   // bytes the disk takes before it is full; -1 plenty
     QTest::addColumn<QString>("reason");
-    QTest::newRow("disk full at once") << "sheet.pdf" << qint64(0) << "The disk is full.";
-    QTest::newRow("disk full part-way") << "sheet.pdf" << qint64(3000) << "The disk is full.";
-    QTest::newRow("folder gone") << "gone/sheet.pdf" << qint64(-1) << "does not exist";
+    QTest::addColumn<int>("fileSizeLimit");  // a real limit on the file the process writes; 0 none
+    QTest::newRow("disk full at once") << "sheet.pdf" << qint64(0) << "The disk is full." << 0;
+    QTest::newRow("disk full part-way") << "sheet.pdf" << qint64(3000) << "The disk is full." << 0;
+    // The writer's last bytes wait in a buffer: only writing them out finds the disk full.
+    QTest::newRow("real disk full part-way") << "sheet.pdf" << qint64(-1) << "The disk is full." << 3000;
+    QTest::newRow("folder gone") << "gone/sheet.pdf" << qint64(-1) << "does not exist" << 0;
 }
 
 void TestPrinting::aPdfThatCannotBeWrittenLeavesNoFile()
@@ -705,6 +710,7 @@ void TestPrinting::aPdfThatCannotBeWrittenLeavesNoFile()
     QFETCH(QString, name);
     QFETCH(qint64, diskSpace);
     QFETCH(QString, reason);
+    QFETCH(int, fileSizeLimit);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     // Last week's sheet stands where this one goes.
@@ -715,9 +721,15 @@ void TestPrinting::aPdfThatCannotBeWrittenLeavesNoFile()
     }
     Sheet sheet;
     sheet.label(QStringLiteral("lblTitle"), QStringLiteral("Title"), 18, 20);
+    std::optional<FileSizeLimit> limit;
+    if (fileSizeLimit > 0) {
+        limit.emplace(rlim_t(fileSizeLimit));
+        QVERIFY(limit->isSet());
+    }
     const PdfFileResult result = WritePdfFile(path, QStringLiteral("Worksheet"), [&](PrintDevice& device) {
         return PrintData(&sheet, device, QStringLiteral("3"), QStringLiteral("1"));
     }, diskSpace);
+    limit.reset();
     QVERIFY2(result.Error.contains(reason), qPrintable(result.Error));
     QVERIFY(!result.Written());
     if (QFileInfo(path).absoluteDir().exists()) {
@@ -729,7 +741,7 @@ void TestPrinting::aPdfThatCannotBeWrittenLeavesNoFile()
         QVERIFY(!QFileInfo::exists(path));
     }
     // With room on the disk the same job replaces the old file.
-    if (diskSpace >= 0) {
+    if (diskSpace >= 0 || fileSizeLimit > 0) {
         const PdfFileResult written = WritePdfFile(path, QStringLiteral("Worksheet"), [&](PrintDevice& device) {
             return PrintData(&sheet, device, QStringLiteral("3"), QStringLiteral("1"));
         });

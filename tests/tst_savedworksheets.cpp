@@ -2,6 +2,7 @@
 // without any window, and the safe write of a file.
 
 #include "common/safefilewrite.h"
+#include "common/stagedfile.h"
 #include "files/roundhalfeven.h"
 #include "files/worksheetfile.h"
 #include "files/worksheetfilecodec.h"
@@ -19,7 +20,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +85,11 @@ private slots:
     void hostilePageValuesKeepAPage_data();
     void hostilePageValuesKeepAPage();
     void aFailedWriteKeepsThePreviousFile();
+    void onlyARegularFileIsWrittenOver_data();
+    void onlyARegularFileIsWrittenOver();
+    void aLinkToAFileStaysALink();
+    void sameFileByAnyName_data();
+    void sameFileByAnyName();
 
 private:
     std::unique_ptr<TempStore> mStore;
@@ -374,6 +387,110 @@ void TestSavedWorksheets::aFailedWriteKeepsThePreviousFile()
     // A folder that does not exist: a reason, and no file.
     QVERIFY(!WriteFileSafely(dir.filePath(QStringLiteral("gone/a.tmy")), QByteArray("x"), &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestSavedWorksheets::onlyARegularFileIsWrittenOver_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a pipe") << "fifo" << "is a device, a pipe or a socket";
+    QTest::newRow("a socket") << "socket" << "is a device, a pipe or a socket";
+    QTest::newRow("a folder") << "folder" << "is a folder";
+    QTest::newRow("a link to a pipe") << "link to fifo" << "is a device, a pipe or a socket";
+    // Only looked at: a refused target is never opened.
+    QTest::newRow("the system's null device") << "/dev/null" << "is a device, a pipe or a socket";
+}
+
+void TestSavedWorksheets::onlyARegularFileIsWrittenOver()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QString target = dir.filePath(QStringLiteral("out.tmy"));
+    const QByteArray encoded = QFile::encodeName(target);
+    int listener = -1;
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(encoded.constData(), 0600) == 0);
+    } else if (kind == QLatin1String("link to fifo")) {
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QVERIFY(QFile::link(pipe, target));
+    } else if (kind == QLatin1String("socket")) {
+        listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(encoded.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+        QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(target));
+    } else {
+        target = kind;
+    }
+    const auto closeSocket = qScopeGuard([listener] { if (listener >= 0) ::close(listener); });
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    struct stat old;
+    QVERIFY(::lstat(QFile::encodeName(target).constData(), &old) == 0);
+
+    QString error;
+    QVERIFY(!WriteFileSafely(target, QByteArray("worksheet"), &error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+    struct stat now;
+    QVERIFY(::lstat(QFile::encodeName(target).constData(), &now) == 0);
+    QCOMPARE(now.st_mode, old.st_mode);
+    QCOMPARE(now.st_ino, old.st_ino);
+}
+
+void TestSavedWorksheets::aLinkToAFileStaysALink()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("real.tmy"));
+    const QString link = dir.filePath(QStringLiteral("link.tmy"));
+    QVERIFY(WriteFileSafely(file, QByteArray("old"), nullptr));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(QFile::link(file, link));
+    QString error;
+    QVERIFY2(WriteFileSafely(link, QByteArray("new"), &error), qPrintable(error));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("new"));
+    // The old file's permissions carry over.
+    struct stat info;
+    QVERIFY(::stat(QFile::encodeName(file).constData(), &info) == 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0600));
+}
+
+void TestSavedWorksheets::sameFileByAnyName_data()
+{
+    QTest::addColumn<QString>("other");  // beside a.tmy
+    QTest::addColumn<bool>("same");
+    QTest::newRow("the same name") << "a.tmy" << true;
+    QTest::newRow("through dot-dot") << "sub/../a.tmy" << true;
+    QTest::newRow("a link") << "link.tmy" << true;
+    QTest::newRow("a hard link") << "hard.tmy" << true;
+    QTest::newRow("a link to the folder") << "folderlink/a.tmy" << true;
+    QTest::newRow("another file") << "b.tmy" << false;
+    QTest::newRow("a file not made yet") << "c.tmy" << false;
+}
+
+void TestSavedWorksheets::sameFileByAnyName()
+{
+    QFETCH(QString, other);
+    QFETCH(bool, same);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(folder.mkdir(QStringLiteral("sub")));
+    QVERIFY(WriteFileSafely(folder.filePath(QStringLiteral("a.tmy")), "a", nullptr));
+    QVERIFY(WriteFileSafely(folder.filePath(QStringLiteral("b.tmy")), "a", nullptr));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("a.tmy")), folder.filePath(QStringLiteral("link.tmy"))));
+    QVERIFY(QFile::link(dir.path(), folder.filePath(QStringLiteral("folderlink"))));
+    QVERIFY(::link(QFile::encodeName(folder.filePath(QStringLiteral("a.tmy"))).constData(),
+                   QFile::encodeName(folder.filePath(QStringLiteral("hard.tmy"))).constData()) == 0);
+    QCOMPARE(SameFile(folder.filePath(QStringLiteral("a.tmy")), folder.filePath(other)), same);
+    QCOMPARE(SameFile(folder.filePath(other), folder.filePath(QStringLiteral("a.tmy"))), same);
 }
 
 QTEST_MAIN(TestSavedWorksheets)

@@ -8,11 +8,15 @@
 #include "support/storegarbage.h"
 #include "support/tempstore.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <functional>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -120,6 +124,7 @@ private slots:
     void storeTextRoundTrips();
     void setValueNeedsAnExistingKey();
     void createKeyKeepsExistingValues();
+    void writesAreGatheredIntoOne();
 
     void writtenFormats_data();
     void writtenFormats();
@@ -465,6 +470,44 @@ void TestSettings::foldersAreFilled()
     QCOMPARE(AppSettings.Folders.MyDocs, m_store->path() + QStringLiteral("/Documents"));
     QVERIFY(QDir(AppSettings.Folders.MyDocs).exists());
     QVERIFY(AppSettings.Folders.Temp.endsWith(QLatin1Char('/')));
+}
+
+void TestSettings::writesAreGatheredIntoOne()
+{
+    // A large store: every write rewrites all of it.
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                         + QStringLiteral("/Pemberlane/Tallymoor.conf");
+    const QString key = QStringLiteral("Software\\Pemberlane\\Tallymoor\\Options");
+    CreateKey(key);
+    QCOMPARE(FlushStore(), StoreSuccess);
+    const auto stamp = [&file] {
+        struct stat info;
+        return ::stat(QFile::encodeName(file).constData(), &info) == 0
+                   ? QString::number(info.st_ino) + QLatin1Char(':') + QString::number(info.st_size)
+                   : QString();
+    };
+    const QString before = stamp();
+    QVERIFY(!before.isEmpty());
+    for (int i = 0; i < 200; ++i)
+        QCOMPARE(SetValue(key, QStringLiteral("Value%1").arg(i), QStringLiteral("text %1").arg(i)), StoreSuccess);
+    // Read at once, written not yet.
+    QCOMPARE(QueryValue(key, QStringLiteral("Value199")).text, QStringLiteral("text 199"));
+    QCOMPARE(stamp(), before);
+    QCOMPARE(FlushStore(), StoreSuccess);
+    QVERIFY(stamp() != before);
+    QCOMPARE(m_store->storedText(QStringLiteral("Options"), QStringLiteral("Value199")), QStringLiteral("text 199"));
+    // Nothing changed since: nothing written.
+    const QString written = stamp();
+    QCOMPARE(FlushStore(), StoreSuccess);
+    QCOMPARE(stamp(), written);
+
+    // Another program changes the file: the next read sees it.
+    QFile other(file);
+    QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Append));
+    other.write("\n[Other]\nFromElsewhere=yes\n");
+    other.close();
+    QCOMPARE(QueryValue(QStringLiteral("Software\\Pemberlane\\Tallymoor\\Other"), QStringLiteral("FromElsewhere")).text,
+             QStringLiteral("yes"));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

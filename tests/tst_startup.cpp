@@ -52,6 +52,8 @@ private slots:
 
     void handOffReachesTheRunningInstance_data();
     void handOffReachesTheRunningInstance();
+    void relativePathIsMadeAbsoluteByTheSender_data();
+    void relativePathIsMadeAbsoluteByTheSender();
     void everyLaterStartIsDelivered();
     void simultaneousStartsAreAllDelivered();
     void startWithoutArgumentsChangesNothing();
@@ -85,7 +87,8 @@ private:
         return QStringLiteral("tallymoor-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++m_serverCount);
     }
     QProcessEnvironment secondStartEnvironment(const QString& serverName) const;
-    int runSecondStart(const QString& serverName, const QStringList& arguments, QString* output = nullptr) const;
+    int runSecondStart(const QString& serverName, const QStringList& arguments, QString* output = nullptr,
+                       const QString& workingFolder = QString()) const;
 
     QString socketPathOf(const QString& name) const
     {
@@ -311,10 +314,13 @@ QProcessEnvironment TestStartup::secondStartEnvironment(const QString& serverNam
     return env;
 }
 
-int TestStartup::runSecondStart(const QString& serverName, const QStringList& arguments, QString* output) const
+int TestStartup::runSecondStart(const QString& serverName, const QStringList& arguments, QString* output,
+                                const QString& workingFolder) const
 {
     QProcess second;
     second.setProcessEnvironment(secondStartEnvironment(serverName));
+    if (!workingFolder.isEmpty())
+        second.setWorkingDirectory(workingFolder);
     second.start(QStringLiteral(TALLYMOOR_BINARY), arguments);
     if (!second.waitForStarted(5000))
         return -100;
@@ -359,6 +365,36 @@ void TestStartup::handOffReachesTheRunningInstance()
     QCOMPARE(runSecondStart(name, arguments), 0);
     QTRY_COMPARE(received.count(), 1);
     QTEST(received.at(0).at(0).toString(), "received");
+}
+
+void TestStartup::relativePathIsMadeAbsoluteByTheSender_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("inFolder");
+    QTest::newRow("a name") << QStringList{QStringLiteral("x-01.tmy")} << "x-01.tmy";
+    QTest::newRow("dot and dot-dot") << QStringList{QStringLiteral("./sub/../x-01.tmy")} << "x-01.tmy";
+    QTest::newRow("a subfolder, words joined")
+        << QStringList{QStringLiteral("sub/My"), QStringLiteral("Sums.tmy")} << "sub/My Sums.tmy";
+    QTest::newRow("quoted") << QStringList{QStringLiteral("\"a b.tmy\"")} << "a b.tmy";
+}
+
+void TestStartup::relativePathIsMadeAbsoluteByTheSender()
+{
+    // The running instance works in another folder than the later start:
+    // the name means the file in the later start's folder.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, inFolder);
+    QTemporaryDir senderFolder;
+    QVERIFY(QDir(senderFolder.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(QDir::currentPath() != senderFolder.path());
+    const QString name = newServerName();
+    InstanceReceiver receiver;
+    QVERIFY(receiver.listen(name));
+    QSignalSpy received(&receiver, &InstanceReceiver::pathReceived);
+
+    QCOMPARE(runSecondStart(name, arguments, nullptr, senderFolder.path()), 0);
+    QTRY_COMPARE(received.count(), 1);
+    QCOMPARE(received.at(0).at(0).toString(), QDir(senderFolder.path()).filePath(inFolder));
 }
 
 void TestStartup::everyLaterStartIsDelivered()

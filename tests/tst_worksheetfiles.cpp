@@ -210,8 +210,9 @@ void TestWorksheetFiles::badFilesGiveTheMessageAndNoWindow()
     CommandLinePath = path;
     OpenFromCommandLine = true;
     QVERIFY(!OpenWorksheet());
+    // The message names the file, since a hand-off may open one the user did not pick here.
     QCOMPARE(m_app->dialogs->lastText(),
-             QStringLiteral("The file cannot be opened. It may be corrupt or not in the correct format."));
+             path + QStringLiteral("\n\nThe file cannot be opened. It may be corrupt or not in the correct format."));
     QCOMPARE(windows(), 1);
     QCOMPARE(active()->page().label(QStringLiteral("lblFirstNum"), 1).Caption, before);
     QVERIFY(!OpenFromCommandLine);

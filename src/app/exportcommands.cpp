@@ -1,8 +1,10 @@
 #include "app/exportcommands.h"
 
 #include "app/fitwarning.h"
+#include "common/stagedfile.h"
 #include "diagnostics/dialogs.h"
 #include "files/questionscsv.h"
+#include "printing/pdffile.h"
 #include "printing/ui/exportdialog.h"
 #include "printing/ui/printerdevice.h"
 #include "printing/ui/printmenu.h"
@@ -40,6 +42,16 @@ QString AskForPdf(const QString& caption, const QString& suggested)
         path += QStringLiteral(".pdf");
     return path;
 }
+
+// An export never replaces the file the worksheet was opened from, by
+// whatever name or link it is reached.
+bool IsOwnFile(const WorksheetDocument& document, const QString& output)
+{
+    const QString own = document.WS.General().strWSPath;
+    return !own.isEmpty() && SameFile(output, own);
+}
+
+QString OwnFileReason() { return QStringLiteral("It is the worksheet's own file."); }
 
 }  // namespace
 
@@ -91,7 +103,9 @@ bool ExportQuestionsAsCsv(const WorksheetDocument* document, const QString& capt
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     QString why;
-    if (!WriteQuestionsCsv(path, {document->QuestionRows()}, &why)) {
+    if (IsOwnFile(*document, path))
+        why = OwnFileReason();
+    if (!why.isEmpty() || !WriteQuestionsCsv(path, {document->QuestionRows()}, &why)) {
         ShowMessage(CsvWriteErrorMessage(path, why), MsgIcon::Warning);
         return false;
     }
@@ -112,7 +126,9 @@ void ExportClassSet(const WorksheetDocument* document, QWidget* parent)
     request.output = AskForPdf(QStringLiteral("Export Class Set"), QStringLiteral("Class Set.pdf"));
     if (request.output.isEmpty())
         return;
-    const QString problem = CheckClassSetRequest(request);
+    QString problem = CheckClassSetRequest(request);
+    if (problem.isEmpty() && IsOwnFile(*document, request.output))
+        problem = PdfWriteErrorMessage(request.output, OwnFileReason());
     if (!problem.isEmpty()) {
         ShowMessage(problem);
         return;

@@ -8,6 +8,7 @@
 #include "app/maincommands.h"
 #include "app/preferencesdialog.h"
 #include "app/startup.h"
+#include "settings/store.h"
 #include "app/tipswindow.h"
 #include "app/worksheetexplorer.h"
 #include "app/worksheetregistry.h"
@@ -248,8 +249,10 @@ void MainWindow::createMenus()
     // Ends at once once the changed worksheets are saved or let go: no
     // window closes, nothing else is written.
     connect(addItem(file, "mnuFileExit", tr("E&xit Program"), QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this, [this] {
-        if (confirmClosingAll())
+        if (confirmClosingAll()) {
+            FlushStore();  // what was chosen before; nothing more is written
             EndProcessNow();
+        }
     });
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));

@@ -11,12 +11,15 @@
 #include "diagnostics/ui/widgetdialogs.h"
 #include "settings/globals.h"
 #include "settings/registrysettings.h"
+#include "settings/store.h"
 #include "app/worksheetregistry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -66,6 +69,19 @@ private:
     QStringList m_held;
 };
 
+// The settings gathered while a window or a dialog was open are written
+// when it closes, in one go (see FlushStore).
+class StoreFlusher : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()
+            && (static_cast<QWidget*>(watched)->isWindow() || qobject_cast<QMdiSubWindow*>(watched)))
+            FlushStore();
+        return false;
+    }
+};
+
 // What the start-up leaves running for the life of the process.
 struct Running {
     std::unique_ptr<InstanceReceiver> receiver;
@@ -97,7 +113,7 @@ bool WindowsCanBeSeen()
 // listens for later starts).
 int TriggerTextBoxChangeEvent(const QString& commandLine, Running& running)
 {
-    HandOffPath = commandLine.isEmpty() ? QString() : NormaliseCommandLine(commandLine);
+    HandOffPath = commandLine.isEmpty() ? QString() : HandOffPathFor(NormaliseCommandLine(commandLine));
     QString error;
     const QString socketPath = SingleInstance::SocketPath(SingleInstance::ServerName(), &error);
     if (socketPath.isEmpty()) {
@@ -200,6 +216,14 @@ QString NormaliseCommandLine(const QString& commandLine)
     return path;
 }
 
+QString HandOffPathFor(const QString& path, const QString& workingFolder)
+{
+    if (path.isEmpty())
+        return path;
+    const QDir folder(workingFolder.isEmpty() ? QDir::currentPath() : workingFolder);
+    return QDir::cleanPath(folder.absoluteFilePath(path));
+}
+
 void ReportFailedHandOff(const QString& path, const QString& error, bool showMessageBox)
 {
     std::fprintf(stderr, "Tallymoor is already running, but the worksheet could not be handed to it: %s\n",
@@ -241,6 +265,8 @@ int RunTallymoor(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tallymoor.svg")));
 
     RegisterWorksheetWindows();
+    StoreFlusher flusher;
+    app.installEventFilter(&flusher);
     WidgetDialogs dialogs(&dialogParent);
     SetDialogProvider(&dialogs);
 

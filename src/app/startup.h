@@ -14,6 +14,11 @@ int RunTallymoor(int argc, char* argv[]);
 // character are removed.
 QString NormaliseCommandLine(const QString& commandLine);
 
+// The path a later start hands over: made absolute against this process's
+// working folder (or workingFolder), since the running instance has a
+// working folder of its own.
+QString HandOffPathFor(const QString& path, const QString& workingFolder = QString());
+
 // Tells the user that the running Tallymoor did not take path: always on
 // standard error, and also in a message box when showMessageBox is set and
 // there was a path to hand over.

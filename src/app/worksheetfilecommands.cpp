@@ -4,6 +4,7 @@
 #include "app/worksheetregistry.h"
 #include "common/safefilewrite.h"
 #include "diagnostics/dialogs.h"
+#include "diagnostics/trace.h"
 #include "files/recentfiles.h"
 #include "files/worksheetfile.h"
 #include "settings/globals.h"
@@ -107,14 +108,16 @@ WorksheetForm* OpenWorksheet()
     if (path.isEmpty())
         return nullptr;
     BusyCursor busy;
-    const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(path);
+    QString why;
+    const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(path, &why);
     if (!record) {
-        ShowMessage(QString::fromLatin1(CannotOpenWorksheetMessage));
+        Trace(QStringLiteral("OpenWorksheet: %1 cannot be opened: %2").arg(path, why));
+        ShowMessage(CannotOpenWorksheetText(path));
         return nullptr;
     }
     WorksheetForm* form = LoadNewWorksheet(record->WorksheetType, &*record);
     if (!form) {
-        ShowMessage(QString::fromLatin1(CannotOpenWorksheetMessage));
+        ShowMessage(CannotOpenWorksheetText(path));
         return nullptr;
     }
     form->setCaption(path);

@@ -72,13 +72,27 @@ bool SettleFontSize(WorksheetDocument& document, const CliCommand& command, cons
     return true;
 }
 
+// The worksheet in path, or nothing when it cannot be opened: then the
+// message names the file, and the next line says why.
+std::unique_ptr<WorksheetDocument> OpenWorksheetFile(const QString& path, const WorksheetEnvironment& environment,
+                                                     const CliConsole& console)
+{
+    QString why;
+    const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(path, &why);
+    std::unique_ptr<WorksheetDocument> document = record ? DocumentFromRecord(*record, environment) : nullptr;
+    if (!document) {
+        Fail(console, QStringLiteral("%1: %2").arg(Shown(path), QString::fromLatin1(CannotOpenWorksheetMessage)));
+        if (!why.isEmpty())
+            console.err(QStringLiteral("%1: %2").arg(Program, why));
+    }
+    return document;
+}
+
 int RunPrint(const CliCommand& command, const WorksheetEnvironment& environment, const CliConsole& console)
 {
-    const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(command.worksheetFile);
-    std::unique_ptr<WorksheetDocument> document = record ? DocumentFromRecord(*record, environment) : nullptr;
+    std::unique_ptr<WorksheetDocument> document = OpenWorksheetFile(command.worksheetFile, environment, console);
     if (!document)
-        return Fail(console, QStringLiteral("%1: %2").arg(Shown(command.worksheetFile),
-                                                          QString::fromLatin1(CannotOpenWorksheetMessage)));
+        return CliExitError;
     if (command.paper)
         document->SetPaper(*command.paper);
     if (!SettleFontSize(*document, command, console, [&document] { return document->CheckFit(); }))
@@ -106,12 +120,10 @@ int RunPrint(const CliCommand& command, const WorksheetEnvironment& environment,
 
 int RunQuestions(const CliCommand& command, const WorksheetEnvironment& environment, const CliConsole& console)
 {
-    const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(command.worksheetFile);
     const std::unique_ptr<WorksheetDocument> document =
-        record ? DocumentFromRecord(*record, environment) : nullptr;
+        OpenWorksheetFile(command.worksheetFile, environment, console);
     if (!document)
-        return Fail(console, QStringLiteral("%1: %2").arg(Shown(command.worksheetFile),
-                                                          QString::fromLatin1(CannotOpenWorksheetMessage)));
+        return CliExitError;
     const QList<QuestionTable> sheets{document->QuestionRows()};
     if (command.output.isEmpty()) {
         console.data(QuestionsCsv(sheets));
@@ -237,7 +249,11 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
         }
         return true;
     };
+    if (console.stopsBetweenSteps)
+        console.stopsBetweenSteps(true);
     const ClassSetResult result = WriteClassSet(*model, request, progress);
+    if (console.stopsBetweenSteps)
+        console.stopsBetweenSteps(false);
     switch (result.outcome) {
     case ClassSetOutcome::Cancelled:
         console.err(QStringLiteral("%1: interrupted; nothing was written").arg(Program));

@@ -16,6 +16,10 @@ struct CliConsole {
     std::function<void(const QByteArray&)> data;  // a file's bytes, as they are
     std::function<void(const QString&)> err;  // errors, warnings and progress
     std::function<bool()> interrupted;        // true once the user asked to stop
+    // Set while the work asks interrupted() between its steps, so that a
+    // stop can end it there; at any other time a stop ends the program at
+    // once, its unfinished files removed.
+    std::function<void(bool)> stopsBetweenSteps;
 };
 
 // The arguments after the program's name; returns the exit status.

@@ -1,10 +1,12 @@
 #include "cli/commandline.h"
 
+#include "common/stagedfile.h"
 #include "presets/presetfile.h"
 #include "presets/presetstore.h"
 #include "settings/fontsizes.h"
 #include "worksheets/worksheettypes.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <limits>
 
@@ -128,11 +130,6 @@ std::optional<QString> PresetArgument(const QStringList& arguments)
             return arguments[i].mid(int(qstrlen("--preset=")));
     }
     return std::nullopt;
-}
-
-bool SameFile(const QString& a, const QString& b)
-{
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 }  // namespace
@@ -362,6 +359,16 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
                           : QStringLiteral("-o: the CSV file would replace the worksheet file"));
     if (!command.keysOutput.isEmpty() && command.keys != AnswerKeyPlacement::Separate)
         return fail(QStringLiteral("--keys-output goes with --keys separate"));
+    // Through a link or a second name, an output may still be the list of names.
+    if (!command.namesFile.isEmpty()) {
+        QStringList outputs{command.output, command.questionsOutput, command.keysOutput};
+        if (command.keys == AnswerKeyPlacement::Separate && command.keysOutput.isEmpty() && !command.output.isEmpty())
+            outputs << DefaultKeysPath(command.output);
+        for (const QString& output : std::as_const(outputs))
+            if (!output.isEmpty() && SameFile(output, command.namesFile))
+                return fail(QStringLiteral("%1 would replace the list of names %2")
+                                .arg(QDir::toNativeSeparators(output), QDir::toNativeSeparators(command.namesFile)));
+    }
     result.command = command;
     return result;
 }

@@ -1,10 +1,10 @@
 #include "files/questionscsv.h"
 
 #include "common/safefilewrite.h"
+#include "common/stagedfile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QString CsvField(const QString& text)
 {
@@ -47,15 +47,8 @@ bool WriteQuestionsCsv(const QString& path, const QList<QuestionTable>& sheets, 
 
 bool CanWriteQuestionsCsv(const QString& path, QString* error)
 {
-    QSaveFile probe(path);
-    probe.setDirectWriteFallback(false);
-    if (!probe.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = probe.errorString();
-        return false;
-    }
-    probe.cancelWriting();
-    return true;
+    StagedFile probe(path);
+    return probe.Begin(error);  // the probe's temporary file goes with it
 }
 
 QString CsvWriteErrorMessage(const QString& path, const QString& reason)

@@ -17,14 +17,17 @@ struct WorksheetEnvironment;
 inline const char* const CannotOpenWorksheetMessage =
     "The file cannot be opened. It may be corrupt or not in the correct format.";
 
+// The message for a worksheet file that cannot be opened, naming it.
+QString CannotOpenWorksheetText(const QString& path);
+
 // Larger files are no worksheet: a full page of controls takes a few
 // hundred kilobytes.
 inline constexpr qint64 MaxWorksheetFileBytes = 16 * 1024 * 1024;
 
 // The record in the file at path; nothing when the file is missing,
 // unreadable, too large, corrupt, or of a worksheet type the program has
-// no document for.
-std::optional<WorksheetFileRecord> ReadWorksheetFile(const QString& path);
+// no document for; reason then says why. Only a regular file is opened.
+std::optional<WorksheetFileRecord> ReadWorksheetFile(const QString& path, QString* reason = nullptr);
 
 // A document of the record's type restored from it, without any window.
 std::unique_ptr<WorksheetDocument> DocumentFromRecord(const WorksheetFileRecord& record,

@@ -7,6 +7,7 @@
 #include "settings/globals.h"
 #include "settings/random.h"
 #include "settings/worksheetsettings.h"
+#include "common/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,7 +39,8 @@ QStringList splitLines(const QString& text, int maxLines, bool& cut)
             cut = true;
             return lines;
         }
-        lines.append(text.mid(start, i - start));
+        // A quotation is a sentence or two; the rest of a longer line is dropped.
+        lines.append(text.mid(start, std::min<qsizetype>(i - start, CustomQuotesMaxLineChars)));
         if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
             ++i;
         start = i + 1;
@@ -47,7 +49,7 @@ QStringList splitLines(const QString& text, int maxLines, bool& cut)
         if (lines.size() == maxLines)
             cut = true;
         else
-            lines.append(text.mid(start));
+            lines.append(text.mid(start, CustomQuotesMaxLineChars));
     }
     return lines;
 }
@@ -106,25 +108,18 @@ QStringList ReadCustomQuotesFile(const QString& path, bool* readable)
 {
     if (readable)
         *readable = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (QFileInfo::exists(path))
-            return {};
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
         // Not found: start an empty file under that name and read that.
         // NewOnly so that a file appearing meanwhile is never emptied.
         QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
     }
-    // Reading one byte more than allowed tells a file over the limit without
-    // trusting its size, which can change while it is read.
-    const QByteArray bytes = file.read(CustomQuotesMaxBytes + 1);
-    if (bytes.size() > CustomQuotesMaxBytes) {
-        Trace(QStringLiteral("ReadCustomQuotesFile: %1 is larger than %2 bytes and is not read")
-                  .arg(path)
-                  .arg(CustomQuotesMaxBytes));
+    // A pipe or a device by that name is never opened for reading.
+    const FileReadResult read = ReadRegularFile(path, CustomQuotesMaxBytes);
+    if (!read.ok()) {
+        Trace(QStringLiteral("ReadCustomQuotesFile: %1 is not read: %2").arg(path, read.reason));
         return {};
     }
+    const QByteArray& bytes = read.bytes;
     if (readable)
         *readable = true;
     bool cut = false;

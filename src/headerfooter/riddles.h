@@ -33,9 +33,11 @@ void OpenCustomQuotes();
 
 // A custom quotations file is a list a teacher types in, entries of at most
 // 300 characters: 1 MB holds thousands of them. A larger file is not such a
-// list and is not read at all; of a longer list the first lines are kept.
+// list and is not read at all; of a longer list the first lines are kept,
+// and of a line far longer than an entry its start.
 constexpr qint64 CustomQuotesMaxBytes = 1024 * 1024;
 constexpr int CustomQuotesMaxLines = 10000;
+constexpr int CustomQuotesMaxLineChars = 2000;
 
 // The entries of a custom quotations file: Windows-1252 text, one entry per
 // line, an empty line included, no entry after a final line ending. A file

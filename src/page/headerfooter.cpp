@@ -8,6 +8,7 @@
 #include "page/pictures/picturefit.h"
 #include "settings/worksheetsettings.h"
 
+#include <QDir>
 #include <QLocale>
 
 #include <algorithm>
@@ -95,7 +96,8 @@ void SetupWorksheetPicture(PageModel& page, clsWorkSheetSettings& ws)
             image->SetPicture(std::move(loaded));
         } else if (error == PictureError::FileNotFound) {
             // The box keeps showing the picture it had, fitted as always.
-            ShowMessage(QString::fromLatin1(MissingHeaderPictureMessage));
+            ShowMessage(QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(picture.strPath),
+                                                     QString::fromLatin1(MissingHeaderPictureMessage)));
         }
         // Any other failure keeps the picture the image has.
     }

@@ -1,6 +1,7 @@
 #include "printing/classset.h"
 
-#include "common/safefilewrite.h"
+#include "common/regularfile.h"
+#include "common/stagedfile.h"
 #include "common/windows1252.h"
 #include "files/questionscsv.h"
 #include "files/worksheetfile.h"
@@ -20,9 +21,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,11 +41,6 @@ uint32_t VersionSeed(uint32_t setSeed, int index)
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return uint32_t(z ^ (z >> 31));
-}
-
-bool SamePath(const QString& a, const QString& b)
-{
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 // The versions of a set, made one after the other on one working copy of
@@ -133,8 +129,8 @@ private:
     bool mCaptionShown = false;
 };
 
-// Worksheet files of the versions, written into a hidden folder inside the
-// target folder and moved to their names only when the whole set is done.
+// Worksheet files of the versions, each written beside its name and put
+// in place with the set's other files only when the whole set is done.
 class SavedVersions {
 public:
     bool Open(const QString& folder, QString* error)
@@ -145,48 +141,37 @@ public:
             *error = QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder));
             return false;
         }
-        mStaging = std::make_unique<QTemporaryDir>(QDir(folder).filePath(QStringLiteral(".tallymoor-XXXXXX")));
-        if (!mStaging->isValid()) {
-            *error = QStringLiteral("The worksheet files could not be written in %1 (%2).")
-                         .arg(QDir::toNativeSeparators(folder), mStaging->errorString());
-            return false;
-        }
         return true;
     }
 
     bool Save(const WorksheetDocument& document, const QString& target, QString* error)
     {
-        const QString staged = mStaging->filePath(QString::number(mStaged.size()) + QStringLiteral(".tmy"));
+        auto file = std::make_unique<StagedFile>(target);
+        const QByteArray bytes = EncodeWorksheetRecord(RecordOfDocument(document));
         QString why;
-        if (!WriteFileSafely(staged, EncodeWorksheetRecord(RecordOfDocument(document)), &why)) {
+        if (!file->Begin(&why) || file->write(bytes) != bytes.size() || !file->Finish(&why)) {
+            if (why.isEmpty())
+                why = QStringLiteral("The disk is full.");
             *error = QStringLiteral("The worksheet file %1 could not be written (%2).")
                          .arg(QDir::toNativeSeparators(target), why);
             return false;
         }
-        mStaged.append({staged, target});
+        mStaged.push_back(std::move(file));
         return true;
     }
 
-    // Moves the files to their names; the files moved, or the reason.
-    bool Commit(QStringList* moved, QString* error)
+    QList<StagedFile*> Files() const
     {
-        for (const auto& [staged, target] : std::as_const(mStaged)) {
-            if (QFileInfo::exists(target))
-                QFile::remove(target);
-            if (!QFile::rename(staged, target)) {
-                *error = QStringLiteral("The worksheet file %1 could not be written.")
-                             .arg(QDir::toNativeSeparators(target));
-                return false;
-            }
-            moved->append(target);
-        }
-        return true;
+        QList<StagedFile*> files;
+        for (const auto& file : mStaged)
+            files << file.get();
+        return files;
     }
 
     // Removes what this set staged, and the folder when the set made it.
     ~SavedVersions()
     {
-        mStaging.reset();
+        mStaged.clear();
         if (mMadeFolder && !mFolder.isEmpty())
             QDir().rmdir(mFolder);  // only when still empty
     }
@@ -196,8 +181,7 @@ public:
 private:
     QString mFolder;
     bool mMadeFolder = false;
-    std::unique_ptr<QTemporaryDir> mStaging;
-    QList<std::pair<QString, QString>> mStaged;
+    std::vector<std::unique_ptr<StagedFile>> mStaged;
 };
 
 }  // namespace
@@ -261,12 +245,12 @@ QString CheckClassSetRequest(const ClassSetRequest& request)
         pdfs << request.output;
     if (!pdfs.isEmpty() && request.keys == AnswerKeyPlacement::Separate) {
         const QString keys = request.keysOutput.isEmpty() ? DefaultKeysPath(request.output) : request.keysOutput;
-        if (SamePath(keys, request.output))
+        if (SameFile(keys, request.output))
             return QStringLiteral("The answer keys need a PDF file of their own.");
         pdfs << keys;
     }
     for (const QString& pdf : std::as_const(pdfs))
-        if (!request.questionsOutput.isEmpty() && SamePath(pdf, request.questionsOutput))
+        if (!request.questionsOutput.isEmpty() && SameFile(pdf, request.questionsOutput))
             return QStringLiteral("The questions need a CSV file of their own.");
     return QString();
 }
@@ -312,19 +296,19 @@ QStringList PupilNames(const QString& text)
 
 std::optional<QStringList> ReadPupilNamesFile(const QString& path, QString* error)
 {
-    QFile file(path);
     const QString shown = QDir::toNativeSeparators(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("The list of names %1 cannot be read.").arg(shown);
-        return std::nullopt;
-    }
-    if (file.size() > MaxNamesFileBytes) {
+    const FileReadResult read = ReadRegularFile(path, MaxNamesFileBytes);
+    if (read.status == FileReadStatus::TooLarge) {
         if (error)
             *error = QStringLiteral("%1 is too large to be a list of names.").arg(shown);
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    if (!read.ok()) {
+        if (error)
+            *error = QStringLiteral("The list of names %1 cannot be read.").arg(shown);
+        return std::nullopt;
+    }
+    const QByteArray& bytes = read.bytes;
     // Lists typed on Windows are often in its code page rather than UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
@@ -373,9 +357,11 @@ ClassSetResult WriteClassSet(const WorksheetDocument& model, const ClassSetReque
             return result;
         }
     }
+    std::unique_ptr<StagedFile> csv;
     if (questions) {
+        csv = std::make_unique<StagedFile>(request.questionsOutput);
         QString why;
-        if (!CanWriteQuestionsCsv(request.questionsOutput, &why)) {
+        if (!csv->Begin(&why)) {
             result.error = CsvWriteErrorMessage(request.questionsOutput, why);
             return result;
         }
@@ -451,33 +437,45 @@ ClassSetResult WriteClassSet(const WorksheetDocument& model, const ClassSetReque
         return result;
     }
 
-    // The questions first: a PDF is the harder file to write, and on any
-    // failure every file this set wrote goes again.
-    if (questions) {
+    // Every file is written out before any is put in place: a full disk
+    // anywhere leaves every older file as it was.
+    QList<StagedFile*> parts;
+    if (csv) {
+        const QByteArray bytes = QuestionsCsv(sheetQuestions);
         QString why;
-        if (!WriteQuestionsCsv(request.questionsOutput, sheetQuestions, &why)) {
-            result.error = CsvWriteErrorMessage(request.questionsOutput, why);
+        if (csv->write(bytes) != bytes.size() || !csv->Finish(&why)) {
+            result.error = CsvWriteErrorMessage(request.questionsOutput,
+                                                why.isEmpty() ? QStringLiteral("The disk is full.") : why);
             return result;
         }
-        result.files << request.questionsOutput;
     }
-    for (PdfFile* file : {keyFile.get(), sheets.get()}) {
+    for (PdfFile* file : {sheets.get(), keyFile.get()}) {
         QString why;
-        if (file && !file->Commit(&why)) {
+        if (file && !file->Finish(&why)) {
             result.error = PdfWriteErrorMessage(file->path(), why);
-            for (const QString& written : std::as_const(result.files))
-                QFile::remove(written);
-            result.files.clear();
             return result;
         }
         if (file)
-            result.files.prepend(file->path());
+            parts << &file->Staged();
     }
-    if (saved) {
+    if (csv)
+        parts << csv.get();
+    if (saved)
+        parts << saved->Files();
+    QString why;
+    QString notPlaced;
+    if (!CommitAll(parts, &why, &notPlaced)) {
+        result.error = notPlaced.endsWith(QStringLiteral(".tmy"), Qt::CaseInsensitive) && saved
+                           ? QStringLiteral("The worksheet file %1 could not be written (%2).")
+                                 .arg(QDir::toNativeSeparators(notPlaced), why)
+                       : csv && notPlaced == csv->target() ? CsvWriteErrorMessage(notPlaced, why)
+                                                           : PdfWriteErrorMessage(notPlaced, why);
+        return result;
+    }
+    for (const StagedFile* part : std::as_const(parts))
+        result.files << part->target();
+    if (saved)
         saved->KeepFolder();
-        if (!saved->Commit(&result.files, &result.error))
-            return result;
-    }
     result.versions = count;
     result.outcome = ClassSetOutcome::Written;
     return result;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class StagedFile;
+
 class PdfFile {
 public:
     // failAfterBytes (tests): the disk is "full" after that many bytes.
@@ -27,8 +29,13 @@ public:
     bool Open(QString* error, const QString& title = QStringLiteral("Tallymoor worksheet"));
     // The device a print job draws on; only while open.
     PrintDevice& Device();
-    // The job on Device() must have ended. False, with the reason, when
-    // anything could not be written; the temporary file is gone then.
+    // The job on Device() must have ended. Writes the rest of the PDF and
+    // syncs it to the disk: false, with the reason, when anything could not
+    // be written; the temporary file is gone then. Nothing is replaced yet.
+    bool Finish(QString* error);
+    // The finished file, for CommitAll with the other files of a job.
+    StagedFile& Staged();
+    // Finish, then put the file in place.
     bool Commit(QString* error);
     void Discard();
 
@@ -36,6 +43,7 @@ private:
     struct Writing;
     QString mPath;
     qint64 mFailAfterBytes;
+    bool mFinished = false;
     std::unique_ptr<Writing> mWriting;
 };
 

@@ -1,11 +1,23 @@
 #include "settings/store.h"
 
+#include "diagnostics/dialogs.h"
+#include "diagnostics/trace.h"
 #include "settings/valuetext.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFile>
+#include <QSet>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,9 +26,98 @@ namespace {
 const QString KeyMarker = QStringLiteral("(Default)");
 
 struct StoreLocation {
-    std::unique_ptr<QSettings> settings;
+    QSettings* settings = nullptr;
     QString group;
 };
+
+// Keeps QSettings from writing its file on its own after every change.
+class HeldWrites : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+// The one store file in use. Writing it rewrites the whole file, so
+// changes are gathered and written by FlushStore: when a window or a
+// dialog closes, and when the program ends.
+struct OpenStore {
+    QString file;
+    std::unique_ptr<QSettings> settings;
+    HeldWrites held;
+    bool changed = false;
+    QByteArray seen;  // the file as last read or written: another program may change it
+};
+
+QByteArray FileStamp(const QString& file)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+        return QByteArray();
+    return QByteArray::number(qint64(info.st_ino)) + ':' + QByteArray::number(qint64(info.st_size)) + ':'
+           + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_mtim.tv_nsec));
+}
+
+OpenStore& Open()
+{
+    static OpenStore open;
+    return open;
+}
+
+void Changed()
+{
+    static bool flushAtEnd = false;
+    if (!flushAtEnd && QCoreApplication::instance()) {
+        qAddPostRoutine([] { FlushStore(); });
+        flushAtEnd = true;
+    }
+    Open().changed = true;
+}
+
+QSettings* SettingsFor(const QString& file, const QString& organisation, const QString& application)
+{
+    OpenStore& open = Open();
+    if (open.settings && open.file == file) {
+        const QByteArray stamp = FileStamp(file);
+        if (stamp != open.seen) {  // written by another program: read again
+            open.settings->sync();
+            open.changed = false;
+            open.seen = FileStamp(file);
+        }
+        return open.settings.get();
+    }
+    // Another file (a test's, or after the folders changed): the changes
+    // of the last one go to it first, unless its folder is gone.
+    if (open.settings && QFileInfo(QFileInfo(open.file).path()).isDir())
+        FlushStore();
+    open.settings.reset();
+    open.changed = false;
+    open.file = file;
+    open.settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organisation,
+                                                application);
+    open.settings->installEventFilter(&open.held);
+    open.seen = FileStamp(file);
+    return open.settings.get();
+}
+
+// The store's file, where the settings of organisation and application live.
+QString StoreFilePath(const QString& organisation, const QString& application)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+           + organisation + QLatin1Char('/') + application + QStringLiteral(".conf");
+}
+
+// Says once per file why the store is not used.
+void RefuseOnce(const QString& file, const QString& why)
+{
+    static QSet<QString> told;
+    Trace(QStringLiteral("settings store %1 refused: %2").arg(file, why));
+    if (told.contains(file))
+        return;
+    told.insert(file);
+    ShowMessage(QStringLiteral("The settings file %1 %2.\n\nTallymoor uses its default settings and does not "
+                               "write to that file.")
+                    .arg(QDir::toNativeSeparators(file), why),
+                MsgIcon::Warning);
+}
 
 StoreLocation openPath(const QString& path)
 {
@@ -25,9 +126,16 @@ StoreLocation openPath(const QString& path)
         parts.removeFirst();
     if (parts.size() < 2)
         return {};
+    // Opening the store reads its file: a pipe would block for ever, and a
+    // device behind a link would be replaced by the next write.
+    const QString file = StoreFilePath(parts.at(0), parts.at(1));
+    const QString why = StoreFileProblem(file);
+    if (!why.isEmpty()) {
+        RefuseOnce(file, why);
+        return {};
+    }
     StoreLocation location;
-    location.settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                    parts.at(0), parts.at(1));
+    location.settings = SettingsFor(file, parts.at(0), parts.at(1));
     location.group = parts.mid(2).join(QLatin1Char('/'));
     return location;
 }
@@ -44,6 +152,25 @@ bool groupExists(QSettings& settings, const QString& group)
 
 }  // namespace
 
+QString StoreFileProblem(const QString& file)
+{
+    const QByteArray name = QFile::encodeName(file);
+    struct stat info;
+    if (::lstat(name.constData(), &info) != 0)
+        return QString();  // none yet: the first write makes it
+    const bool link = S_ISLNK(info.st_mode);
+    if (link && ::stat(name.constData(), &info) != 0)
+        return QStringLiteral("is a link to nothing");
+    if (!S_ISREG(info.st_mode))
+        return link ? QStringLiteral("is a link to a device, a pipe, a socket or a folder, not to a file")
+                    : QStringLiteral("is a device, a pipe, a socket or a folder, not a file");
+    if (link && info.st_uid != ::geteuid())
+        return QStringLiteral("is a link to a file of another user");
+    if (info.st_size > MaxStoreFileBytes)
+        return QStringLiteral("is far too large (%1 bytes) to hold settings").arg(qint64(info.st_size));
+    return QString();
+}
+
 void CreateKey(const QString& path)
 {
     StoreLocation location = openPath(path);
@@ -52,7 +179,7 @@ void CreateKey(const QString& path)
     location.settings->beginGroup(location.group);
     location.settings->setValue(KeyMarker, QString());
     location.settings->endGroup();
-    location.settings->sync();
+    Changed();
 }
 
 bool KeyExists(const QString& path)
@@ -74,8 +201,26 @@ long SetValue(const QString& path, const QString& name, const QVariant& value, i
         settings.setValue(name, ToStoreText(value));
     settings.remove(KeyMarker);
     settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError ? StoreSuccess : StoreWriteFailed;
+    Changed();
+    return StoreSuccess;
+}
+
+long FlushStore()
+{
+    OpenStore& open = Open();
+    if (!open.settings || !open.changed)
+        return StoreSuccess;
+    open.changed = false;
+    // Looked at again: the file may have been swapped for a pipe meanwhile.
+    const QString why = StoreFileProblem(open.file);
+    if (!why.isEmpty()) {
+        RefuseOnce(open.file, why);
+        open.settings.reset();
+        return StoreWriteFailed;
+    }
+    open.settings->sync();
+    open.seen = FileStamp(open.file);
+    return open.settings->status() == QSettings::NoError ? StoreSuccess : StoreWriteFailed;
 }
 
 StoreValue QueryValue(const QString& path, const QString& name)
@@ -91,6 +236,8 @@ StoreValue QueryValue(const QString& path, const QString& name)
         return {};
 
     QString text;
+    if (stored.typeId() == QMetaType::QString && stored.toString().size() > MaxStoreValueChars)
+        return {};  // no setting of this program is that long
     if (stored.typeId() == QMetaType::QStringList)
         text = stored.toStringList().join(QLatin1Char(','));  // a hand-edited value with commas
     else if (stored.canConvert<QString>())

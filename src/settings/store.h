@@ -15,8 +15,25 @@ constexpr long StoreSuccess = 0;
 constexpr long StoreKeyNotFound = 2;
 constexpr long StoreWriteFailed = 5;
 
+// The store's file is read and written only while it is a regular file
+// (or a link to one of the user's own) of a sane size. Otherwise every read
+// gives nothing (so the defaults), nothing is written, and the user is
+// told once.
+inline constexpr qint64 MaxStoreFileBytes = 4 * 1024 * 1024;
+// A longer stored text is read as missing.
+inline constexpr int MaxStoreValueChars = 256 * 1024;
+
+// Why the store may not use file, or empty when it may.
+QString StoreFileProblem(const QString& file);
+
 // Creates the key and its missing parents; existing values remain.
 void CreateKey(const QString& path);
+
+// Changes are kept in memory and written to the store's file together by
+// FlushStore (also when the program ends): the file is rewritten whole,
+// so writing it for every value made a large one cost seconds a click.
+// Reads see the changes at once.
+long FlushStore();
 
 // Writes one value into an existing key. Kind REG_SZ stores the value as
 // text (see valuetext.h), REG_DWORD as a number. Nothing is written when

@@ -1,5 +1,6 @@
 #include "page/pictures/picture.h"
 
+#include "common/regularfile.h"
 #include "page/pictures/picturelimits.h"
 #include "page/pictures/wmfdocument.h"
 #include "page/pictures/wmfplayer.h"
@@ -93,12 +94,21 @@ Picture Picture::fromFile(const QString& path)
     }
     if (info.isDir())
         return failed(PictureError::NotAPicture, QStringLiteral("The path is a folder."));
-    if (info.size() > PictureLimits::kMaxFileBytes)
+    // A pipe or a device is never opened for reading: it could block for ever.
+    const FileReadResult read = ReadRegularFile(path, PictureLimits::kMaxFileBytes);
+    switch (read.status) {
+    case FileReadStatus::Read:
+        return fromData(read.bytes, path);
+    case FileReadStatus::Missing:
+        return failed(PictureError::FileNotFound, read.reason);
+    case FileReadStatus::NotRegular:
+        return failed(PictureError::NotAPicture, read.reason);
+    case FileReadStatus::TooLarge:
         return failed(PictureError::TooLarge, QStringLiteral("The file is too large."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(PictureError::CannotRead, file.errorString());
-    return fromData(file.read(PictureLimits::kMaxFileBytes + 1), path);
+    case FileReadStatus::Failed:
+        break;
+    }
+    return failed(PictureError::CannotRead, read.reason);
 }
 
 Picture Picture::fromData(const QByteArray& data, const QString& nameForFormat)

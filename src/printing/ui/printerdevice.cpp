@@ -1,8 +1,10 @@
 #include "printing/ui/printerdevice.h"
 
+#include "common/stagedfile.h"
 #include "diagnostics/dialogs.h"
 #include "printing/pdffile.h"
 #include "printing/spooledjobcheck.h"
+#include "worksheets/worksheetdocument.h"
 #include "settings/globals.h"
 
 #include <QDir>
@@ -126,29 +128,42 @@ int ExportWorksheetPdf(WorksheetDocument* document, const QString& worksheetCopi
         path += QStringLiteral(".pdf");
 
     const bool separate = keys == AnswerKeyPlacement::Separate;
+    const bool keyFileWanted = separate && CopyCount(answerKeyCopies) > 0;
     const QString none = QStringLiteral("0");
     const QString inSheets = keys == AnswerKeyPlacement::None || separate ? none : answerKeyCopies;
     PdfFile sheets(path);
     PdfFile keyFile(DefaultKeysPath(path));
     QString error;
     QString failedPath = path;
+    const QString input = document->WS.General().strWSPath;
+    for (const QString& output : keyFileWanted ? QStringList{path, keyFile.path()} : QStringList{path})
+        if (!input.isEmpty() && SameFile(output, input) && error.isEmpty()) {
+            failedPath = output;
+            error = QStringLiteral("It is the worksheet's own file.");
+        }
     int pages = 0;
-    if (sheets.Open(&error)) {
+    if (error.isEmpty() && sheets.Open(&error)) {
         pages = PrintData(document, sheets.Device(), worksheetCopies, inSheets);
-        if (separate && CopyCount(answerKeyCopies) > 0) {
+        if (keyFileWanted) {
             failedPath = keyFile.path();
             if (keyFile.Open(&error))
                 pages += PrintData(document, keyFile.Device(), none, answerKeyCopies);
         }
     }
-    // Both files or neither.
+    // Both files or neither: each is written out in full before either
+    // replaces an older file.
     if (error.isEmpty() && pages > 0) {
         failedPath = path;
-        if (sheets.Commit(&error) && separate && CopyCount(answerKeyCopies) > 0) {
+        QList<StagedFile*> parts;
+        if (sheets.Finish(&error))
+            parts << &sheets.Staged();
+        if (error.isEmpty() && keyFileWanted) {
             failedPath = keyFile.path();
-            if (!keyFile.Commit(&error))
-                QFile::remove(path);
+            if (keyFile.Finish(&error))
+                parts << &keyFile.Staged();
         }
+        if (error.isEmpty())
+            CommitAll(parts, &error, &failedPath);
     }
     if (!error.isEmpty()) {
         // A printer error is never shown, but a file the user asked for

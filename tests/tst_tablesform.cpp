@@ -213,16 +213,30 @@ void TestTablesForm::hundredTableBoxes()
     NumberBox* start = form->txtStartAt;
     start->setFocus();
     start->selectAll();
+    // A minus only in front; the rest waits for Generate, or Enter.
     QTest::keyClicks(start, QStringLiteral("5x-3"));
-    QCOMPARE(start->text(), QStringLiteral("5-3"));
-    form->txtIncrementBy->setText(QStringLiteral("-"));
+    QCOMPARE(start->text(), QStringLiteral("53"));
+    start->selectAll();
+    QTest::keyClicks(start, QStringLiteral("-40"));
     QCOMPARE(form->page().label(QStringLiteral("lblNumber"), 2).Caption, QStringLiteral("2"));   // not yet
+    QTest::keyClick(start, Qt::Key_Return);
+    QCOMPARE(form->page().label(QStringLiteral("lblNumber"), 2).Caption, QStringLiteral("-39"));
 
-    // A box that gives no whole number becomes "1" and the window goes on.
+    // A box that holds no number says so, by name, and nothing changes.
+    form->tabControls->setCurrentIndex(1);
+    form->txtIncrementBy->setText(QStringLiteral("-"));
     form->tbWorksheet_ButtonClick(QStringLiteral("Generate"));
-    QCOMPARE(start->text(), QStringLiteral("1"));
-    QCOMPARE(form->txtIncrementBy->text(), QStringLiteral("1"));
-    QCOMPARE(form->page().label(QStringLiteral("lblNumber"), 100).Caption, QStringLiteral("100"));
+    QCOMPARE(m_app->dialogs->lastText(),
+             QStringLiteral("The box \"Increment by\" holds no number. Type a number in it, then try again."));
+    QCOMPARE(form->tabControls->currentIndex(), 0);
+    QCOMPARE(form->txtIncrementBy->text(), QStringLiteral("-"));
+    QCOMPARE(form->page().label(QStringLiteral("lblNumber"), 2).Caption, QStringLiteral("-39"));
+    // The box is selected for the number to type over.
+    QCOMPARE(form->txtIncrementBy->selectedText(), QStringLiteral("-"));
+    QTest::keyClicks(form->txtIncrementBy, QStringLiteral("-2"));
+    QTest::keyClick(form->txtIncrementBy, Qt::Key_Enter);
+    QCOMPARE(form->page().label(QStringLiteral("lblNumber"), 2).Caption, QStringLiteral("-42"));
+    QCOMPARE(m_app->dialogs->messages.size(), 1);
 
     start->setText(QStringLiteral("9999"));
     form->txtIncrementBy->setText(QStringLiteral("-999"));

@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -41,6 +42,8 @@ private slots:
     void tablesPanelDrivesTheTable();
     void clicksOnThePageHideAndShow();
     void hundredTableBoxes();
+    void tableNumbersHaveTheirTooltips_data();
+    void tableNumbersHaveTheirTooltips();
     void aSavedHundredTableOpensWithItsBoxes();
 
 private:
@@ -251,6 +254,38 @@ void TestTablesForm::hundredTableBoxes()
     const auto loaded = qScopeGuard([] { IsLoading = false; });
     ClickButton(form->buttons.cmdClear);
     QCOMPARE(form->table().HiddenNumbers().size(), 100);
+}
+
+void TestTablesForm::tableNumbersHaveTheirTooltips_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("column factor") << "MultiplicationTables" << "lblFactorH" << 3 << "Click here to clear column.";
+    QTest::newRow("corner sign") << "MultiplicationTables" << "lblFactorH" << 0 << "Click here to clear column.";
+    QTest::newRow("row factor") << "MultiplicationTables" << "lblFactorV" << 7 << "Click here to clear row.";
+    QTest::newRow("cell") << "MultiplicationTables" << "lblMultiple" << 15 << "Click here to clear number.";
+    QTest::newRow("hundred square") << "HundredTable" << "lblNumber" << 57 << "Click here to clear number.";
+}
+
+void TestTablesForm::tableNumbersHaveTheirTooltips()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, element);
+    QFETCH(int, index);
+    LoadNewWorksheet(type);
+    auto* form = qobject_cast<WorksheetForm*>(m_app->currentWorksheet());
+    QVERIFY(form);
+    const PageElement& label = form->page().label(element, index);
+    QVERIFY(label.ShownOnPage());
+    // The mouse resting on the number shows it.
+    auto* view = qobject_cast<PageWidget*>(form->picWorksheet());
+    const QPoint at = view->toWidget(label.Rect().center()).toPoint();
+    QHelpEvent rest(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &rest);
+    QTEST(QToolTip::text(), "tip");
+    QToolTip::hideText();
 }
 
 void TestTablesForm::aSavedHundredTableOpensWithItsBoxes()

@@ -2,6 +2,7 @@
 
 #include "app/fitwarning.h"
 #include "diagnostics/dialogs.h"
+#include "files/exportname.h"
 #include "files/questionscsv.h"
 #include "printing/ui/exportdialog.h"
 #include "printing/ui/printerdevice.h"
@@ -45,15 +46,18 @@ QString AskForPdf(const QString& caption, const QString& suggested)
 
 void SetExportChoiceHook(ExportChoiceHook hook) { Hook() = std::move(hook); }
 
-void ExportWorksheetAsPdf(WorksheetDocument* document, QWidget* parent)
+QString ExportWorksheetAsPdf(WorksheetDocument* document, QWidget* parent, const QString& caption)
 {
     frmExportPdf dialog(frmExportPdf::Mode::ThisWorksheet, parent);
     if (!document || !Choose(dialog))
-        return;
+        return QString();
     if (!GoOnThoughQuestionsDoNotFit(document->FitNotice(), QStringLiteral("Export")))
-        return;
+        return QString();
     const auto [worksheets, answerKeys] = SavedCopyCounts();
-    ExportWorksheetPdf(document, worksheets, answerKeys, dialog.keys());
+    const QString name = SuggestedExportName(document->WS.General().strWSPath, caption, QStringLiteral("pdf"));
+    QString written;
+    ExportWorksheetPdf(document, worksheets, answerKeys, dialog.keys(), name, &written);
+    return written;
 }
 
 ClassSetResult WriteClassSetWithProgress(const WorksheetDocument& model, const ClassSetRequest& request,

@@ -363,7 +363,7 @@ void TestHeaderFooterDialogs::pictureThatCannotBeLoaded()
     for (const char* name : {"text-named.jpg", "empty.bmp"}) {
         dialog.fileClicked(QLatin1String(name));
         QVERIFY(m_dialogs->messages.isEmpty());
-        QVERIFY(dialog.previewMessage().startsWith(QStringLiteral("This picture cannot be shown.")));
+        QVERIFY(dialog.previewMessage().startsWith(QStringLiteral("Cannot show this picture.\n")));
         QVERIFY(!dialog.picture());
     }
     QVERIFY(dialog.previewMessage().endsWith(QStringLiteral("The file is empty.")));

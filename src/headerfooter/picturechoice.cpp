@@ -77,15 +77,15 @@ QString PictureProblemText(PictureError error)
     case PictureError::PathNotFound:
         return QStringLiteral("The file is no longer there.");
     case PictureError::CannotRead:
-        return QStringLiteral("The file cannot be read; you may not have permission to open it.");
+        return QStringLiteral("The file cannot be read (no permission?).");
     case PictureError::Empty:
         return QStringLiteral("The file is empty.");
     case PictureError::TooLarge:
         return QStringLiteral("The picture is too large to use.");
     case PictureError::NotAPicture:
-        return QStringLiteral("The file is not a picture in a format this program reads (BMP, GIF, JPEG, PNG, WMF).");
+        return QStringLiteral("The file is not a picture (BMP, GIF, JPEG, PNG or WMF).");
     case PictureError::Corrupt:
-        return QStringLiteral("The picture is damaged and cannot be drawn.");
+        return QStringLiteral("The picture is damaged.");
     }
     return QString();
 }

@@ -68,7 +68,11 @@ PictureDialog::PictureDialog(QWidget* parent)
     lblPreviewMessage->setObjectName(QStringLiteral("lblPreviewMessage"));
     lblPreviewMessage->setWordWrap(true);
     lblPreviewMessage->setAlignment(Qt::AlignCenter);
-    lblPreviewMessage->setGeometry(mPreviewBox->rect().adjusted(4, 4, -4, -4));
+    lblPreviewMessage->setGeometry(mPreviewBox->rect().adjusted(3, 2, -3, -2));
+    // A few short lines must fit the small box.
+    QFont small = lblPreviewMessage->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblPreviewMessage->setFont(small);
     lblPreviewMessage->hide();
 
     txtPath = new QLineEdit(this);
@@ -171,7 +175,7 @@ void PictureDialog::fileClicked(const QString& fileName)
     // While browsing the reason shows in place of the picture; only OK
     // stops to say it.
     if (!mPicture) {
-        showPreviewMessage(tr("This picture cannot be shown.") + QStringLiteral("\n\n") + reason);
+        showPreviewMessage(tr("Cannot show this picture.") + QLatin1Char('\n') + reason);
         return;
     }
     showPreview();
@@ -180,6 +184,7 @@ void PictureDialog::fileClicked(const QString& fileName)
 void PictureDialog::showPreviewMessage(const QString& text)
 {
     lblPreviewMessage->setText(text);
+    lblPreviewMessage->setToolTip(text);
     lblPreviewMessage->show();
 }
 

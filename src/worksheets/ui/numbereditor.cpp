@@ -66,12 +66,15 @@ QPointF NumberEditor::PlaceFor(const PageElement& label, const PageModel& page)
 {
     constexpr double Gap = 1.5;
     const QRectF number = Covered(label);
+    // Beside the number first, then below and above it.
     const QPointF candidates[] = {
         {number.right() + Gap, number.center().y() - BoxHeight / 2},
         {number.left() - Gap - BoxWidth, number.center().y() - BoxHeight / 2},
         {number.center().x() - BoxWidth / 2, number.bottom() + 0.75},
         {number.center().x() - BoxWidth / 2, number.top() - BoxHeight - 0.75},
     };
+    // The first place that covers no other question; where every place
+    // does, the one that covers least of them.
     QPointF best = candidates[0];
     double bestCost = -1;
     for (QPointF place : candidates) {
@@ -80,21 +83,24 @@ QPointF NumberEditor::PlaceFor(const PageElement& label, const PageModel& page)
         const QRectF box(place, QSizeF(BoxWidth, BoxHeight));
         double cost = 0;
         for (const PageElement* e : page.Elements()) {
-            if (e == &label || !e->ShownOnPage() || e->Kind == ElementKind::PictureBox)
+            // The label's own question may be covered a little: its sign
+            // or its number in the margin.
+            // (A place pushed back inside the page must not cover the
+            // number itself either.)
+            const bool ownQuestion =
+                e != &label && e->Index == label.Index && !e->Name.contains(QLatin1String("HdrFtr"));
+            if (ownQuestion || !e->ShownOnPage() || e->Kind == ElementKind::PictureBox)
                 continue;
             const QRectF overlap = box.intersected(Covered(*e));
-            if (overlap.isEmpty())
-                continue;
-            // The label's own question may be covered a little; another not.
-            const bool ownQuestion = e->Index == label.Index;
-            cost += overlap.width() * overlap.height() * (ownQuestion ? 1 : 1000);
+            if (!overlap.isEmpty())
+                cost += overlap.width() * overlap.height();
         }
+        if (cost == 0)
+            return place;
         if (bestCost < 0 || cost < bestCost) {
             best = place;
             bestCost = cost;
         }
-        if (cost == 0)
-            break;
     }
     return best;
 }

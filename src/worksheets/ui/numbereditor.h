@@ -28,9 +28,10 @@ public:
 
     // Opens the box over the label with its caption selected.
     void BeginNumberEdit(PageElement* label, int maxLength = 3);
-    // The box's place on the page for a label: to its right, else to its
-    // left, below or above, whichever covers least of the page (another
-    // question counting far more than the label's own), inside the page.
+    // The box's place on the page for a label, inside the page: to its
+    // right, else to its left, below or above, the first that covers no
+    // other question (its own sign or question number it may); where all
+    // do, the one that covers least.
     static QPointF PlaceFor(const PageElement& label, const PageModel& page);
     // Whether a text counts as a number (whole, decimal or signed).
     static bool IsNumeric(const QString& text);

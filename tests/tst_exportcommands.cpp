@@ -3,6 +3,8 @@
 // nothing left on cancel.
 
 #include "app/exportcommands.h"
+#include "app/exportnotice.h"
+#include "files/exportname.h"
 #include "files/questionscsv.h"
 #include "app/mainwindow.h"
 #include "app/worksheetregistry.h"
@@ -16,6 +18,9 @@
 #include "worksheets/ui/quickfactsform.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,6 +34,15 @@
 
 #include <QtTest>
 
+// Takes the addresses the desktop would open, so no viewer starts.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
 class TestExportCommands : public QObject {
     Q_OBJECT
 
@@ -41,6 +55,9 @@ private slots:
     void aMatchUpClassSetFromItsWindow();
     void exportAsPdfPutsTheKeysWhereChosen_data();
     void exportAsPdfPutsTheKeysWhereChosen();
+    void offeredExportName_data();
+    void offeredExportName();
+    void theStatusBarSaysWhereThePdfWent();
     void questionsThatDoNotFitWarnBeforeAnyOutput_data();
     void questionsThatDoNotFitWarnBeforeAnyOutput();
     void questionsAsCsvFromTheWindow();
@@ -185,6 +202,51 @@ void TestExportCommands::exportAsPdfPutsTheKeysWhereChosen()
     QCOMPARE(QFileInfo::exists(keys), keyPages >= 0);
     if (keyPages >= 0)
         QCOMPARE(int(ReadPdf(keys).pages.size()), keyPages);
+}
+
+void TestExportCommands::offeredExportName_data()
+{
+    QTest::addColumn<QString>("worksheetPath");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("saved: its file's name") << "/home/ann/Week 3.tmy" << "/home/ann/Week 3.tmy" << "Week 3.pdf";
+    QTest::newRow("never saved: the window's") << "" << "Quick Facts 1" << "Quick Facts 1.pdf";
+    QTest::newRow("caption a path, any case") << "" << "/srv/class/Old.TMY" << "Old.pdf";
+    QTest::newRow("a name with dots keeps them") << "/w/times.tables.tmy" << "" << "times.tables.pdf";
+    QTest::newRow("nothing to go by") << "" << "  " << "Worksheet.pdf";
+}
+
+void TestExportCommands::offeredExportName()
+{
+    QFETCH(QString, worksheetPath);
+    QFETCH(QString, caption);
+    QTEST(SuggestedExportName(worksheetPath, caption, QStringLiteral("pdf")), "offered");
+}
+
+void TestExportCommands::theStatusBarSaysWhereThePdfWent()
+{
+    QuickFactsForm* form = openQuickFacts();
+    SetExportChoiceHook([](frmExportPdf&) { return true; });
+    ExportNotice* notice = m_app->window->exportNotice();
+    QVERIFY(notice->isHidden());
+
+    // Cancelled: offered under the window's name, nothing said.
+    trigger("mnuFileExportPdf");
+    QCOMPARE(QFileInfo(m_app->dialogs->fileRequests.last().directory).fileName(),
+             form->caption() + QStringLiteral(".pdf"));
+    QVERIFY(notice->isHidden());
+
+    const QString path = m_dir->filePath(QStringLiteral("Week 3.pdf"));
+    m_app->dialogs->fileAnswers << path;
+    trigger("mnuFileExportPdf");
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!notice->isHidden());
+    QVERIFY(notice->lblExported->text().contains(QDir::toNativeSeparators(path)));
+    UrlCatcher viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+    notice->cmdOpenExported->click();
+    QCOMPARE(viewer.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
 }
 
 void TestExportCommands::questionsThatDoNotFitWarnBeforeAnyOutput_data()

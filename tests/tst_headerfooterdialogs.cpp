@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QStandardPaths>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -108,6 +110,7 @@ private slots:
     void pictureDialogStartsAndRemembers();
     void pictureDialogShowsPictureFiles();
     void pictureThatCannotBeLoaded();
+    void pictureDialogTakesATypedPath();
     void newPictureReachesTheEditor();
 
 private:
@@ -313,7 +316,10 @@ void TestHeaderFooterDialogs::pictureDialogStartsAndRemembers()
     {
         PictureDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Select New Picture"));
-        QCOMPARE(dialog.currentFolder(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
+        // Nothing remembered: the user's Pictures folder, else home.
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QCOMPARE(dialog.currentFolder(),
+                 QFileInfo(QFileInfo(pictures).isDir() ? pictures : QDir::homePath()).absoluteFilePath());
         QVERIFY(m_dialogs->messages.isEmpty());
         QTemporaryDir art;
         QVERIFY(dialog.setFolder(art.path()));
@@ -353,18 +359,54 @@ void TestHeaderFooterDialogs::pictureThatCannotBeLoaded()
 {
     PictureDialog dialog;
     QVERIFY(dialog.setFolder(Pictures));
-    dialog.fileClicked(QStringLiteral("text-named.jpg"));
+    // Browsing: the reason shows in the preview box, no message stops it.
+    for (const char* name : {"text-named.jpg", "empty.bmp"}) {
+        dialog.fileClicked(QLatin1String(name));
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(dialog.previewMessage().startsWith(QStringLiteral("Cannot show this picture.\n")));
+        QVERIFY(!dialog.picture());
+    }
+    QVERIFY(dialog.previewMessage().endsWith(QStringLiteral("The file is empty.")));
+    QCOMPARE(dialog.selectedPicturePath(), QDir(Pictures).absoluteFilePath(QStringLiteral("empty.bmp")));
+
+    // OK on it says so, and the dialog stays for another choice.
+    dialog.open();
+    ClickButton(child<QPushButton>(&dialog, "cmdOK"));
     QCOMPARE(m_dialogs->lastText(),
              QStringLiteral("The selected picture could not be loaded. It may be corrupt or in the wrong format."));
-    QCOMPARE(dialog.selectedPicturePath(), QDir(Pictures).absoluteFilePath(QStringLiteral("text-named.jpg")));
-    QVERIFY(!dialog.picture());
+    QVERIFY(dialog.isVisible());
 
     dialog.fileClicked(QStringLiteral("bmp24.bmp"));
     QVERIFY(dialog.picture());
+    QVERIFY(dialog.previewMessage().isEmpty());
     const QRect placed = dialog.previewGeometry();
     const QSizeF natural = dialog.picture()->naturalSize();
     QVERIFY(qAbs(double(placed.width()) / placed.height() - natural.width() / natural.height()) < 0.05);
+    ClickButton(child<QPushButton>(&dialog, "cmdOK"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(m_dialogs->messages.size(), 1);
+}
+
+void TestHeaderFooterDialogs::pictureDialogTakesATypedPath()
+{
+    PictureDialog dialog;
+    auto* path = child<QLineEdit>(&dialog, "txtPath");
+    // A folder.
+    path->setText(Pictures);
+    QTest::keyClick(path, Qt::Key_Return);
+    QCOMPARE(dialog.currentFolder(), QDir(Pictures).absolutePath());
+    // A picture: its folder, and the picture in the preview.
+    const QString star = QDir(Pictures).absoluteFilePath(QStringLiteral("star.wmf"));
+    path->setText(QDir::toNativeSeparators(star));
+    QTest::keyClick(path, Qt::Key_Return);
+    QCOMPARE(dialog.selectedPicturePath(), star);
+    QVERIFY(dialog.picture());
+    // Nothing by that name: said in the preview box; the folder stays.
+    path->setText(QDir(Pictures).absoluteFilePath(QStringLiteral("no such/thing.bmp")));
+    QTest::keyClick(path, Qt::Key_Return);
+    QCOMPARE(dialog.previewMessage(), QStringLiteral("There is no folder or file by that name."));
+    QCOMPARE(dialog.currentFolder(), QDir(Pictures).absolutePath());
+    QVERIFY(m_dialogs->messages.isEmpty());
 }
 
 void TestHeaderFooterDialogs::newPictureReachesTheEditor()
@@ -394,7 +436,8 @@ void TestHeaderFooterDialogs::newPictureReachesTheEditor()
     QCOMPARE(e.preview().WS.HdrFtr().Picture().strPath, path);
     QVERIFY(e.preview().picture().Picture);
 
-    // OK after a file that is not a picture, or after no file, keeps it.
+    // A file that is not a picture (OK says so; the dialog is closed), or
+    // OK after no file, keeps it.
     for (const QString& name : {QStringLiteral("text-named.jpg"), QString()}) {
         QTimer::singleShot(0, this, [&] {
             auto* picture = qobject_cast<PictureDialog*>(QApplication::activeModalWidget());
@@ -403,6 +446,8 @@ void TestHeaderFooterDialogs::newPictureReachesTheEditor()
             if (!name.isEmpty())
                 picture->fileClicked(name);
             ClickButton(child<QPushButton>(picture, "cmdOK"));
+            if (picture->isVisible())
+                ClickButton(child<QPushButton>(picture, "cmdClose"));
         });
         ClickButton(child<QPushButton>(&e.dialog, "cmdLoadPicture"));
         QCOMPARE(e.preview().WS.HdrFtr().Picture().strPath, path);

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -457,7 +458,9 @@ void TestHeaderFooterEditor::previewPictureFitting()
 void TestHeaderFooterEditor::clipartFolder()
 {
     bool available = false;
-    QCOMPARE(StartingClipartFolder(&available), QCoreApplication::applicationDirPath());
+    // Nothing remembered: the user's Pictures folder, else home.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QCOMPARE(StartingClipartFolder(&available), QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
     QVERIFY(available);
 
     QTemporaryDir folder;

@@ -42,6 +42,7 @@ private slots:
     void explorerOpensANewWorksheet();
     void countBoxesClampAsTyped();
     void basicFactsAndLimitsEnableTheirBoxes();
+    void aBlankBoxInUseIsNamedOnGenerate();
     void tooManyQuestionsKeepThePage();
     void matchingStyleHidesTheKey();
 
@@ -160,6 +161,25 @@ void TestMatchUpForm::basicFactsAndLimitsEnableTheirBoxes()
     QVERIFY(c.txtSumLimit->isEnabled());
     ClickButton(c.chkLimitSums);
     QVERIFY(!c.txtSumLimit->isEnabled());
+}
+
+void TestMatchUpForm::aBlankBoxInUseIsNamedOnGenerate()
+{
+    MatchUpForm* form = open();
+    MatchUpControls& c = form->controls;
+    const QStringList before = FirstNumbers(form->page(), 20);
+    c.txtSumLimit->clear();   // not in use: its check box is not ticked
+    c.range[0][0][0]->clear();
+    QTest::keyClick(form->picControlPanel, Qt::Key_F5);
+    QCOMPARE(m_app->dialogs->lastText(), QStringLiteral("The box \"Addition: 1st Addend, Low\" holds no "
+                                                        "number. Type a number in it, then try again."));
+    QCOMPARE(FirstNumbers(form->page(), 20), before);
+
+    c.range[0][0][0]->setText(QStringLiteral("5"));
+    QTest::keyClick(form->picControlPanel, Qt::Key_F5);
+    QCOMPARE(m_app->dialogs->messages.size(), 1);
+    for (const QString& first : FirstNumbers(form->page(), 20))
+        QVERIFY(first.toInt() >= 5);
 }
 
 void TestMatchUpForm::tooManyQuestionsKeepThePage()

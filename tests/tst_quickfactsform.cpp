@@ -39,6 +39,9 @@ private slots:
     void everyAnswerOnAFullPageIsRight();
     void valueSetsStayNonEmpty();
     void numberEditorRecomputesTheAnswer();
+    void enterAppliesTheQuestionCount();
+    void numberEditorCoversNoOtherQuestion_data();
+    void numberEditorCoversNoOtherQuestion();
     void fitNoticeAppliesTheLargestSizeThatFits();
     void lookIsRememberedForTheNextWindow();
     void traceLinesWhenTracingIsOn();
@@ -187,6 +190,56 @@ void TestQuickFactsForm::numberEditorRecomputesTheAnswer()
     editor->cmdChange->click();
     QCOMPARE(first.Caption, QStringLiteral("32"));
     QVERIFY(!editor->isVisible());
+}
+
+void TestQuickFactsForm::enterAppliesTheQuestionCount()
+{
+    QuickFactsForm* form = open();
+    NumberBox* count = form->controls.txtQuestions;
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("35"));
+    QCOMPARE(form->WS.Page().intQuestions, int16_t(20));   // typing alone draws nothing
+    QTest::keyClick(count, Qt::Key_Return);
+    QCOMPARE(form->WS.Page().intQuestions, int16_t(35));
+    QVERIFY(form->page().label(QStringLiteral("lblFirstNum"), 35).ShownOnPage());
+}
+
+void TestQuickFactsForm::numberEditorCoversNoOtherQuestion_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QString>("questions");
+    QTest::newRow("vertical, 20") << 0 << "20";
+    QTest::newRow("vertical, 50") << 0 << "50";
+    QTest::newRow("horizontal, 20") << 1 << "20";
+    QTest::newRow("horizontal, 40") << 1 << "40";
+}
+
+void TestQuickFactsForm::numberEditorCoversNoOtherQuestion()
+{
+    QFETCH(int, orientation);
+    QFETCH(QString, questions);
+    QuickFactsForm* form = open();
+    form->controls.txtQuestions->setText(questions);
+    ClickButton(form->controls.optOrientation[orientation]);
+    PageModel& page = form->page();
+    const QRectF surface(0, 0, page.SurfaceWidth(), page.SurfaceHeight());
+    for (int i = 1; i <= form->WS.Page().intQuestions; ++i) {
+        for (const QString& name : {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum")}) {
+            const PageElement& number = page.label(name, i);
+            const QRectF box(NumberEditor::PlaceFor(number, page),
+                             QSizeF(NumberEditor::BoxWidth, NumberEditor::BoxHeight));
+            QVERIFY(surface.contains(box));
+            QVERIFY(!box.intersects(number.Rect()));
+            for (const PageElement* other : page.Elements()) {
+                if (other->Kind != ElementKind::Label || !other->ShownOnPage() || other->Caption.isEmpty() ||
+                    other->Index == i)
+                    continue;
+                QVERIFY2(!box.intersects(other->Rect()),
+                         qPrintable(QStringLiteral("%1(%2) covers %3(%4)")
+                                        .arg(name).arg(i).arg(other->Name).arg(other->Index)));
+            }
+        }
+    }
 }
 
 void TestQuickFactsForm::fitNoticeAppliesTheLargestSizeThatFits()

@@ -83,6 +83,8 @@ private slots:
     void positionsRoundHalfToEven();
     void aFontNotInstalledOpensAsTheDefault();
     void hostilePageValuesKeepAPage_data();
+    void hostileLabelSizeKeepsTheTitle_data();
+    void hostileLabelSizeKeepsTheTitle();
     void hostilePageValuesKeepAPage();
     void aFailedWriteKeepsThePreviousFile();
     void onlyARegularFileIsWrittenOver_data();
@@ -353,6 +355,45 @@ void TestSavedWorksheets::hostilePageValuesKeepAPage()
     QCOMPARE(opened->page().SurfaceHeight(), 396.0);
     QVERIFY(opened->WS.Font().sngSize <= 12.75f);
     QVERIFY(opened->page().Find(QStringLiteral("lblFirstNum"), 1)->Visible);
+}
+
+void TestSavedWorksheets::hostileLabelSizeKeepsTheTitle_data()
+{
+    QTest::addColumn<float>("size");
+    QTest::newRow("1e30") << 1e30f;
+    QTest::newRow("5000") << 5000.0f;
+    QTest::newRow("zero") << 0.0f;
+    QTest::newRow("negative") << -12.0f;
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity();
+}
+
+void TestSavedWorksheets::hostileLabelSizeKeepsTheTitle()
+{
+    QFETCH(float, size);
+    const QString title = QStringLiteral("Fractions, week 3");
+    QuickFactsDocument saved{WorksheetEnvironment()};
+    saved.LoadNew();
+    PageElement& savedTitle = saved.page().label(QStringLiteral("lblHdrFtr"), 4);
+    savedTitle.SetCaption(title);
+    savedTitle.Show();
+    const double freshSize = savedTitle.Font.Size;
+    WorksheetFileRecord record = ThroughBytes(saved);
+    bool found = false;
+    for (ControlRecord& control : record.Controls.Elements)
+        if (control.Name == QLatin1String("lblHdrFtr") && control.Index == 4) {
+            control.FontSize = size;
+            found = true;
+        }
+    QVERIFY(found);
+
+    const std::unique_ptr<WorksheetDocument> opened = DocumentFromRecord(record, WorksheetEnvironment());
+    const PageElement& shown = opened->page().label(QStringLiteral("lblHdrFtr"), 4);
+    QCOMPARE(shown.Caption, title);
+    QVERIFY(shown.Visible);
+    QCOMPARE(shown.Font.Size, freshSize);
+    QCOMPARE(opened->WS.HdrFtr().Labels(4).strCaption, title);
+    QCOMPARE(double(opened->WS.HdrFtr().Labels(4).sngFontSize), freshSize);
 }
 
 void TestSavedWorksheets::aFailedWriteKeepsThePreviousFile()

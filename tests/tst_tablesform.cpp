@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -41,6 +42,8 @@ private slots:
     void tablesPanelDrivesTheTable();
     void clicksOnThePageHideAndShow();
     void hundredTableBoxes();
+    void tableNumbersHaveTheirTooltips_data();
+    void tableNumbersHaveTheirTooltips();
     void aSavedHundredTableOpensWithItsBoxes();
 
 private:
@@ -213,16 +216,30 @@ void TestTablesForm::hundredTableBoxes()
     NumberBox* start = form->txtStartAt;
     start->setFocus();
     start->selectAll();
+    // A minus only in front; the rest waits for Generate, or Enter.
     QTest::keyClicks(start, QStringLiteral("5x-3"));
-    QCOMPARE(start->text(), QStringLiteral("5-3"));
-    form->txtIncrementBy->setText(QStringLiteral("-"));
+    QCOMPARE(start->text(), QStringLiteral("53"));
+    start->selectAll();
+    QTest::keyClicks(start, QStringLiteral("-40"));
     QCOMPARE(form->page().label(QStringLiteral("lblNumber"), 2).Caption, QStringLiteral("2"));   // not yet
+    QTest::keyClick(start, Qt::Key_Return);
+    QCOMPARE(form->page().label(QStringLiteral("lblNumber"), 2).Caption, QStringLiteral("-39"));
 
-    // A box that gives no whole number becomes "1" and the window goes on.
+    // A box that holds no number says so, by name, and nothing changes.
+    form->tabControls->setCurrentIndex(1);
+    form->txtIncrementBy->setText(QStringLiteral("-"));
     form->tbWorksheet_ButtonClick(QStringLiteral("Generate"));
-    QCOMPARE(start->text(), QStringLiteral("1"));
-    QCOMPARE(form->txtIncrementBy->text(), QStringLiteral("1"));
-    QCOMPARE(form->page().label(QStringLiteral("lblNumber"), 100).Caption, QStringLiteral("100"));
+    QCOMPARE(m_app->dialogs->lastText(),
+             QStringLiteral("The box \"Increment by\" holds no number. Type a number in it, then try again."));
+    QCOMPARE(form->tabControls->currentIndex(), 0);
+    QCOMPARE(form->txtIncrementBy->text(), QStringLiteral("-"));
+    QCOMPARE(form->page().label(QStringLiteral("lblNumber"), 2).Caption, QStringLiteral("-39"));
+    // The box is selected for the number to type over.
+    QCOMPARE(form->txtIncrementBy->selectedText(), QStringLiteral("-"));
+    QTest::keyClicks(form->txtIncrementBy, QStringLiteral("-2"));
+    QTest::keyClick(form->txtIncrementBy, Qt::Key_Enter);
+    QCOMPARE(form->page().label(QStringLiteral("lblNumber"), 2).Caption, QStringLiteral("-42"));
+    QCOMPARE(m_app->dialogs->messages.size(), 1);
 
     start->setText(QStringLiteral("9999"));
     form->txtIncrementBy->setText(QStringLiteral("-999"));
@@ -237,6 +254,38 @@ void TestTablesForm::hundredTableBoxes()
     const auto loaded = qScopeGuard([] { IsLoading = false; });
     ClickButton(form->buttons.cmdClear);
     QCOMPARE(form->table().HiddenNumbers().size(), 100);
+}
+
+void TestTablesForm::tableNumbersHaveTheirTooltips_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("column factor") << "MultiplicationTables" << "lblFactorH" << 3 << "Click here to clear column.";
+    QTest::newRow("corner sign") << "MultiplicationTables" << "lblFactorH" << 0 << "Click here to clear column.";
+    QTest::newRow("row factor") << "MultiplicationTables" << "lblFactorV" << 7 << "Click here to clear row.";
+    QTest::newRow("cell") << "MultiplicationTables" << "lblMultiple" << 15 << "Click here to clear number.";
+    QTest::newRow("hundred square") << "HundredTable" << "lblNumber" << 57 << "Click here to clear number.";
+}
+
+void TestTablesForm::tableNumbersHaveTheirTooltips()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, element);
+    QFETCH(int, index);
+    LoadNewWorksheet(type);
+    auto* form = qobject_cast<WorksheetForm*>(m_app->currentWorksheet());
+    QVERIFY(form);
+    const PageElement& label = form->page().label(element, index);
+    QVERIFY(label.ShownOnPage());
+    // The mouse resting on the number shows it.
+    auto* view = qobject_cast<PageWidget*>(form->picWorksheet());
+    const QPoint at = view->toWidget(label.Rect().center()).toPoint();
+    QHelpEvent rest(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &rest);
+    QTEST(QToolTip::text(), "tip");
+    QToolTip::hideText();
 }
 
 void TestTablesForm::aSavedHundredTableOpensWithItsBoxes()

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QScopeGuard>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -65,6 +66,7 @@ private slots:
     void badFilesGiveTheMessageAndNoWindow();
     void aQuotedCommandLineAndAHandOffOpen();
     void saveAsThenSave();
+    void theSizeProbeLeavesOtherFilesAlone();
     void theSixteenthFilePushesOutTheOldest();
     void aDeletedReopenEntrySaysSoAndStays();
 
@@ -254,6 +256,29 @@ void TestWorksheetFiles::saveAsThenSave()
     QCOMPARE(ReadWorksheetFile(target)->Values[FileValue::WSPath].ToText(), target);
     QCOMPARE(m_app->window->recentMenuCaptions(), QStringList{target});
     QCOMPARE(m_app->dialogs->fileRequests.size(), 1);   // Save asked nothing
+}
+
+void TestWorksheetFiles::theSizeProbeLeavesOtherFilesAlone()
+{
+    // The temporary folder and the target folder are one here: a file
+    // the probe could take for its own lies in both.
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_dir->path()));
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", tmpdir); });
+    const QString theirs = m_dir->filePath(QStringLiteral("worksheet9999.tmp"));
+    {
+        QFile file(theirs);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("someone else's file");
+    }
+    LoadNewWorksheet(QStringLiteral("QuickFacts"));
+    m_app->dialogs->fileAnswers << m_dir->filePath(QStringLiteral("probe.tmy"));
+    trigger("mnuSaveAs");
+    QVERIFY(m_app->dialogs->messages.isEmpty());
+    QCOMPARE(ReadAll(theirs), QByteArray("someone else's file"));
+    QStringList left = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, (QStringList{QStringLiteral("probe.tmy"), QStringLiteral("worksheet9999.tmp")}));
 }
 
 void TestWorksheetFiles::theSixteenthFilePushesOutTheOldest()

@@ -14,6 +14,8 @@
 #include "worksheets/ui/numbereditor.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QMimeData>
 #include <QComboBox>
 #include <QWheelEvent>
 #include <QLineEdit>
@@ -44,6 +46,7 @@ private slots:
     void newWindowsGoTopLeftWithoutCascading();
     void numberEditor_data();
     void numberEditor();
+    void numberEditorClosesOnEscAndAClickElsewhere();
     void clicksFindTheirLabelAtEveryZoom_data();
     void clicksFindTheirLabelAtEveryZoom();
     void ctrlWheelZoomsAboutTheCursor();
@@ -79,24 +82,57 @@ TestWorksheet* TestWorksheetForm::open()
 void TestWorksheetForm::numberBoxFiltersKeys_data()
 {
     QTest::addColumn<bool>("allowMinus");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("way");   // typed, pasted (Ctrl+V) or dropped
+    QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("text");
-    QTest::newRow("digits") << false << "12" << "12";
-    QTest::newRow("letters refused") << false << "1a2b" << "12";
-    QTest::newRow("minus refused") << false << "-5" << "5";
-    QTest::newRow("minus anywhere where allowed") << true << "5-3" << "5-3";
-    QTest::newRow("decimal point refused") << false << "1.5" << "15";
+    for (const char* way : {"typed", "pasted", "dropped"}) {
+        const QString w = QLatin1String(way);
+        QTest::addRow("%s digits", way) << false << w << "12" << "12";
+        QTest::addRow("%s minus in front where allowed", way) << true << w << "-5" << "-5";
+    }
+    // Typing goes key by key: the good keys stay. A paste or a drop is
+    // one piece, refused whole.
+    QTest::newRow("typed letters refused") << false << "typed" << "x7" << "7";
+    QTest::newRow("typed minus refused") << false << "typed" << "-5" << "5";
+    QTest::newRow("typed minus only in front") << true << "typed" << "5-3" << "53";
+    QTest::newRow("typed decimal point refused") << false << "typed" << "1.5" << "15";
+    for (const char* way : {"pasted", "dropped"}) {
+        const QString w = QLatin1String(way);
+        QTest::addRow("%s x7 refused", way) << false << w << "x7" << "";
+        QTest::addRow("%s minus refused", way) << false << w << "-5" << "";
+        QTest::addRow("%s 5-3 refused", way) << true << w << "5-3" << "";
+        QTest::addRow("%s blank-padded refused", way) << false << w << " 42" << "";
+    }
 }
 
 void TestWorksheetForm::numberBoxFiltersKeys()
 {
     QFETCH(bool, allowMinus);
-    QFETCH(QString, typed);
+    QFETCH(QString, way);
+    QFETCH(QString, input);
     NumberBox box;
     box.setAllowMinus(allowMinus);
-    QTest::keyClicks(&box, typed);
+    if (way == QLatin1String("typed")) {
+        QTest::keyClicks(&box, input);
+    } else if (way == QLatin1String("pasted")) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QMimeData data;
+        data.setText(input);
+        const QPointF at(box.width() / 2.0, box.height() / 2.0);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &drop);
+    }
     QFETCH(QString, text);
     QCOMPARE(box.text(), text);
+    QCOMPARE(box.holdsNumber(), !text.isEmpty());
+    if (text.isEmpty())
+        return;
     QTest::keyClick(&box, Qt::Key_Backspace);  // backspace is always accepted
     QCOMPARE(box.text(), text.chopped(1));
 }
@@ -212,8 +248,9 @@ void TestWorksheetForm::numberEditor()
     label->Move(100, 200);
     label->Show();
 
-    QCOMPARE(NumberEditor::PlaceFor(*label),
-             QPointF(100 + label->Width / 2 - 22.5, 200 - 13.5 - 0.75));
+    // Beside the number, level with it, on a page with nothing else near.
+    QCOMPARE(NumberEditor::PlaceFor(*label, form->page()),
+             QPointF(label->Right() + 1.5, 200 + label->Height / 2 - 13.5 / 2));
     auto* widget = form->findChild<PageWidget*>(QStringLiteral("picWorksheet"));
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->toWidget(label->Rect().center()).toPoint());
     NumberEditor* editor = form->picChange;
@@ -227,6 +264,41 @@ void TestWorksheetForm::numberEditor()
     QTEST(label->Caption, "caption");
     QFETCH(bool, edited);
     QCOMPARE(form->calls.contains(QStringLiteral("FinalLayout")), edited);
+}
+
+void TestWorksheetForm::numberEditorClosesOnEscAndAClickElsewhere()
+{
+    TestWorksheet* form = open();
+    PageElement* label = form->page().AddElement(ElementKind::Label, QStringLiteral("lblFirstNum"), 1);
+    label->SetAutoSize(true);
+    label->SetCaption(QStringLiteral("7"));
+    label->Move(100, 200);
+    label->Show();
+    auto* widget = form->findChild<PageWidget*>(QStringLiteral("picWorksheet"));
+    NumberEditor* editor = form->picChange;
+    const auto edit = [&] {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->toWidget(label->Rect().center()).toPoint());
+        QVERIFY(editor->isVisible());
+        editor->txtChange->setText(QStringLiteral("12"));
+    };
+
+    edit();
+    QTest::keyClick(editor->txtChange, Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
+
+    edit();   // a click on an empty part of the page
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->toWidget(QPointF(30, 380)).toPoint());
+    QVERIFY(!editor->isVisible());
+
+    edit();   // the focus going to the panel (a click on it, or Tab)
+    QApplication::setActiveWindow(form->window());
+    editor->txtChange->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return editor->txtChange->hasFocus(); }));
+    form->picControlPanel->setFocus();
+    QVERIFY(!editor->isVisible());
+
+    QCOMPARE(label->Caption, QStringLiteral("7"));
+    QVERIFY(!form->calls.contains(QStringLiteral("FinalLayout")));
 }
 
 void TestWorksheetForm::clicksFindTheirLabelAtEveryZoom_data()
@@ -268,9 +340,11 @@ void TestWorksheetForm::clicksFindTheirLabelAtEveryZoom()
         QVERIFY(editor->isVisible());
         QCOMPARE(editor->mlblSelected, label);
         // The box stands over its label at this zoom.
-        const QPointF place = widget->toWidget(NumberEditor::PlaceFor(*label));
+        const QPointF place = widget->toWidget(NumberEditor::PlaceFor(*label, page));
         QVERIFY(qAbs(editor->x() - place.x()) <= 1 && qAbs(editor->y() - place.y()) <= 1);
-        QVERIFY(editor->geometry().bottom() <= widget->toWidget(label->Rect().topLeft()).y());
+        const QRect number = QRectF(widget->toWidget(label->Rect().topLeft()),
+                                    widget->toWidget(label->Rect().bottomRight())).toRect();
+        QVERIFY(!editor->geometry().adjusted(1, 1, -1, -1).intersects(number));
         editor->close();
     }
     // Beside both, nothing opens.

@@ -3,6 +3,7 @@
 #include "app/fitwarning.h"
 #include "common/stagedfile.h"
 #include "diagnostics/dialogs.h"
+#include "files/exportname.h"
 #include "files/questionscsv.h"
 #include "printing/pdffile.h"
 #include "printing/ui/exportdialog.h"
@@ -57,15 +58,18 @@ QString OwnFileReason() { return QStringLiteral("It is the worksheet's own file.
 
 void SetExportChoiceHook(ExportChoiceHook hook) { Hook() = std::move(hook); }
 
-void ExportWorksheetAsPdf(WorksheetDocument* document, QWidget* parent)
+QString ExportWorksheetAsPdf(WorksheetDocument* document, QWidget* parent, const QString& caption)
 {
     frmExportPdf dialog(frmExportPdf::Mode::ThisWorksheet, parent);
     if (!document || !Choose(dialog))
-        return;
+        return QString();
     if (!GoOnThoughQuestionsDoNotFit(document->FitNotice(), QStringLiteral("Export")))
-        return;
+        return QString();
     const auto [worksheets, answerKeys] = SavedCopyCounts();
-    ExportWorksheetPdf(document, worksheets, answerKeys, dialog.keys());
+    const QString name = SuggestedExportName(document->WS.General().strWSPath, caption, QStringLiteral("pdf"));
+    QString written;
+    ExportWorksheetPdf(document, worksheets, answerKeys, dialog.keys(), name, &written);
+    return written;
 }
 
 ClassSetResult WriteClassSetWithProgress(const WorksheetDocument& model, const ClassSetRequest& request,

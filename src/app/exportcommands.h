@@ -18,8 +18,10 @@ class frmExportPdf;
 using ExportChoiceHook = std::function<bool(frmExportPdf& dialog)>;
 void SetExportChoiceHook(ExportChoiceHook hook);
 
-// The window's own worksheet as it is, with its answer key where chosen.
-void ExportWorksheetAsPdf(WorksheetDocument* document, QWidget* parent);
+// The window's own worksheet as it is, with its answer key where chosen,
+// offered under the worksheet's name (its file's, else its caption's).
+// Returns the path of the PDF written; empty when none was.
+QString ExportWorksheetAsPdf(WorksheetDocument* document, QWidget* parent, const QString& caption = QString());
 // Different versions of the worksheet, the window's sheet left as it was.
 void ExportClassSet(const WorksheetDocument* document, QWidget* parent);
 

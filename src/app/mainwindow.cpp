@@ -2,6 +2,7 @@
 
 #include "app/aboutwindow.h"
 #include "app/exportcommands.h"
+#include "app/exportnotice.h"
 #include "app/fitwarning.h"
 #include "app/formattingcontrols.h"
 #include "ui/icons.h"
@@ -52,6 +53,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
 
@@ -108,6 +110,8 @@ MainWindow::MainWindow(const QString& commandLine, QWidget* parent)
     row->addWidget(m_explorer->strip());
     row->addWidget(splitter, 1);
     setCentralWidget(central);
+    m_exportNotice = new ExportNotice;
+    statusBar()->addWidget(m_exportNotice);
 
     createToolbar();
     createMenus();
@@ -518,7 +522,10 @@ void MainWindow::exportCommand(bool toPdf)
         return;
     }
     if (toPdf) {
-        ExportWorksheetAsPdf(ActiveDocument(), this);
+        const QString caption = ActiveWorksheetForm ? ActiveWorksheetForm->caption() : QString();
+        const QString written = ExportWorksheetAsPdf(ActiveDocument(), this, caption);
+        if (!written.isEmpty())
+            m_exportNotice->showFile(written);
         return;
     }
     const auto [worksheets, answerKeys] = SavedCopyCounts();

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QVector>
 
+class ExportNotice;
 class FormattingControls;
 class QAction;
 class QMdiArea;
@@ -28,6 +29,8 @@ public:
     WorksheetExplorer* explorer() const { return m_explorer; }
     FormattingControls* formatting() const { return m_formatting; }
     QToolBar* toolbar() const { return Toolbar1; }
+    // The status bar's note of the last exported file.
+    ExportNotice* exportNotice() const { return m_exportNotice; }
     QAction* action(const QString& name) const;
     // Captions of the Reopen list entries that are shown, in order.
     QStringList recentMenuCaptions() const;
@@ -75,6 +78,7 @@ private:
     WorksheetExplorer* m_explorer = nullptr;
     QToolBar* Toolbar1 = nullptr;
     FormattingControls* m_formatting = nullptr;
+    ExportNotice* m_exportNotice = nullptr;
     QMenu* m_reopenMenu = nullptr;
     QMenu* m_windowMenu = nullptr;
     QVector<QAction*> mnuMRU;

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <sys/statvfs.h>
 
 namespace {
@@ -57,24 +58,19 @@ bool WriteWorksheet(WorksheetForm* form, const QString& path)
     return false;
 }
 
-// The size of the worksheet's file, written once to a new file in the
-// temporary folder and deleted again; -1 when there is no such folder.
-qint64 ProbeSize(WorksheetForm* form)
+// The size of the worksheet's file, written once to a temporary file of
+// its own in the target folder and deleted again: what the save will need
+// there. -1 when nothing can be written in that folder (the save then says
+// why); the bytes' size when the probe ran out of room.
+qint64 ProbeSize(WorksheetForm* form, const QString& target)
 {
-    const QString folder = GetTempFolder();
-    if (folder.isEmpty())
+    const QByteArray bytes = WorksheetFileBytes(form->document());
+    QTemporaryFile probe(QFileInfo(target).absoluteDir().filePath(QStringLiteral("worksheet-XXXXXX.tmp")));
+    if (!probe.open())
         return -1;
-    QString candidate;
-    for (int n = 0; n < 10000; ++n) {
-        candidate = QStringLiteral("%1worksheet%2.tmp").arg(folder).arg(n);
-        if (!QFileInfo::exists(candidate))
-            break;
-    }
-    if (!WriteFileSafely(candidate, WorksheetFileBytes(form->document()), nullptr))
-        return -1;
-    const qint64 size = QFileInfo(candidate).size();
-    QFile::remove(candidate);
-    return size;
+    if (probe.write(bytes) != bytes.size() || !probe.flush())
+        return bytes.size();
+    return probe.size();
 }
 
 }  // namespace
@@ -159,7 +155,7 @@ bool SaveWorksheetAs(WorksheetForm* form)
     if (QFileInfo(target).suffix().isEmpty())
         target += QStringLiteral(".tmy");
     BusyCursor busy;
-    const qint64 size = ProbeSize(form);
+    const qint64 size = ProbeSize(form, target);
     if (size >= 0 && DiskFreeSpace(target) < size) {
         ShowMessage(QString::fromLatin1(NotEnoughDiskSpaceMessage));
         return false;

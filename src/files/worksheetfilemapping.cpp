@@ -7,6 +7,7 @@
 #include "settings/fontsizes.h"
 #include "settings/registrysettings.h"
 #include "settings/worksheetsettings.h"
+#include "settings/worksheetstore.h"
 #include "version.h"
 #include "worksheets/worksheetdocument.h"
 
@@ -177,19 +178,45 @@ PanelControl PanelValue(const ControlRecord& r)
     return c;
 }
 
-void RestoreBox(PageElement& e, const ControlRecord& r)
+// Sizes a page label can be read at: a hair to two inches on the page.
+constexpr double SmallestLabelSize = 1;
+constexpr double LargestLabelSize = 144;
+
+bool SaneLabelSize(double size)
 {
-    e.Left = r.Left;
-    e.Top = r.Top;
-    e.Width = r.Width;
-    e.Height = r.Height;
+    return std::isfinite(size) && size >= SmallestLabelSize && size <= LargestLabelSize;
+}
+
+// The size a label takes when its file gives none that can be read: a
+// header label the header's own size for it, any other the size the new
+// page gave it.
+double FallbackLabelSize(const PageElement& e)
+{
+    if (e.Name == QLatin1String("lblHdrFtr"))
+        return DefaultLabelSize(e.Index);
+    return SaneLabelSize(e.Font.Size) ? e.Font.Size : DefaultPageFontSize;
 }
 
 void RestoreFont(PageElement& e, const ControlRecord& r)
 {
     e.Font.Name = r.FontName;
-    e.Font.Size = r.FontSize;
+    // A size out of range falls back, so a title keeps its words at a
+    // size that can be read.
+    e.Font.Size = SaneLabelSize(r.FontSize) ? double(r.FontSize) : FallbackLabelSize(e);
     e.ForeColor = r.ForeColor;
+}
+
+bool Finite(double value) { return std::isfinite(value); }
+
+// Geometry that cannot be drawn keeps the element where the page put it.
+void RestoreBox(PageElement& e, const ControlRecord& r)
+{
+    if (!Finite(r.Width) || !Finite(r.Height))
+        return;
+    e.Left = r.Left;
+    e.Top = r.Top;
+    e.Width = r.Width;
+    e.Height = r.Height;
 }
 
 void RestoreElement(PageElement& e, const ControlRecord& r)
@@ -226,15 +253,6 @@ void RestoreElement(PageElement& e, const ControlRecord& r)
         e.Visible = r.Visible;
         e.Tag = r.Tag;
     }
-}
-
-bool Finite(double value) { return std::isfinite(value); }
-
-// A page element's record whose numbers could not be drawn is left out.
-bool Drawable(const ControlRecord& r)
-{
-    return Finite(r.Width) && Finite(r.Height) && Finite(r.FontSize) && r.FontSize >= 0 &&
-           r.FontSize <= 1000;
 }
 
 // A file is outside input: paper, margins and the font size it gives are
@@ -353,7 +371,7 @@ void RestoreWorksheetControls(WorksheetDocument& document, const WorksheetFileRe
     for (int j = 0; j < count; ++j) {
         const ControlRecord& r = controls[size_t(j)];
         PageElement* element = page.Find(r.Name, r.Index);
-        if (element && element->OnSurface() && Drawable(r))
+        if (element && element->OnSurface())
             RestoreElement(*element, r);
     }
     page.NotifyChanged();

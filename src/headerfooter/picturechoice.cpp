@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -36,13 +37,19 @@ void RememberClipartFolder(const QString& folder)
 
 QString StartingClipartFolder(bool* available)
 {
-    QString folder = StoredClipartFolder();
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
-    const QFileInfo info(folder);
+    const QString stored = StoredClipartFolder();
+    if (!stored.isEmpty()) {
+        const QFileInfo info(stored);
+        if (available)
+            *available = info.isDir() && info.isReadable();
+        return stored;
+    }
     if (available)
-        *available = info.isDir() && info.isReadable();
-    return folder;
+        *available = true;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::homePath();
 }
 
 QString PicturePathIn(const QString& folder, const QString& fileName)
@@ -52,7 +59,33 @@ QString PicturePathIn(const QString& folder, const QString& fileName)
     return folder + QLatin1Char('/') + fileName;
 }
 
-PagePicturePtr LoadChosenPicture(const QString& path)
+PagePicturePtr LoadChosenPicture(const QString& path, QString* reason)
 {
-    return LoadPagePicture(path);
+    PictureError error = PictureError::None;
+    PagePicturePtr picture = LoadPagePicture(path, &error);
+    if (!picture && reason)
+        *reason = PictureProblemText(error);
+    return picture;
+}
+
+QString PictureProblemText(PictureError error)
+{
+    switch (error) {
+    case PictureError::None:
+        return QString();
+    case PictureError::FileNotFound:
+    case PictureError::PathNotFound:
+        return QStringLiteral("The file is no longer there.");
+    case PictureError::CannotRead:
+        return QStringLiteral("The file cannot be read (no permission?).");
+    case PictureError::Empty:
+        return QStringLiteral("The file is empty.");
+    case PictureError::TooLarge:
+        return QStringLiteral("The picture is too large to use.");
+    case PictureError::NotAPicture:
+        return QStringLiteral("The file is not a picture (BMP, GIF, JPEG, PNG or WMF).");
+    case PictureError::Corrupt:
+        return QStringLiteral("The picture is damaged.");
+    }
+    return QString();
 }

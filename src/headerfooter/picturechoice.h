@@ -5,6 +5,7 @@
 // into its preview box, and loading the picture for the header.
 
 #include "page/pagepicture.h"
+#include "page/pictures/picture.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -36,12 +37,16 @@ QRectF FitPreviewPicture(const QSizeF& naturalTwips);
 QString StoredClipartFolder();
 // Writes the folder into the store at once.
 void RememberClipartFolder(const QString& folder);
-// Where the dialog opens: the stored folder, or the program's folder when
-// none is stored. available is false when that folder cannot be shown.
+// Where the dialog opens: the stored folder, or the user's Pictures folder
+// when none is stored (the home folder when there is no Pictures folder).
+// available is false when a stored folder cannot be shown.
 QString StartingClipartFolder(bool* available);
 
 // The full path of a file shown in a folder, with one separator.
 QString PicturePathIn(const QString& folder, const QString& fileName);
 
-// The picture in the file, or nullptr when it cannot be loaded.
-PagePicturePtr LoadChosenPicture(const QString& path);
+// The picture in the file, or nullptr when it cannot be loaded (why, in
+// words for the preview box, goes to reason).
+PagePicturePtr LoadChosenPicture(const QString& path, QString* reason = nullptr);
+// Why a picture could not be loaded, in a sentence; empty for None.
+QString PictureProblemText(PictureError error);

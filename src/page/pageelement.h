@@ -62,6 +62,9 @@ struct PageElement {
     bool Stretch = false;
     PagePicturePtr Picture;
     QString Tag;
+    // Shown when the mouse rests on the element on screen; never printed
+    // or saved.
+    QString ToolTip;
 
     // Drawing order inside the container: higher is in front.
     int64_t ZOrder = 0;

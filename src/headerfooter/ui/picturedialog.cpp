@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
@@ -65,6 +66,21 @@ PictureDialog::PictureDialog(QWidget* parent)
     imgPicture->setObjectName(QStringLiteral("imgPicture"));
     imgPicture->setScaledContents(true);
     imgPicture->hide();
+    lblPreviewMessage = new QLabel(mPreviewBox);
+    lblPreviewMessage->setObjectName(QStringLiteral("lblPreviewMessage"));
+    lblPreviewMessage->setWordWrap(true);
+    lblPreviewMessage->setAlignment(Qt::AlignCenter);
+    lblPreviewMessage->setGeometry(mPreviewBox->rect().adjusted(3, 2, -3, -2));
+    // A few short lines must fit the small box.
+    QFont small = lblPreviewMessage->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblPreviewMessage->setFont(small);
+    lblPreviewMessage->hide();
+
+    txtPath = new QLineEdit(this);
+    txtPath->setObjectName(QStringLiteral("txtPath"));
+    txtPath->setToolTip(tr("Type a folder or a picture's path and press Enter."));
+    txtPath->setPlaceholderText(tr("Folder or picture path"));
 
     QPushButton* remember = NewCommandButton(tr("&Remember Clipart Folder"), QStringLiteral("cmdClipartLocate"),
                                              tr("Saves the location of the selected clipart files."), this);
@@ -74,7 +90,15 @@ PictureDialog::PictureDialog(QWidget* parent)
     QPushButton* help = NewCommandButton(tr("Hel&p"), QStringLiteral("cmdHelp"), tr("Shows help for this dialog."), this);
     ok->setDefault(true);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* pathRow = new QHBoxLayout;
+    auto* pathLabel = new QLabel(tr("&Look in:"), this);
+    pathLabel->setBuddy(txtPath);
+    pathRow->addWidget(pathLabel);
+    pathRow->addWidget(txtPath, 1);
+    outer->addLayout(pathRow);
+    auto* layout = new QHBoxLayout;
+    outer->addLayout(layout);
     layout->addWidget(dirNewPicture);
     layout->addWidget(filNewPicture);
     auto* side = new QVBoxLayout;
@@ -85,7 +109,7 @@ PictureDialog::PictureDialog(QWidget* parent)
     side->addWidget(close);
     side->addWidget(help);
     layout->addLayout(side);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
 
     // The keyboard browses as the mouse does.
     connect(dirNewPicture->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -109,7 +133,8 @@ PictureDialog::PictureDialog(QWidget* parent)
             dirNewPicture->scrollTo(mFolders->index(mFolder));
     });
     connect(remember, &QPushButton::clicked, this, &PictureDialog::rememberClipartFolder);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, &PictureDialog::okClicked);
+    connect(txtPath, &QLineEdit::returnPressed, this, [this] { goToTypedPath(txtPath->text()); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [] { ShowWindowHelp(QStringLiteral("Change Picture.htm")); });
 
@@ -130,6 +155,7 @@ bool PictureDialog::setFolder(const QString& folder)
         return false;
     }
     mFolder = info.absoluteFilePath();
+    txtPath->setText(QDir::toNativeSeparators(mFolder));
     const QModelIndex folderIndex = mFolders->index(mFolder);
     dirNewPicture->setCurrentIndex(folderIndex);
     dirNewPicture->scrollTo(folderIndex);
@@ -140,16 +166,63 @@ bool PictureDialog::setFolder(const QString& folder)
 void PictureDialog::fileClicked(const QString& fileName)
 {
     SelectedPicturePath = PicturePathIn(mFolder, fileName);
+    txtPath->setText(QDir::toNativeSeparators(SelectedPicturePath));
     mPicture.reset();
     imgPicture->clear();
     imgPicture->hide();
+    lblPreviewMessage->hide();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    mPicture = LoadChosenPicture(SelectedPicturePath);
+    QString reason;
+    mPicture = LoadChosenPicture(SelectedPicturePath, &reason);
+    // While browsing the reason shows in place of the picture; only OK
+    // stops to say it.
     if (!mPicture) {
-        ShowMessage(QString::fromLatin1(PictureNotLoadedText), MsgIcon::Information);
+        showPreviewMessage(tr("Cannot show this picture.") + QLatin1Char('\n') + reason);
         return;
     }
     showPreview();
+}
+
+void PictureDialog::showPreviewMessage(const QString& text)
+{
+    lblPreviewMessage->setText(text);
+    lblPreviewMessage->setToolTip(text);
+    lblPreviewMessage->show();
+}
+
+QString PictureDialog::previewMessage() const
+{
+    return lblPreviewMessage->isHidden() ? QString() : lblPreviewMessage->text();
+}
+
+void PictureDialog::goToTypedPath(const QString& typed)
+{
+    QString path = QDir::fromNativeSeparators(typed.trimmed());
+    if (path.startsWith(QLatin1String("~/")) || path == QLatin1String("~"))
+        path = QDir::homePath() + path.mid(1);
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        setFolder(info.absoluteFilePath());
+        return;
+    }
+    if (info.isFile() && setFolder(info.absolutePath())) {
+        // Selecting it in the list loads it as a click would.
+        filNewPicture->setCurrentIndex(mFiles->index(info.absoluteFilePath()));
+        if (SelectedPicturePath != PicturePathIn(mFolder, info.fileName()))
+            fileClicked(info.fileName());
+        return;
+    }
+    imgPicture->hide();
+    showPreviewMessage(tr("There is no folder or file by that name."));
+}
+
+void PictureDialog::okClicked()
+{
+    if (!SelectedPicturePath.isEmpty() && !mPicture) {
+        ShowMessage(QString::fromLatin1(PictureNotLoadedText), MsgIcon::Information);
+        return;
+    }
+    accept();
 }
 
 QRect PictureDialog::previewGeometry() const
@@ -175,6 +248,7 @@ void PictureDialog::showPreview()
     }
     imgPicture->setPixmap(QPixmap::fromImage(image));
     imgPicture->setGeometry(area);
+    lblPreviewMessage->hide();
     imgPicture->show();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 // "Select New Picture": a folder and file browser for the header picture
-// with a preview box. OK hands the picture last clicked and its path to
-// the header and footer editor; "Remember Clipart Folder" stores the
-// folder shown as the next opening's start.
+// with a preview box and a box for typing a folder or file path. A file
+// that is no picture says why in the preview box; OK on it says so in a
+// message and the dialog stays. OK hands the picture last clicked and its
+// path to the header and footer editor; "Remember Clipart Folder" stores
+// the folder shown as the next opening's start.
 
 #include "page/pagepicture.h"
 
@@ -12,6 +14,7 @@
 class QFileSystemModel;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QListView;
 class QModelIndex;
 class QTreeView;
@@ -36,6 +39,12 @@ public:
     bool setFolder(const QString& folder);
     void fileClicked(const QString& fileName);
     void rememberClipartFolder();
+    // A folder or picture file typed into the path box (Enter).
+    void goToTypedPath(const QString& typed);
+    // OK: a picture that could not be loaded is said, and the dialog stays.
+    void okClicked();
+    // What the preview box says instead of a picture; empty when it shows one.
+    QString previewMessage() const;
     // Where the preview picture lies in the preview box, in pixels.
     QRect previewGeometry() const;
 
@@ -50,4 +59,8 @@ private:
     QListView* filNewPicture = nullptr;
     QFrame* mPreviewBox = nullptr;
     QLabel* imgPicture = nullptr;
+    QLabel* lblPreviewMessage = nullptr;
+    QLineEdit* txtPath = nullptr;
+
+    void showPreviewMessage(const QString& text);
 };

@@ -5,8 +5,10 @@
 #include "page/ui/pageaccessible.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QtMath>
 
 #include <algorithm>
@@ -64,6 +66,23 @@ std::vector<PageElement*> PageWidget::elementsAt(const QPointF& pagePoint) const
     walk(nullptr);
     std::reverse(found.begin(), found.end());
     return found;
+}
+
+bool PageWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // The front element under the mouse that has something to say.
+    auto* help = static_cast<QHelpEvent*>(event);
+    for (const PageElement* element : elementsAt(toPage(help->pos()))) {
+        if (!element->ToolTip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), element->ToolTip, this);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void PageWidget::mousePressEvent(QMouseEvent* event)

@@ -115,11 +115,13 @@ std::optional<int> PrintToCurrentPrinter(WorksheetDocument* document, const QStr
 }
 
 int ExportWorksheetPdf(WorksheetDocument* document, const QString& worksheetCopies,
-                       const QString& answerKeyCopies, AnswerKeyPlacement keys)
+                       const QString& answerKeyCopies, AnswerKeyPlacement keys, const QString& suggestedName,
+                       QString* writtenPath)
 {
     FileDialogRequest request;
     request.caption = QStringLiteral("Export as PDF");
-    request.directory = QDir(AppSettings.Folders.MyDocs).filePath(QStringLiteral("Worksheet.pdf"));
+    request.directory = QDir(AppSettings.Folders.MyDocs)
+                            .filePath(suggestedName.isEmpty() ? QStringLiteral("Worksheet.pdf") : suggestedName);
     request.filter = QStringLiteral("PDF Document (*.pdf)");
     QString path = Dialogs().saveFileName(request);
     if (path.isEmpty() || !document)
@@ -173,6 +175,8 @@ int ExportWorksheetPdf(WorksheetDocument* document, const QString& worksheetCopi
                     MsgIcon::Warning);
         return 0;
     }
+    if (writtenPath && pages > 0)
+        *writtenPath = path;
     return pages;
 }
 

@@ -41,13 +41,16 @@ std::optional<int> PrintToCurrentPrinter(WorksheetDocument* document, const QStr
                                          const QString& answerKeyCopies,
                                          Spooler& spooler = SystemSpooler());
 
-// Asks for a file name and writes the copies there as a PDF, exactly as
-// they would print, with the answer-key copies after the worksheets, in a
-// second PDF beside it ("-keys"), or left out. Returns the pages written
-// (0 when cancelled or failed; a failure is said).
+// Asks for a file name (offering suggestedName, "Worksheet.pdf" when
+// empty, in the documents folder) and writes the copies there as a PDF,
+// exactly as they would print, with the answer-key copies after the
+// worksheets, in a second PDF beside it ("-keys"), or left out. Returns the
+// pages written (0 when cancelled or failed; a failure is said) and, when
+// asked, the path of the PDF written.
 int ExportWorksheetPdf(WorksheetDocument* document, const QString& worksheetCopies,
                        const QString& answerKeyCopies,
-                       AnswerKeyPlacement keys = AnswerKeyPlacement::AfterEach);
+                       AnswerKeyPlacement keys = AnswerKeyPlacement::AfterEach,
+                       const QString& suggestedName = QString(), QString* writtenPath = nullptr);
 
 // Shows the job as it will print on the current printer, with the
 // preview's own Print button.

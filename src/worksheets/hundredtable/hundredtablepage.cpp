@@ -16,7 +16,8 @@ void LoadControls(PageModel& page)
 {
     AddDesignLine(page, HE::LineV, QStringLiteral("1"));
     AddDesignLine(page, HE::LineH, QStringLiteral("1"));
-    AddDesignLabel(page, HE::Number, 8.25, AlignCenter, ColorBlack);
+    if (PageElement* number = AddDesignLabel(page, HE::Number, 8.25, AlignCenter, ColorBlack))
+        number->ToolTip = QString::fromLatin1(Tables::ClearNumberTip);
     AddDesignShape(page, HE::Box);
     for (int i = 2; i <= Size + 1; ++i) {
         page.CreateFromTemplate(HE::LineV, i);

@@ -46,10 +46,13 @@ void LoadControls(PageModel& page)
 {
     AddDesignLine(page, TE::LineV, QStringLiteral("1"));
     AddDesignLine(page, TE::LineH, QStringLiteral("1"));
-    AddDesignLabel(page, TE::Multiple, 8.25, AlignCenter, ColorBlack);
+    if (PageElement* cell = AddDesignLabel(page, TE::Multiple, 8.25, AlignCenter, ColorBlack))
+        cell->ToolTip = QString::fromLatin1(ClearNumberTip);
     for (const QString* factors : {&TE::FactorH, &TE::FactorV})
-        if (PageElement* factor = AddDesignLabel(page, *factors, 8.25, AlignCenter, ColorBlack, 0))
+        if (PageElement* factor = AddDesignLabel(page, *factors, 8.25, AlignCenter, ColorBlack, 0)) {
             factor->SetFontBold(true);
+            factor->ToolTip = QString::fromLatin1(factors == &TE::FactorH ? ClearColumnTip : ClearRowTip);
+        }
     AddDesignShape(page, TE::CellBox);
     AddDesignShape(page, TE::HeaderRowBox, 0);
     AddDesignShape(page, TE::HeaderColumnBox, 0);

@@ -10,7 +10,7 @@
 
 namespace {
 
-NumberBox* StartBox(QWidget* parent, const char* name, const char* tip)
+NumberBox* StartBox(QWidget* parent, const char* name, const char* caption, const char* tip)
 {
     auto* box = new NumberBox(parent);
     box->setObjectName(QLatin1String(name));
@@ -22,6 +22,7 @@ NumberBox* StartBox(QWidget* parent, const char* name, const char* tip)
     box->setMaximumWidth(52);
     box->setText(QStringLiteral("1"));
     box->setToolTip(QLatin1String(tip));
+    box->setFieldName(QLatin1String(caption).chopped(1));
     return box;
 }
 
@@ -48,8 +49,8 @@ HundredTableForm::HundredTableForm(QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
-    txtStartAt = StartBox(fraTab[0], "txtStartAt", "Number to start from.");
-    txtIncrementBy = StartBox(fraTab[0], "txtIncrementBy", "Amount to increment by.");
+    txtStartAt = StartBox(fraTab[0], "txtStartAt", "Start at:", "Number to start from.");
+    txtIncrementBy = StartBox(fraTab[0], "txtIncrementBy", "Increment by:", "Amount to increment by.");
     const struct {
         const char* caption;
         const char* name;

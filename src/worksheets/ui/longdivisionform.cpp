@@ -1,12 +1,12 @@
 #include "worksheets/ui/longdivisionform.h"
 
 #include "diagnostics/dialogs.h"
+#include "worksheets/ui/numberbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,9 +41,15 @@ void LongDivisionForm::buildSettingsTab()
     column->setContentsMargins(4, 6, 4, 4);
 
     auto* counts = new QGridLayout;
-    txtQuestions = new QLineEdit(tab);
-    txtQuestions->setObjectName(QStringLiteral("txtQuestions"));
-    txtQuestions->setValidator(new QIntValidator(1, MaxLongDivisions, txtQuestions));
+    auto* questions = new NumberBox(tab);
+    questions->setObjectName(QStringLiteral("txtQuestions"));
+    questions->setMaxLength(2);
+    questions->setChangeRule([](const QString& text) {
+        return NumberBox::ClampRule(text, 1, MaxLongDivisions, QStringLiteral("1"));
+    });
+    // Leaving the box or Enter applies it (below), not the window's Enter.
+    questions->setProperty("appliesOnEnter", false);
+    txtQuestions = questions;
     txtQuestions->setMaximumWidth(40);
     auto* questionsLabel = new QLabel(tr("&Questions:"), tab);
     questionsLabel->setBuddy(txtQuestions);

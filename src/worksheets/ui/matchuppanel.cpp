@@ -24,6 +24,7 @@ T* named(T* widget, const QString& name, int index = -1)
 }
 
 struct OperationTexts {
+    const char* name;
     const char* sign;
     const char* questions;
     const char* countTip;
@@ -32,10 +33,10 @@ struct OperationTexts {
 };
 
 const OperationTexts Texts[] = {
-    {"+", "Addition Questions:", "Number of addition questions.", "1st Addend:", "2nd Addend:"},
-    {"-", "Subtraction Questions:", "Number of subtraction questions.", "Minuend:", "Subtrahend:"},
-    {"\u00D7", "Multiplication Questions:", "Number of multiplication questions.", "1st Factor:", "2nd Factor:"},
-    {"\u00F7", "Division Questions:", "Number of division questions.", "Divisor:", "Quotient:"},
+    {"Addition", "+", "Addition Questions:", "Number of addition questions.", "1st Addend:", "2nd Addend:"},
+    {"Subtraction", "-", "Subtraction Questions:", "Number of subtraction questions.", "Minuend:", "Subtrahend:"},
+    {"Multiplication", "\u00D7", "Multiplication Questions:", "Number of multiplication questions.", "1st Factor:", "2nd Factor:"},
+    {"Division", "\u00F7", "Division Questions:", "Number of division questions.", "Divisor:", "Quotient:"},
 };
 
 NumberBox* rangeBox(QWidget* parent, const QString& name, int index)
@@ -146,6 +147,12 @@ void MatchUpControls::build(QFrame* settingsTab, QFrame* optionsTab)
                             row + 1, 0);
             for (int index = 0; index < 2; ++index) {
                 NumberBox* box = rangeBox(rangeFrame, RangeBoxName(operation, row), index);
+                // "Addition: 1st Addend, Low"
+                QString rowName = QLatin1String(row == 0 ? texts.firstRow : texts.secondRow);
+                rowName.chop(1);
+                box->setFieldName(QStringLiteral("%1: %2, %3")
+                                      .arg(QLatin1String(texts.name), rowName,
+                                           index == 0 ? QStringLiteral("Low") : QStringLiteral("High")));
                 box->setText(index == 0 ? bounds.Low : bounds.High);
                 range[size_t(k)][size_t(row)][size_t(index)] = box;
                 grid->addWidget(box, row + 1, index + 1);

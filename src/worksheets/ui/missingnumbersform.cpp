@@ -1,6 +1,7 @@
 #include "worksheets/ui/missingnumbersform.h"
 
 #include "settings/globals.h"
+#include "worksheets/ui/numberbox.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 MissingNumbersForm::MissingNumbersForm(QWidget* parent)
@@ -61,7 +63,7 @@ void checkOne(const QList<QRadioButton*>& options, int index)
 
 void MissingNumbersForm::build()
 {
-    txtQuestions = named(new QLineEdit(picControlPanel), "txtQuestions");
+    txtQuestions = named(new NumberBox(picControlPanel), "txtQuestions");
     txtQuestions->setAccessibleName(tr("Number of Questions"));
 
     auto* settings = new QVBoxLayout(fraTab[0]);
@@ -79,7 +81,12 @@ void MissingNumbersForm::build()
     auto* numbers = new QFormLayout;
     txtFirstValues = named(new QLineEdit, "txtFirstValues");
     txtSecondValues = named(new QLineEdit, "txtSecondValues");
-    txtSumLimit = named(new QLineEdit, "txtSumLimit");
+    auto* sumLimit = named(new NumberBox, "txtSumLimit");
+    sumLimit->setBlankAllowed(true);   // no limit
+    txtSumLimit = sumLimit;
+    // Numbers and ranges only, however they come in.
+    for (QLineEdit* list : {txtFirstValues, txtSecondValues})
+        list->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,\\- ]*")), list));
     const QString valuesTip = QStringLiteral("Numbers and ranges, 0 to 1000: 1-10 or 0,2,5-9 or 10-99");
     txtFirstValues->setToolTip(valuesTip);
     txtSecondValues->setToolTip(valuesTip);
@@ -96,7 +103,7 @@ void MissingNumbersForm::build()
     settings->addWidget(new QLabel(QStringLiteral("Mixed shares (answer, first, second):")));
     auto* shares = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
-        txtShare << named(new QLineEdit, "txtShare", i);
+        txtShare << named(new NumberBox, "txtShare", i);
         txtShare.last()->setMaximumWidth(40);
         shares->addWidget(txtShare.last());
     }

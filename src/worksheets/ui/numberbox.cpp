@@ -4,31 +4,60 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-NumberBox::NumberBox(QWidget* parent)
-    : QLineEdit(parent)
+QValidator::State WholeNumberValidator::validate(QString& input, int& pos) const
 {
-    connect(this, &QLineEdit::textChanged, this, &NumberBox::applyChangeRule);
+    Q_UNUSED(pos);
+    const bool sign = m_allowMinus && input.startsWith(QLatin1Char('-'));
+    for (qsizetype i = sign ? 1 : 0; i < input.size(); ++i) {
+        const QChar c = input.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return Invalid;
+    }
+    return input.size() > (sign ? 1 : 0) ? Acceptable : Intermediate;
 }
 
-bool NumberBox::acceptsKey(const QKeyEvent& event) const
+NumberBox::NumberBox(QWidget* parent)
+    : QLineEdit(parent)
+    , m_validator(new WholeNumberValidator(this))
 {
-    const QString text = event.text();
-    if (event.key() == Qt::Key_Backspace)
+    setValidator(m_validator);
+    connect(this, &QLineEdit::textChanged, this, &NumberBox::applyChangeRule);
+    // A refused key, paste or drop: the text stays as it was.
+    connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
+}
+
+void NumberBox::setAllowMinus(bool allow)
+{
+    m_validator->setAllowMinus(allow);
+}
+
+QString NumberBox::fieldName() const
+{
+    if (!m_fieldName.isEmpty())
+        return m_fieldName;
+    QString name = toolTip().trimmed();
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    return name.isEmpty() ? objectName() : name;
+}
+
+bool NumberBox::holdsNumber() const
+{
+    QString content = text();
+    if (content.isEmpty() && m_blankAllowed)
         return true;
-    if (text.isEmpty() || !text.at(0).isPrint())
-        return true;  // navigation, Tab, function keys: not characters
-    const QChar c = text.at(0);
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (m_allowMinus && c == QLatin1Char('-'));
+    int pos = 0;
+    return m_validator->validate(content, pos) == QValidator::Acceptable;
 }
 
 void NumberBox::keyPressEvent(QKeyEvent* event)
 {
-    if (!acceptsKey(*event)) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     QLineEdit::keyPressEvent(event);
+    if (enter) {
+        event->accept();
+        emit enterPressed();
+    }
 }
 
 void NumberBox::focusInEvent(QFocusEvent* event)
@@ -63,4 +92,16 @@ QString NumberBox::ClampRule(const QString& text, int low, int high, const QStri
     if (value > high)
         return QString::number(high);
     return text;
+}
+
+NumberBox* FirstBoxWithoutNumber(const QWidget* parent)
+{
+    for (NumberBox* box : parent->findChildren<NumberBox*>()) {
+        // Disabled by its own option (an unticked limit), not by a hidden tab.
+        if (box->testAttribute(Qt::WA_ForceDisabled))
+            continue;
+        if (!box->holdsNumber())
+            return box;
+    }
+    return nullptr;
 }

@@ -1,12 +1,17 @@
 #include "worksheets/ui/numbereditor.h"
 
 #include "page/pageelement.h"
+#include "page/pagemodel.h"
 #include "page/ui/pagewidget.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QToolButton>
+
+#include <algorithm>
 
 NumberEditor::NumberEditor(PageWidget* page)
     : QFrame(page)
@@ -31,6 +36,12 @@ NumberEditor::NumberEditor(PageWidget* page)
     row->addWidget(cmdChange, 1);
     connect(cmdChange, &QToolButton::clicked, this, &NumberEditor::accept);
     connect(txtChange, &QLineEdit::returnPressed, this, &NumberEditor::accept);
+    txtChange->installEventFilter(this);
+    // A click elsewhere takes the focus from the box: it closes unchanged.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (isVisible() && now && now != this && !isAncestorOf(now))
+            hide();
+    });
     // A new zoom moves and sizes the box with its label.
     connect(page, &PageWidget::scaleChanged, this, [this] {
         if (isVisible())
@@ -39,9 +50,59 @@ NumberEditor::NumberEditor(PageWidget* page)
     hide();
 }
 
-QPointF NumberEditor::PlaceFor(const PageElement& label)
+namespace {
+
+// What an element covers on the page; a line as a thin band.
+QRectF Covered(const PageElement& e)
 {
-    return QPointF(label.Left + label.Width / 2 - BoxWidth / 2, label.Top - BoxHeight - 0.75);
+    if (e.Kind == ElementKind::Line)
+        return QRectF(QPointF(e.X1, e.Y1), QPointF(e.X2, e.Y2)).normalized().adjusted(-0.75, -0.75, 0.75, 0.75);
+    return QRectF(e.PagePosition(), e.Rect().size());
+}
+
+}  // namespace
+
+QPointF NumberEditor::PlaceFor(const PageElement& label, const PageModel& page)
+{
+    constexpr double Gap = 1.5;
+    const QRectF number = Covered(label);
+    // Beside the number first, then below and above it.
+    const QPointF candidates[] = {
+        {number.right() + Gap, number.center().y() - BoxHeight / 2},
+        {number.left() - Gap - BoxWidth, number.center().y() - BoxHeight / 2},
+        {number.center().x() - BoxWidth / 2, number.bottom() + 0.75},
+        {number.center().x() - BoxWidth / 2, number.top() - BoxHeight - 0.75},
+    };
+    // The first place that covers no other question; where every place
+    // does, the one that covers least of them.
+    QPointF best = candidates[0];
+    double bestCost = -1;
+    for (QPointF place : candidates) {
+        place.setX(std::clamp(place.x(), 0.0, std::max(0.0, page.SurfaceWidth() - BoxWidth)));
+        place.setY(std::clamp(place.y(), 0.0, std::max(0.0, page.SurfaceHeight() - BoxHeight)));
+        const QRectF box(place, QSizeF(BoxWidth, BoxHeight));
+        double cost = 0;
+        for (const PageElement* e : page.Elements()) {
+            // The label's own question may be covered a little: its sign
+            // or its number in the margin.
+            // (A place pushed back inside the page must not cover the
+            // number itself either.)
+            const bool ownQuestion =
+                e != &label && e->Index == label.Index && !e->Name.contains(QLatin1String("HdrFtr"));
+            if (ownQuestion || !e->ShownOnPage() || e->Kind == ElementKind::PictureBox)
+                continue;
+            const QRectF overlap = box.intersected(Covered(*e));
+            if (!overlap.isEmpty())
+                cost += overlap.width() * overlap.height();
+        }
+        if (cost == 0)
+            return place;
+        if (bestCost < 0 || cost < bestCost) {
+            best = place;
+            bestCost = cost;
+        }
+    }
+    return best;
 }
 
 bool NumberEditor::IsNumeric(const QString& text)
@@ -61,7 +122,7 @@ void NumberEditor::BeginNumberEdit(PageElement* label, int maxLength)
     if (!label)
         return;
     mlblSelected = label;
-    m_pagePlace = PlaceFor(*label);
+    m_pagePlace = m_page->page() ? PlaceFor(*label, *m_page->page()) : QPointF(label->Left, label->Top);
     place();
     txtChange->setMaxLength(maxLength);
     txtChange->setText(label->Caption);
@@ -95,4 +156,15 @@ void NumberEditor::accept()
 void NumberEditor::close()
 {
     hide();
+}
+
+bool NumberEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtChange && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        hide();
+        m_page->setFocus();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
 }

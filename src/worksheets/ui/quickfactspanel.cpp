@@ -178,6 +178,7 @@ void QuickFactsControls::build(QWidget* panel, QFrame* settingsTab, QFrame* opti
     txtQuestionsPerRow->setEnabled(false);
     txtQuestionsPerRow->setMaximumWidth(28);
     txtQuestionsPerRow->setToolTip(QStringLiteral("Manual setting for number of questions per row."));
+    txtQuestionsPerRow->setFieldName(QStringLiteral("Questions Per Row"));
     perRow->addWidget(chkQuestionsPerRow);
     perRow->addWidget(txtQuestionsPerRow);
     perRow->addStretch();

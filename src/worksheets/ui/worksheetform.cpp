@@ -17,6 +17,7 @@
 #include "files/worksheetfile.h"
 #include "files/worksheetfilemapping.h"
 #include "worksheets/worksheettypes.h"
+#include "worksheets/ui/numberbox.h"
 #include "worksheets/ui/numbereditor.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QFrame>
 #include <QMdiArea>
@@ -307,6 +309,7 @@ void WorksheetForm::Load(const WorksheetFileRecord* record)
         m_pageView->setZoom(ReadPageZoom(typeKey()));
     }
     showZoom();
+    connectNumberBoxes();
     traceStep("FormLoad", 1);
     IsLoading = true;
     WS.General().strWSName = typeKey();
@@ -338,8 +341,46 @@ void WorksheetForm::LoadWorksheetFromFile(const WorksheetFileRecord& record)
     LoadDocumentFromRecord(*mDocument, record);
 }
 
+void WorksheetForm::connectNumberBoxes()
+{
+    // The boxes are the type's, made after this frame; Load comes once
+    // they all exist. A box marked already applies itself, or is connected.
+    for (NumberBox* box : findChildren<NumberBox*>()) {
+        if (box->property("appliesOnEnter").isValid())
+            continue;
+        box->setProperty("appliesOnEnter", true);
+        connect(box, &NumberBox::enterPressed, this, [this] { FunctionKey(Qt::Key_F5); });
+    }
+}
+
+bool WorksheetForm::numberBoxesHoldNumbers()
+{
+    NumberBox* box = FirstBoxWithoutNumber(this);
+    if (!box)
+        return true;
+    // Bring the box into view on its tab, then say what it lacks.
+    for (QWidget* w = box; w && w != this; w = w->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(w);
+    }
+    QApplication::setOverrideCursor(Qt::ArrowCursor);   // over the hourglass of Generate
+    ShowMessage(BoxWithoutNumberMessage(box->fieldName()), MsgIcon::Information, MsgButtons::Ok);
+    QApplication::restoreOverrideCursor();
+    box->setFocus();
+    box->selectAll();
+    return false;
+}
+
+QString BoxWithoutNumberMessage(const QString& fieldName)
+{
+    return QStringLiteral("The box \"%1\" holds no number. Type a number in it, then try again.").arg(fieldName);
+}
+
 void WorksheetForm::Generate()
 {
+    if (!numberBoxesHoldNumbers())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     usePreferences();
     mDocument->Generate();
@@ -473,6 +514,8 @@ void WorksheetForm::numberEdited(PageElement* label)
 void WorksheetForm::pagePressed(const QPointF& pagePoint, Qt::MouseButton button)
 {
     Q_UNUSED(button);
+    // A click outside the open number editor leaves its number unchanged.
+    picChange->close();
     // Front to back among what is shown; then the page's invisible boxes,
     // so that a table's square takes a click anywhere inside it.
     const std::vector<PageElement*> shown = m_pageWidget->elementsAt(pagePoint);

@@ -163,6 +163,10 @@ protected:
 
 private:
     void buildFrame();
+    // Enter in a number box applies it as F5 does.
+    void connectNumberBoxes();
+    // False, after a message naming it, while a box in use holds no number.
+    bool numberBoxesHoldNumbers();
     QWidget* buildTopBar();
     void placeFrame();
     void pagePressed(const QPointF& pagePoint, Qt::MouseButton button);
@@ -179,6 +183,9 @@ private:
     bool m_closeConfirmed = false;
     void showUnsavedMark();
 };
+
+// What Generate says of a number box left blank.
+QString BoxWithoutNumberMessage(const QString& fieldName);
 
 // The worksheet window the main window's commands act on: the one last
 // activated, set by the main window when a window is activated; null when

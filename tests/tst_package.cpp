@@ -241,6 +241,13 @@ void TestPackage::completionAsksTheProgram_data()
                                            << QStringList{};
     QTest::newRow("choices") << QStringLiteral("tallymoor-cli new QuickFacts --keys ")
                              << QStringList{"after", "end", "separate", "none"};
+    QTest::newRow("presets of a type") << QStringLiteral("tallymoor-cli presets ") << types;
+    QTest::newRow("preset save") << QStringLiteral("tallymoor-cli preset ") << QStringList{"save"};
+    QTest::newRow("a preset's type") << QStringLiteral("tallymoor-cli preset save 'Week 3' ") << types;
+    QTest::newRow("a preset's option") << QStringLiteral("tallymoor-cli preset save 'Week 3' 'quick facts' --ori")
+                                       << QStringList{"--orientation"};
+    QTest::newRow("new with a preset") << QStringLiteral("tallymoor-cli new --preset 'Week 3' --ke")
+                                       << QStringList{"--keys", "--keys-output"};
 }
 
 void TestPackage::completionAsksTheProgram()

@@ -740,6 +740,8 @@ void TestPresets::commandLinesWithPresets_data()
     QTest::newRow("an option of another type")
         << QStringList{"new", "--preset", "Count by 5s", "--questions", "5", "-o", "a.pdf"} << ""
         << "unknown option --questions for new";
+    QTest::newRow("a preset to print") << QStringList{"print", "a.tmy", "-o", "a.pdf", "--preset", "Count by 5s"} << ""
+                                       << "unknown option --preset for print";
     QTest::newRow("presets") << QStringList{"presets"} << "" << "";
     QTest::newRow("presets of a type") << QStringList{"presets", "long division"} << "LongDivision" << "";
     QTest::newRow("presets of no type") << QStringList{"presets", "Sudoku"} << ""

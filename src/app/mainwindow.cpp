@@ -7,6 +7,7 @@
 #include "app/formattingcontrols.h"
 #include "ui/icons.h"
 #include "app/maincommands.h"
+#include "app/openpreset.h"
 #include "app/preferencesdialog.h"
 #include "app/startup.h"
 #include "settings/store.h"

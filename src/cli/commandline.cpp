@@ -208,7 +208,8 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
         at = 3;
     }
     // new --preset NAME: the preset gives the type.
-    const std::optional<QString> presetText = savePreset ? std::nullopt : PresetArgument(arguments);
+    const std::optional<QString> presetText =
+        command.action == CliAction::New ? PresetArgument(arguments) : std::nullopt;
     if (presetText) {
         QString why;
         command.preset = findPreset ? findPreset(*presetText, &why) : std::nullopt;

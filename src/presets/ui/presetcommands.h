@@ -1,9 +1,8 @@
 #pragma once
 
-// What the window does with presets: apply one to a worksheet window, keep
-// a window's options as a preset, and open a preset from the Worksheet
-// Explorer. Every open list of presets follows the changes through
-// PresetNotifier.
+// What a worksheet window does with presets: apply one, and keep the
+// window's options as one. Every open list of presets follows the changes
+// through PresetNotifier.
 
 #include "presets/preset.h"
 
@@ -40,9 +39,3 @@ bool ApplyPresetToForm(WorksheetForm& form, const Preset& preset);
 // under it, asking first before it replaces a preset of that name. The
 // preset kept, or nothing when cancelled or refused (and said why).
 std::optional<Preset> SaveOptionsAsPreset(WorksheetForm& form, QWidget* parent);
-
-// A preset chosen in the Worksheet Explorer: applied to the active window
-// when that is of the preset's type and still as it was made (so a type
-// and then one of its presets make one sheet in two clicks), else to a
-// new window of the type. The window, or null.
-WorksheetForm* OpenPreset(const QString& typeKey, const QString& name);

@@ -98,7 +98,7 @@ void TestUnsavedChanges::aNewSheetNobodyChangedClosesWithoutAQuestion_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<Closing>("how");
-    for (const char* type : {"QuickFacts", "MatchUp", "Tables", "HundredTable", "ColumnArithmetic", "LongDivision",
+    for (const char* type : {"QuickFacts", "BasicOperationsMatchUp", "MultiplicationTables", "HundredTable", "ColumnArithmetic", "LongDivision",
                              "MissingNumbers"}) {
         QTest::addRow("%s, File > Close", type) << QString::fromLatin1(type) << Closing::FileClose;
         QTest::addRow("%s, main window", type) << QString::fromLatin1(type) << Closing::MainWindow;
@@ -177,7 +177,7 @@ void TestUnsavedChanges::closingAChangedSheetAsks()
     QFETCH(Closing, how);
     QFETCH(MsgResult, answer);
     QFETCH(bool, closes);
-    WorksheetForm* form = newSheet(QStringLiteral("MatchUp"));
+    WorksheetForm* form = newSheet(QStringLiteral("BasicOperationsMatchUp"));
     form->Generate();
     const QString questionsBefore = form->page().label(QStringLiteral("lblFirstNum"), 1).Caption;
     m_app->dialogs->messageAnswers << answer;

@@ -235,8 +235,8 @@ void TestPackage::completionAsksTheProgram_data()
     QTest::newRow("no placeholder") << QStringLiteral("tallymoor-cli new HundredTable --hide ")
                                     << QStringList{"random", "all", "none"};
     QTest::newRow("options of print") << QStringLiteral("tallymoor-cli print a.tmy --")
-                                      << QStringList{"--output", "--paper", "--bw", "--worksheets",
-                                                     "--answer-keys"};
+                                      << QStringList{"--output", "--paper", "--bw", "--font-size",
+                                                     "--allow-overlap", "--worksheets", "--answer-keys"};
     QTest::newRow("another type's option") << QStringLiteral("tallymoor-cli new HundredTable --ori")
                                            << QStringList{};
     QTest::newRow("choices") << QStringLiteral("tallymoor-cli new QuickFacts --keys ")

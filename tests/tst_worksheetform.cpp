@@ -55,6 +55,8 @@ private slots:
 
 private:
     TestWorksheet* open();
+    // A number 7 alone on the page at (100, 200), as a click edits it.
+    static PageElement* addSeven(TestWorksheet* form);
 
     std::unique_ptr<MainWindowFixture> m_app;
 };
@@ -238,15 +240,21 @@ void TestWorksheetForm::numberEditor_data()
     QTest::newRow("empty dropped") << "" << "7" << false;
 }
 
-void TestWorksheetForm::numberEditor()
+PageElement* TestWorksheetForm::addSeven(TestWorksheet* form)
 {
-    QFETCH(QString, typed);
-    TestWorksheet* form = open();
     PageElement* label = form->page().AddElement(ElementKind::Label, QStringLiteral("lblFirstNum"), 1);
     label->SetAutoSize(true);
     label->SetCaption(QStringLiteral("7"));
     label->Move(100, 200);
     label->Show();
+    return label;
+}
+
+void TestWorksheetForm::numberEditor()
+{
+    QFETCH(QString, typed);
+    TestWorksheet* form = open();
+    PageElement* label = addSeven(form);
 
     // Beside the number, level with it, on a page with nothing else near.
     QCOMPARE(NumberEditor::PlaceFor(*label, form->page()),
@@ -269,11 +277,7 @@ void TestWorksheetForm::numberEditor()
 void TestWorksheetForm::numberEditorClosesOnEscAndAClickElsewhere()
 {
     TestWorksheet* form = open();
-    PageElement* label = form->page().AddElement(ElementKind::Label, QStringLiteral("lblFirstNum"), 1);
-    label->SetAutoSize(true);
-    label->SetCaption(QStringLiteral("7"));
-    label->Move(100, 200);
-    label->Show();
+    PageElement* label = addSeven(form);
     auto* widget = form->findChild<PageWidget*>(QStringLiteral("picWorksheet"));
     NumberEditor* editor = form->picChange;
     const auto edit = [&] {

@@ -73,11 +73,13 @@ void PageAccessible::dropChildren() const
 
 void PageAccessible::refresh() const
 {
-    const QStringList lines = page()->readingLines();
-    if (lines == mLines && mChildren.size() == lines.size())
+    // A screen reader walking the children asks once a child: read the
+    // sheet again only after the page has changed.
+    if (page()->generation() == mGeneration)
         return;
     dropChildren();
-    mLines = lines;
+    mGeneration = page()->generation();
+    const QStringList lines = page()->readingLines();
     for (const QString& line : lines) {
         QAccessibleInterface* child = new PageLineAccessible(page(), line);
         QAccessible::registerAccessibleInterface(child);

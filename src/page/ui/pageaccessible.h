@@ -27,6 +27,6 @@ private:
     void dropChildren() const;
 
     PageWidget* page() const;
-    mutable QStringList mLines;
+    mutable quint64 mGeneration = ~quint64(0);  // of the page the lines were read from
     mutable QList<QAccessibleInterface*> mChildren;
 };

@@ -101,6 +101,7 @@ QSize PageWidget::sizeHint() const
 
 void PageWidget::pageChanged()
 {
+    ++mGeneration;
     // Most changes move elements; only a new surface size needs a relayout.
     const QSize size = sizeHint();
     if (size != mLaidOutSize) {

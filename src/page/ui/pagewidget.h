@@ -39,8 +39,15 @@ public:
 
     // The sheet's text in reading order, for assistive technology; the
     // window that shows a worksheet sets where it comes from.
-    void setReading(std::function<QStringList()> reading) { mReading = std::move(reading); }
+    void setReading(std::function<QStringList()> reading)
+    {
+        mReading = std::move(reading);
+        ++mGeneration;
+    }
     QStringList readingLines() const { return mReading ? mReading() : QStringList(); }
+    // Counts the page's changes, so that readers ask for the lines again
+    // only when the page has changed since.
+    quint64 generation() const { return mGeneration; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -63,4 +70,5 @@ private:
     double mZoom = 1.0;
     QSize mLaidOutSize;
     std::function<QStringList()> mReading;
+    quint64 mGeneration = 0;
 };

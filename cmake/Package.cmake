@@ -30,5 +30,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 # Arial and Times New Roman of worksheet files resolve to these, whose
 # letters have the same widths.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-sil-andika, fonts-opendyslexic")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-sil-andika, fonts-opendyslexic, qt6-translations-l10n")
 include(CPack)

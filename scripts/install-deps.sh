@@ -10,6 +10,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
   qt6-svg-dev qt6-l10n-tools libqt6svg6 libqt6sql6-sqlite libgl1-mesa-dev
+  # Qt's own texts (standard buttons, file dialogs) in the translated languages
+  qt6-translations-l10n
   # asking the print spooler whether a job arrived
   libcups2-dev
   # fonts and icons the program draws with

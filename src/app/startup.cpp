@@ -13,6 +13,7 @@
 #include "settings/registrysettings.h"
 #include "settings/store.h"
 #include "app/worksheetregistry.h"
+#include "common/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -263,6 +264,8 @@ int RunTallymoor(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Pemberlane"));
     QApplication::setApplicationName(QStringLiteral("Tallymoor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tallymoor.svg")));
+    // Before the first window: the teacher's language, or the desktop's.
+    InstallTranslations(QueryValue(QString::fromLatin1(LanguageStorePath), QString::fromLatin1(LanguageStoreName)).text);
 
     RegisterWorksheetWindows();
     StoreFlusher flusher;

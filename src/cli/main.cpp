@@ -3,6 +3,7 @@
 
 #include "cli/clirunner.h"
 #include "common/stagedfile.h"
+#include "common/translations.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -95,6 +96,9 @@ int main(int argc, char* argv[])
     // The settings store of the window program.
     QGuiApplication::setOrganizationName(QStringLiteral("Pemberlane"));
     QGuiApplication::setApplicationName(QStringLiteral("Tallymoor"));
+    // Messages and help in the language of LANGUAGE/LANG; option names and
+    // type keys stay English so that scripts work everywhere.
+    InstallTranslations();
 
     // Ctrl+C stops a set between two versions and anything else at once;
     // nothing half-written stays either way.

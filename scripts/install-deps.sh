@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and running Tallymoor need.
-# With --thorough it adds what only the thorough checks need (clang and
-# libFuzzer for the fuzzers of scripts/test-thorough.sh).
+# Options add groups that only some tasks need:
+#   --package   lintian, which checks the Debian package (scripts/package.sh)
+#   --thorough  that, and clang with libFuzzer for scripts/test-thorough.sh
+#   --look      Xvfb, xdotool and ImageMagick, to look at the real window
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
@@ -18,23 +20,33 @@ PACKAGES=(
   fonts-liberation2 fontconfig adwaita-icon-theme
   # reading-friendly fonts for pupils: Andika (literacy) and OpenDyslexic
   fonts-sil-andika fonts-opendyslexic
-  # tests and looking at the real window
-  xvfb xauth xdotool imagemagick x11-apps poppler-utils
+  # reading the PDFs the tests print
+  poppler-utils
   # the desktop entry and the worksheet file type
   desktop-file-utils shared-mime-info xdg-utils
   # printing to a real queue in tests
   cups cups-client cups-bsd printer-driver-cups-pdf
   # the Debian package (scripts/package.sh): its manual page is written from
   # --help, its dependencies found and the package checked as tst_package does
-  python3 dpkg-dev lintian appstream man-db bash-completion
+  python3 dpkg-dev appstream man-db bash-completion
 )
+# lintian alone brings some 130 packages: tst_package skips its verdict
+# where it is missing, and the thorough checks have it.
+PACKAGE_CHECK_PACKAGES=(lintian)
 THOROUGH_PACKAGES=(
+  "${PACKAGE_CHECK_PACKAGES[@]}"
   # the fuzzers of tests/fuzz
   clang-14 libclang-rt-14-dev
 )
-if [ "${1:-}" = "--thorough" ]; then
-  PACKAGES+=("${THOROUGH_PACKAGES[@]}")
-fi
+LOOK_PACKAGES=(xvfb xauth xdotool imagemagick x11-apps)
+for group in "$@"; do
+  case "$group" in
+    --package) PACKAGES+=("${PACKAGE_CHECK_PACKAGES[@]}") ;;
+    --thorough) PACKAGES+=("${THOROUGH_PACKAGES[@]}") ;;
+    --look) PACKAGES+=("${LOOK_PACKAGES[@]}") ;;
+    *) echo "install-deps.sh: unknown option $group (--package, --thorough, --look)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -52,4 +64,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Unpacking without a sync per file takes a fresh machine's install from
+# minutes to about half; a crash mid-way means installing again, as it
+# would anyway.
+$SUDO apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"

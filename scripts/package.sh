@@ -5,7 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TALLYMOOR_BUILD_DIR:-$here/build}"
-bash "$here/scripts/install-deps.sh"
+bash "$here/scripts/install-deps.sh" --package
 bash "$here/scripts/build.sh" "$@"
 (cd "$build" && cpack --config CPackConfig.cmake)
 rm -rf "$build/_CPack_Packages"

@@ -85,7 +85,7 @@ private:
 
 void TestPackage::initTestCase()
 {
-    for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps", "lintian", "appstreamcli", "man", "bash"})
+    for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps", "appstreamcli", "man", "bash"})
         TALLYMOOR_REQUIRE(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(),
                           "the packaging tools of scripts/install-deps.sh are not installed");
     // The cpack beside the cmake that configured this build, writing into
@@ -163,6 +163,10 @@ void TestPackage::controlDataComesFromTheBuild()
 
 void TestPackage::lintianFindsNothingToWarnOf()
 {
+    // The quick checks leave lintian out (scripts/install-deps.sh); the
+    // thorough ones and scripts/package.sh install it.
+    if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
+        QSKIP("lintian is not installed (scripts/install-deps.sh --package)");
     const Run lintian = RunTool(QStringLiteral("lintian"), {QStringLiteral("--fail-on"),
                                                             QStringLiteral("error,warning"), mDeb});
     static const QRegularExpression complaint(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption);

@@ -1,4 +1,5 @@
 #include "worksheets/ui/columnarithmeticform.h"
+#include "worksheets/ui/formcontrols.h"
 
 #include "settings/globals.h"
 #include "worksheets/ui/numberbox.h"
@@ -17,12 +18,6 @@ ColumnArithmeticForm::ColumnArithmeticForm(QWidget* parent)
 }
 
 namespace {
-void checkOne(const QList<QRadioButton*>& options, int index)
-{
-    if (index >= 0 && index < options.size())
-        options[index]->setChecked(true);
-}
-
 // A box's text changed only when it differs, so typing keeps its cursor.
 void showNumber(QLineEdit* box, int number)
 {

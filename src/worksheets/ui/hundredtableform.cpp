@@ -1,4 +1,5 @@
 #include "worksheets/ui/hundredtableform.h"
+#include "worksheets/ui/formcontrols.h"
 
 #include "ui/icons.h"
 #include "worksheets/ui/numberbox.h"
@@ -75,15 +76,6 @@ HundredTableForm::HundredTableForm(QWidget* parent)
     addButtons(column);
     column->addStretch();
 }
-
-namespace {
-// A box's text changed only when it differs, so typing keeps its cursor.
-void showText(QLineEdit* box, const QString& text)
-{
-    if (box->text() != text)
-        box->setText(text);
-}
-}  // namespace
 
 void HundredTableForm::showOptions()
 {

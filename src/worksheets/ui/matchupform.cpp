@@ -1,4 +1,5 @@
 #include "worksheets/ui/matchupform.h"
+#include "worksheets/ui/formcontrols.h"
 
 #include "settings/globals.h"
 #include "worksheets/ui/numberbox.h"
@@ -15,15 +16,6 @@ MatchUpForm::MatchUpForm(QWidget* parent)
     controls.build(fraTab[0], fraTab[1]);
     connectHandlers();
 }
-
-namespace {
-// A box's text changed only when it differs, so typing keeps its cursor.
-void showText(QLineEdit* box, const QString& text)
-{
-    if (box->text() != text)
-        box->setText(text);
-}
-}  // namespace
 
 void MatchUpForm::showOptions()
 {

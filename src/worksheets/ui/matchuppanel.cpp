@@ -1,4 +1,5 @@
 #include "worksheets/ui/matchuppanel.h"
+#include "worksheets/ui/formcontrols.h"
 
 #include "worksheets/ui/numberbox.h"
 
@@ -13,15 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T* named(T* widget, const QString& name, int index = -1)
-{
-    widget->setObjectName(name);
-    if (index >= 0)
-        widget->setProperty("index", index);
-    return widget;
-}
 
 struct OperationTexts {
     const char* name;

@@ -1,4 +1,5 @@
 #include "worksheets/ui/missingnumbersform.h"
+#include "worksheets/ui/formcontrols.h"
 
 #include "settings/globals.h"
 #include "worksheets/ui/numberbox.h"
@@ -24,15 +25,6 @@ MissingNumbersForm::MissingNumbersForm(QWidget* parent)
 
 namespace {
 
-template <typename T>
-T* named(T* widget, const char* name, int index = -1)
-{
-    widget->setObjectName(QLatin1String(name));
-    if (index >= 0)
-        widget->setProperty("index", index);
-    return widget;
-}
-
 QGroupBox* radioGroup(const QString& title, const QStringList& captions, const char* name,
                       QList<QRadioButton*>& buttons)
 {
@@ -44,19 +36,6 @@ QGroupBox* radioGroup(const QString& title, const QStringList& captions, const c
         layout->addWidget(buttons.last());
     }
     return frame;
-}
-
-// A box's text changed only when it differs, so typing keeps its cursor.
-void showText(QLineEdit* box, const QString& text)
-{
-    if (box->text() != text)
-        box->setText(text);
-}
-
-void checkOne(const QList<QRadioButton*>& options, int index)
-{
-    if (index >= 0 && index < options.size())
-        options[index]->setChecked(true);
 }
 
 } // namespace

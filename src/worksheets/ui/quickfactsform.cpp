@@ -1,4 +1,5 @@
 #include "worksheets/ui/quickfactsform.h"
+#include "worksheets/ui/formcontrols.h"
 
 #include "settings/globals.h"
 #include "worksheets/ui/numberbox.h"
@@ -18,24 +19,12 @@ QuickFactsForm::QuickFactsForm(QWidget* parent)
 }
 
 namespace {
-void checkOne(const QList<QRadioButton*>& options, int index)
-{
-    if (index >= 0 && index < options.size())
-        options[index]->setChecked(true);
-}
-
 void showSet(const QList<QPushButton*>& boxes, const NumberSet& set)
 {
     for (int v = 0; v < boxes.size() && v < int(set.size()); ++v)
         boxes[v]->setChecked(set[size_t(v)]);
 }
 
-// A box's text changed only when it differs, so typing keeps its cursor.
-void showText(QLineEdit* box, const QString& text)
-{
-    if (box->text() != text)
-        box->setText(text);
-}
 }  // namespace
 
 void QuickFactsForm::showOptions()

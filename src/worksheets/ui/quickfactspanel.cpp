@@ -1,4 +1,5 @@
 #include "worksheets/ui/quickfactspanel.h"
+#include "worksheets/ui/formcontrols.h"
 
 #include "worksheets/quickfacts/quickfactsoptions.h"
 #include "worksheets/quickfacts/quickfactspage.h"
@@ -16,15 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T* named(T* widget, const char* name, int index = -1)
-{
-    widget->setObjectName(QLatin1String(name));
-    if (index >= 0)
-        widget->setProperty("index", index);
-    return widget;
-}
 
 // A ticked number must stand out at a glance: blue with white digits.
 void markTicked(QPushButton* box, bool ticked)

@@ -20,8 +20,9 @@ COMMAND = re.compile(r"^(\S+ \S+)  (\S.*)$")
 
 
 def run(program, argument):
-    # A build with the sanitizers must not fail on what a leak check says.
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen",
+    # The manual page is English, whatever the builder's language; a build
+    # with the sanitizers must not fail on what a leak check says.
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LANGUAGE="en", LC_MESSAGES="C.UTF-8",
                ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
     return subprocess.run([program, argument], check=True, capture_output=True,
                           text=True, env=env).stdout

@@ -217,7 +217,7 @@ void TestTranslations::commandLineHelpAndMessagesAreGerman()
     const QString usage = CliUsage();
     QVERIFY(usage != english);
     QVERIFY2(usage.startsWith(QLatin1String("Aufruf:")), qPrintable(usage.left(200)));
-    QVERIFY2(usage.contains(QLatin1String("Optionen für Blitzrechnen:")), qPrintable(usage));
+    QVERIFY2(usage.contains(QStringLiteral("Optionen für Blitzrechnen:")), qPrintable(usage));
     // What a script types stays as it is.
     for (const char* kept : {"tallymoor-cli print FILE.tmy -o OUT.pdf", "--answer-keys N", "--keys after|end|separate|none",
                              "--questions N", "new QuickFacts -o", "--versions 5 --keys separate"})
@@ -317,5 +317,5 @@ void TestTranslations::openedFileKeepsItsOwnCaptions()
     }
 }
 
-QTEST_GUILESS_MAIN(TestTranslations)
+QTEST_MAIN(TestTranslations)
 #include "tst_translations.moc"

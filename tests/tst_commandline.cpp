@@ -32,13 +32,16 @@ struct CliRun {
     QString err;
 };
 
-// Runs tallymoor-cli with no display at all, as from a cron job.
-CliRun RunCli(const QStringList& arguments)
+// Runs tallymoor-cli with no display at all, as from a cron job, in the
+// desktop language given ("" for the suite's own).
+CliRun RunCli(const QStringList& arguments, const QString& language = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
+    if (!language.isEmpty())
+        environment.insert(QStringLiteral("LANGUAGE"), language);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TALLYMOOR_CLI_BINARY), arguments);
     CliRun run;
@@ -85,6 +88,8 @@ private slots:
     void failuresSayWhyAndLeaveNothing_data();
     void failuresSayWhyAndLeaveNothing();
     void helpShowsExamples();
+    void scriptsWorkInEveryLanguage_data();
+    void scriptsWorkInEveryLanguage();
     void aStopEndsPromptlyLeavingNothing_data();
     void aStopEndsPromptlyLeavingNothing();
     void printGivesWhatExportAsPdfGives_data();
@@ -548,6 +553,47 @@ void TestCommandLine::questionsOfASavedSheet()
     QFile written(csv);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected);
+}
+
+// The command line speaks the desktop's language (LANGUAGE) and takes the
+// English option names and type keys in every one.
+void TestCommandLine::scriptsWorkInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("usage");    // how the help begins
+    QTest::addColumn<QString>("summary");  // the line of a set of questions alone
+    QTest::newRow("German") << "de" << "Aufruf:\n" << "%1: die Aufgaben von 2 Arbeitsblatt/-blättern; Startwert 7\n";
+    QTest::newRow("Spanish") << "es" << QString() << QString();
+    QTest::newRow("French") << "fr" << QString() << QString();
+}
+
+void TestCommandLine::scriptsWorkInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, usage);
+    QFETCH(QString, summary);
+    const CliRun help = RunCli({QStringLiteral("--help")}, language);
+    QCOMPARE(help.status, 0);
+    const CliRun english = RunCli({QStringLiteral("--help")});
+    QVERIFY2(help.out != english.out, "the help is English");
+    if (!usage.isEmpty())
+        QVERIFY2(help.out.startsWith(usage), qPrintable(help.out.left(100)));
+
+    const QString csv = path(QStringLiteral("facts.csv"));
+    const CliRun run = RunCli({"new", "QuickFacts", "--versions", "2", "--seed", "7", "--questions", "5", "--operations",
+                               "addition,subtraction", "--orientation", "horizontal", "--numbering", "none", "--csv",
+                               csv},
+                              language);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    if (!summary.isEmpty())
+        QCOMPARE(run.out, summary.arg(csv));
+    const QStringList lines = QString::fromUtf8(ReadAll(csv)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 2 * 5);
+    QCOMPARE(lines.first(), QStringLiteral("sheet,number,question,answer"));
+
+    const CliRun wrong = RunCli({"new", "QuickFacts", "--questions", "lots", "--csv", csv}, language);
+    QCOMPARE(wrong.status, 2);
+    QVERIFY2(wrong.err.startsWith(QLatin1String("tallymoor-cli: --questions: ")), qPrintable(wrong.err));
 }
 
 void TestCommandLine::aSetWithItsQuestions()

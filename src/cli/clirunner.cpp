@@ -18,6 +18,7 @@
 #include "version.h"
 #include "worksheets/worksheettypes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -37,7 +38,7 @@ int Fail(const CliConsole& console, const QString& message)
 void Warn(const CliConsole& console, const QString& notice)
 {
     if (!notice.isEmpty())
-        console.err(QStringLiteral("%1: warning: %2").arg(Program, notice));
+        console.err(QCoreApplication::translate("CommandLine", "%1: warning: %2").arg(Program, notice));
 }
 
 // Settles the size the questions are made at: the one given with
@@ -60,12 +61,12 @@ bool SettleFontSize(WorksheetDocument& document, const CliCommand& command, cons
     if (!command.fontSize.isEmpty() || report.FittingSize.isEmpty()) {
         QString message = report.Notice();
         if (report.FittingSize.isEmpty())
-            message += QStringLiteral(" Give fewer questions, or more in a row.");
-        Fail(console, message + QStringLiteral(" --allow-overlap makes the sheet all the same."));
+            message += QCoreApplication::translate("CommandLine", " Give fewer questions, or more in a row.");
+        Fail(console, message + QCoreApplication::translate("CommandLine", " --allow-overlap makes the sheet all the same."));
         return false;
     }
     document.SetFontSize(report.FittingSize);
-    console.err(QStringLiteral("%1: the %2 questions do not fit at size %3; made at size %4")
+    console.err(QCoreApplication::translate("CommandLine", "%1: the %2 questions do not fit at size %3; made at size %4")
                     .arg(Program)
                     .arg(report.Fit.Questions)
                     .arg(report.Size, report.FittingSize));
@@ -81,7 +82,7 @@ std::unique_ptr<WorksheetDocument> OpenWorksheetFile(const QString& path, const 
     const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(path, &why);
     std::unique_ptr<WorksheetDocument> document = record ? DocumentFromRecord(*record, environment) : nullptr;
     if (!document) {
-        Fail(console, QStringLiteral("%1: %2").arg(Shown(path), QString::fromLatin1(CannotOpenWorksheetMessage)));
+        Fail(console, QStringLiteral("%1: %2").arg(Shown(path), QCoreApplication::translate("Messages", CannotOpenWorksheetMessage)));
         if (!why.isEmpty())
             console.err(QStringLiteral("%1: %2").arg(Program, why));
     }
@@ -103,7 +104,7 @@ int RunPrint(const CliCommand& command, const WorksheetEnvironment& environment,
     const QString worksheets = command.worksheets ? QString::number(*command.worksheets) : saved.worksheets;
     const QString answerKeys = command.answerKeys ? QString::number(*command.answerKeys) : saved.answerKeys;
     if (CopyCount(worksheets) == 0 && CopyCount(answerKeys) == 0)
-        return Fail(console, QStringLiteral("nothing to print: no worksheet and no answer key copies"));
+        return Fail(console, QCoreApplication::translate("CommandLine", "nothing to print: no worksheet and no answer key copies"));
 
     PdfFile pdf(command.output);
     QString why;
@@ -111,10 +112,10 @@ int RunPrint(const CliCommand& command, const WorksheetEnvironment& environment,
         return Fail(console, PdfWriteErrorMessage(command.output, why));
     const int pages = PrintData(document.get(), pdf.Device(), worksheets, answerKeys);
     if (pages == 0)
-        return Fail(console, PdfWriteErrorMessage(command.output, QStringLiteral("no page could be printed")));
+        return Fail(console, PdfWriteErrorMessage(command.output, QCoreApplication::translate("CommandLine", "no page could be printed")));
     if (!pdf.Commit(&why))
         return Fail(console, PdfWriteErrorMessage(command.output, why));
-    console.out(QStringLiteral("%1: %2 page(s)").arg(Shown(command.output)).arg(pages));
+    console.out(QCoreApplication::translate("CommandLine", "%1: %n page(s)", nullptr, pages).arg(Shown(command.output)));
     return CliExitOk;
 }
 
@@ -132,14 +133,15 @@ int RunQuestions(const CliCommand& command, const WorksheetEnvironment& environm
     QString why;
     if (!WriteQuestionsCsv(command.output, sheets, &why))
         return Fail(console, CsvWriteErrorMessage(command.output, why));
-    console.out(QStringLiteral("%1: %2 question(s)").arg(Shown(command.output)).arg(sheets.first().Rows.size()));
+    console.out(QCoreApplication::translate("CommandLine", "%1: %n question(s)", nullptr, int(sheets.first().Rows.size()))
+                    .arg(Shown(command.output)));
     return CliExitOk;
 }
 
 QString Summary(const ClassSetRequest& request, const ClassSetResult& result)
 {
     if (request.output.isEmpty())
-        return QStringLiteral("%1: the questions of %2 worksheet(s); seed %3")
+        return QCoreApplication::translate("CommandLine", "%1: the questions of %2 worksheet(s); seed %3")
             .arg(Shown(request.questionsOutput))
             .arg(result.versions)
             .arg(result.seed);
@@ -147,26 +149,26 @@ QString Summary(const ClassSetRequest& request, const ClassSetResult& result)
     QString summary;
     switch (request.keys) {
     case AnswerKeyPlacement::AfterEach:
-        summary = QStringLiteral("%1: %2 worksheet(s), each followed by its answer key (%3 pages)");
+        summary = QCoreApplication::translate("CommandLine", "%1: %2 worksheet(s), each followed by its answer key (%3 pages)");
         break;
     case AnswerKeyPlacement::AtEnd:
-        summary = QStringLiteral("%1: %2 worksheet(s), then their answer keys (%3 pages)");
+        summary = QCoreApplication::translate("CommandLine", "%1: %2 worksheet(s), then their answer keys (%3 pages)");
         break;
     case AnswerKeyPlacement::Separate:
     case AnswerKeyPlacement::None:
-        summary = QStringLiteral("%1: %2 worksheet(s) (%3 pages)");
+        summary = QCoreApplication::translate("CommandLine", "%1: %2 worksheet(s) (%3 pages)");
         break;
     }
     summary = summary.arg(output).arg(result.versions).arg(result.pages);
     if (request.keys == AnswerKeyPlacement::Separate)
-        summary += QStringLiteral("; %1: their answer keys (%2 pages)")
+        summary += QCoreApplication::translate("CommandLine", "; %1: their answer keys (%2 pages)")
                        .arg(Shown(result.files.value(1)))
                        .arg(result.keyPages);
     if (!request.saveFolder.isEmpty())
-        summary += QStringLiteral("; worksheet files in %1").arg(Shown(request.saveFolder));
+        summary += QCoreApplication::translate("CommandLine", "; worksheet files in %1").arg(Shown(request.saveFolder));
     if (!request.questionsOutput.isEmpty())
-        summary += QStringLiteral("; questions in %1").arg(Shown(request.questionsOutput));
-    return summary + QStringLiteral("; seed %1").arg(result.seed);
+        summary += QCoreApplication::translate("CommandLine", "; questions in %1").arg(Shown(request.questionsOutput));
+    return summary + QCoreApplication::translate("CommandLine", "; seed %1").arg(result.seed);
 }
 
 int RunNew(const CliCommand& command, WorksheetEnvironment environment, const CliConsole& console)
@@ -178,7 +180,7 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
         if (!names)
             return Fail(console, why);
         if (names->isEmpty())
-            return Fail(console, QStringLiteral("there are no names in %1").arg(Shown(command.namesFile)));
+            return Fail(console, QCoreApplication::translate("CommandLine", "there are no names in %1").arg(Shown(command.namesFile)));
         request.names = *names;
     }
     request.versions = command.versions > 0 ? command.versions : request.names.isEmpty() ? 1 : 0;
@@ -204,7 +206,7 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
         SeedRandom(*command.seed);
     std::unique_ptr<WorksheetDocument> model = WorksheetTypes::CreateDocument(command.typeKey, environment);
     if (!model)
-        return Fail(console, QStringLiteral("%1 worksheets cannot be made here").arg(command.typeKey));
+        return Fail(console, QCoreApplication::translate("CommandLine", "%1 worksheets cannot be made here").arg(command.typeKey));
     model->LoadNew();
     // A preset's options on the type's defaults, the command line's over them.
     QVariantMap options = command.typeOptions;
@@ -212,7 +214,7 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
         QString why;
         const std::optional<QVariantMap> fromPreset = PresetOptions(*command.preset, command.typeOptions, &why);
         if (!fromPreset)
-            return Fail(console, QStringLiteral("the preset \"%1\" cannot be used: %2").arg(command.preset->name, why));
+            return Fail(console, QCoreApplication::translate("CommandLine", "the preset \"%1\" cannot be used: %2").arg(command.preset->name, why));
         options = *fromPreset;
     }
     const QString refused = model->SetOptionsMap(options);
@@ -231,7 +233,7 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
     if (!tooLong.isEmpty()) {
         if (!command.allowOverlap)
             return Fail(console,
-                        NamesTooLongMessage(tooLong) + QStringLiteral(" --allow-overlap makes the set all the same."));
+                        NamesTooLongMessage(tooLong) + QCoreApplication::translate("CommandLine", " --allow-overlap makes the set all the same."));
         Warn(console, NamesTooLongMessage(tooLong));
     }
 
@@ -244,7 +246,7 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
             return false;
         const qint64 now = clock.elapsed();
         if (now >= 1000 && (shownAt < 0 || now - shownAt >= 500 || at.done == at.total)) {
-            console.err(QStringLiteral("%1: %2 of %3 pages").arg(Program).arg(at.done).arg(at.total));
+            console.err(QCoreApplication::translate("CommandLine", "%1: %2 of %3 pages").arg(Program).arg(at.done).arg(at.total));
             shownAt = now;
         }
         return true;
@@ -256,7 +258,7 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
         console.stopsBetweenSteps(false);
     switch (result.outcome) {
     case ClassSetOutcome::Cancelled:
-        console.err(QStringLiteral("%1: interrupted; nothing was written").arg(Program));
+        console.err(QCoreApplication::translate("CommandLine", "%1: interrupted; nothing was written").arg(Program));
         return CliExitInterrupted;
     case ClassSetOutcome::Failed:
         return Fail(console, result.error);
@@ -277,8 +279,8 @@ int RunPresets(const CliCommand& command, const CliConsole& console)
         console.out(QStringLiteral("%1 (%2):").arg(type.name(), type.key));
         for (const Preset& preset : presets)
             if (preset.typeKey == type.key)
-                console.out(preset.builtIn() ? QStringLiteral("  ") + preset.name
-                                             : QStringLiteral("  %1  (saved)").arg(preset.name));
+                console.out(preset.builtIn() ? QStringLiteral("  ") + preset.displayName()
+                                             : QCoreApplication::translate("CommandLine", "  %1  (saved)").arg(preset.name));
     }
     for (const QString& problem : store.problems())
         Warn(console, problem);
@@ -301,7 +303,7 @@ int RunPresetSave(const CliCommand& command, const CliConsole& console)
     Preset saved;
     if (!store.save(given, &why, &saved))
         return Fail(console, why);
-    console.out(QStringLiteral("the preset \"%1\" (%2): %3")
+    console.out(QCoreApplication::translate("CommandLine", "the preset \"%1\" (%2): %3")
                     .arg(saved.name, PresetTypeName(saved.typeKey), Shown(saved.file)));
     return CliExitOk;
 }
@@ -322,7 +324,7 @@ int RunCommandLine(const QStringList& arguments, const CliConsole& console)
     const CliParse parse = ParseCommandLine(arguments);
     if (!parse.command) {
         Fail(console, parse.error);
-        console.err(QStringLiteral("Try '%1 --help'.").arg(Program));
+        console.err(QCoreApplication::translate("CommandLine", "Try '%1 --help'.").arg(Program));
         return CliExitError;
     }
     const CliCommand& command = *parse.command;

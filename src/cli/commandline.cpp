@@ -6,6 +6,7 @@
 #include "settings/fontsizes.h"
 #include "worksheets/worksheettypes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <limits>
@@ -158,7 +159,7 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
         }
     }
     if (arguments.isEmpty())
-        return fail(QStringLiteral("no command given: use ") + Commands);
+        return fail(QCoreApplication::translate("CommandLine", "no command given: use %1").arg(Commands));
 
     CliCommand command;
     const QString verb = arguments.first();
@@ -177,15 +178,15 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
     else if (verb == QLatin1String("preset"))
         command.action = CliAction::PresetSave;
     else
-        return fail(QStringLiteral("unknown command \"%1\": use %2").arg(verb, Commands));
+        return fail(QCoreApplication::translate("CommandLine", "unknown command \"%1\": use %2").arg(verb, Commands));
 
     if (command.action == CliAction::Presets) {
         if (arguments.size() > 2)
-            return fail(QStringLiteral("unexpected argument \"%1\"").arg(arguments[2]));
+            return fail(QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"").arg(arguments[2]));
         if (arguments.size() == 2) {
             const WorksheetTypeInfo* type = TypeNamed(arguments[1]);
             if (!type)
-                return fail(QStringLiteral("unknown worksheet type \"%1\"; the types are %2")
+                return fail(QCoreApplication::translate("CommandLine", "unknown worksheet type \"%1\"; the types are %2")
                                 .arg(arguments[1], TypesMadeHere()));
             command.typeKey = type->key;
         }
@@ -201,9 +202,9 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
     const bool savePreset = command.action == CliAction::PresetSave;
     if (savePreset) {
         if (arguments.value(1) != QLatin1String("save"))
-            return fail(QStringLiteral("preset takes save: tallymoor-cli preset save NAME TYPE [options of the type]"));
+            return fail(QCoreApplication::translate("CommandLine", "preset takes save: tallymoor-cli preset save NAME TYPE [options of the type]"));
         if (arguments.size() < 3 || arguments[2].trimmed().isEmpty() || arguments[2].startsWith(QLatin1Char('-')))
-            return fail(QStringLiteral("preset save needs the preset's name, then its worksheet type"));
+            return fail(QCoreApplication::translate("CommandLine", "preset save needs the preset's name, then its worksheet type"));
         command.presetName = arguments[2].trimmed();
         at = 3;
     }
@@ -222,23 +223,23 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
         if (!typeGiven && command.preset) {
             command.typeKey = command.preset->typeKey;
         } else if (!typeGiven) {
-            return fail(savePreset ? QStringLiteral("preset save needs a worksheet type after the name: %1")
+            return fail(savePreset ? QCoreApplication::translate("CommandLine", "preset save needs a worksheet type after the name: %1")
                                          .arg(TypesMadeHere())
-                                   : QStringLiteral("new needs a worksheet type first, or --preset NAME: %1")
+                                   : QCoreApplication::translate("CommandLine", "new needs a worksheet type first, or --preset NAME: %1")
                                          .arg(TypesMadeHere()));
         }
         const WorksheetTypeInfo* type = TypeNamed(typeGiven ? arguments[at] : command.typeKey);
         if (!type)
-            return fail(QStringLiteral("unknown worksheet type \"%1\"; the types are %2")
+            return fail(QCoreApplication::translate("CommandLine", "unknown worksheet type \"%1\"; the types are %2")
                             .arg(arguments[at], TypesMadeHere()));
         if (!type->createDocument)
-            return fail(QStringLiteral("%1 worksheets cannot be made from the command line yet; the types are %2")
-                            .arg(type->captionPrefix.trimmed(), TypesMadeHere()));
+            return fail(QCoreApplication::translate("CommandLine", "%1 worksheets cannot be made from the command line yet; the types are %2")
+                            .arg(type->name(), TypesMadeHere()));
         command.typeKey = type->key;
         typeOptions = WorksheetTypes::Options(type->key);
         if (command.preset && command.preset->typeKey != type->key)
-            return fail(QStringLiteral("--preset: \"%1\" is a preset for %2 worksheets, not %3")
-                            .arg(command.preset->name, PresetTypeName(command.preset->typeKey), type->name()));
+            return fail(QCoreApplication::translate("CommandLine", "--preset: \"%1\" is a preset for %2 worksheets, not %3")
+                            .arg(command.preset->displayName(), PresetTypeName(command.preset->typeKey), type->name()));
         if (typeGiven)
             ++at;
     }
@@ -261,7 +262,7 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
         }
         if ((name == QLatin1String("--bw") || name == QLatin1String("--allow-overlap")) && !questions && !savePreset) {
             if (hasValue)
-                return fail(QStringLiteral("%1 takes no value").arg(name));
+                return fail(QCoreApplication::translate("CommandLine", "%1 takes no value").arg(name));
             (name == QLatin1String("--bw") ? command.blackAndWhite : command.allowOverlap) = true;
             continue;
         }
@@ -273,10 +274,10 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
             known = known || (!savePreset && name == QLatin1String(option.name) &&
                               (questions ? option.forQuestions : print ? option.forPrint : option.forNew));
         if (!known)
-            return fail(QStringLiteral("unknown option %1 for %2").arg(name, savePreset ? QStringLiteral("preset save") : verb));
+            return fail(QCoreApplication::translate("CommandLine", "unknown option %1 for %2").arg(name, savePreset ? QStringLiteral("preset save") : verb));
         if (!hasValue) {
             if (at >= arguments.size())
-                return fail(QStringLiteral("%1 needs a value").arg(name));
+                return fail(QCoreApplication::translate("CommandLine", "%1 needs a value").arg(name));
             value = arguments[at++];
         }
         const auto bad = [&](const QString& reason) { return fail(QStringLiteral("%1: %2").arg(name, reason)); };
@@ -289,42 +290,42 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
             command.typeOptions.insert(typeOption->name, *checked);
         } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
             if (value.isEmpty())
-                return bad(questions ? QStringLiteral("give the CSV file to write")
-                                     : QStringLiteral("give the PDF file to write"));
+                return bad(questions ? QCoreApplication::translate("CommandLine", "give the CSV file to write")
+                                     : QCoreApplication::translate("CommandLine", "give the PDF file to write"));
             command.output = value;
         } else if (name == QLatin1String("--font-size")) {
             QStringList sizes;
             FillComboFontSize(sizes);
             if (!sizes.contains(value.trimmed()))
-                return bad(QStringLiteral("give one of the sizes %1").arg(sizes.join(QStringLiteral(", "))));
+                return bad(QCoreApplication::translate("CommandLine", "give one of the sizes %1").arg(sizes.join(QCoreApplication::translate("CommandLine", ", "))));
             command.fontSize = value.trimmed();
         } else if (name == QLatin1String("--paper")) {
             command.paper = PaperCode(value);
             if (!command.paper)
-                return bad(QStringLiteral("give letter, legal or a4"));
+                return bad(QCoreApplication::translate("CommandLine", "give letter, legal or a4"));
         } else if (name == QLatin1String("--worksheets") || name == QLatin1String("--answer-keys")) {
             const std::optional<qint64> copies = WholeNumber(value, 0, MaxCliCopies);
             if (!copies)
-                return bad(QStringLiteral("give a number from 0 to %1").arg(MaxCliCopies));
+                return bad(QCoreApplication::translate("CommandLine", "give a number from 0 to %1").arg(MaxCliCopies));
             (name == QLatin1String("--worksheets") ? command.worksheets : command.answerKeys) = int(*copies);
         } else if (name == QLatin1String("--versions")) {
             const std::optional<qint64> versions = WholeNumber(value, 1, MaxClassSetVersions);
             if (!versions)
-                return bad(QStringLiteral("give a number from 1 to %1").arg(MaxClassSetVersions));
+                return bad(QCoreApplication::translate("CommandLine", "give a number from 1 to %1").arg(MaxClassSetVersions));
             command.versions = int(*versions);
         } else if (name == QLatin1String("--names")) {
             command.namesFile = value;
         } else if (name == QLatin1String("--keys")) {
             const std::optional<AnswerKeyPlacement> keys = Placement(value);
             if (!keys)
-                return bad(QStringLiteral("give after, end, separate or none"));
+                return bad(QCoreApplication::translate("CommandLine", "give after, end, separate or none"));
             command.keys = *keys;
         } else if (name == QLatin1String("--keys-output")) {
             command.keysOutput = value;
         } else if (name == QLatin1String("--seed")) {
             const std::optional<qint64> seed = WholeNumber(value, 0, std::numeric_limits<uint32_t>::max());
             if (!seed)
-                return bad(QStringLiteral("give a number from 0 to %1").arg(std::numeric_limits<uint32_t>::max()));
+                return bad(QCoreApplication::translate("CommandLine", "give a number from 0 to %1").arg(std::numeric_limits<uint32_t>::max()));
             command.seed = uint32_t(*seed);
         } else if (name == QLatin1String("--save")) {
             command.saveFolder = value;
@@ -332,19 +333,19 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
             // Found before the options, since it may give the type.
         } else if (name == QLatin1String("--csv")) {
             if (value.isEmpty())
-                return bad(QStringLiteral("give the CSV file to write"));
+                return bad(QCoreApplication::translate("CommandLine", "give the CSV file to write"));
             command.questionsOutput = value;
         }
     }
 
     if (fromFile) {
         if (positional.isEmpty())
-            return fail(print ? QStringLiteral("print needs the worksheet file to print")
-                              : QStringLiteral("questions needs the worksheet file to read"));
+            return fail(print ? QCoreApplication::translate("CommandLine", "print needs the worksheet file to print")
+                              : QCoreApplication::translate("CommandLine", "questions needs the worksheet file to read"));
         command.worksheetFile = positional.takeFirst();
     }
     if (!positional.isEmpty())
-        return fail(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()));
+        return fail(QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"").arg(positional.first()));
     if (savePreset) {
         result.command = command;
         return result;
@@ -352,14 +353,14 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
     // New may write the questions alone; questions writes to the standard
     // output without -o.
     if (print && command.output.isEmpty())
-        return fail(QStringLiteral("no PDF file named: give -o OUT.pdf"));
+        return fail(QCoreApplication::translate("CommandLine", "no PDF file named: give -o OUT.pdf"));
     if (!fromFile && command.output.isEmpty() && command.questionsOutput.isEmpty())
-        return fail(QStringLiteral("no PDF file named: give -o OUT.pdf, or --csv OUT.csv for the questions alone"));
+        return fail(QCoreApplication::translate("CommandLine", "no PDF file named: give -o OUT.pdf, or --csv OUT.csv for the questions alone"));
     if (fromFile && !command.output.isEmpty() && SameFile(command.output, command.worksheetFile))
-        return fail(print ? QStringLiteral("-o: the PDF would replace the worksheet file")
-                          : QStringLiteral("-o: the CSV file would replace the worksheet file"));
+        return fail(print ? QCoreApplication::translate("CommandLine", "-o: the PDF would replace the worksheet file")
+                          : QCoreApplication::translate("CommandLine", "-o: the CSV file would replace the worksheet file"));
     if (!command.keysOutput.isEmpty() && command.keys != AnswerKeyPlacement::Separate)
-        return fail(QStringLiteral("--keys-output goes with --keys separate"));
+        return fail(QCoreApplication::translate("CommandLine", "--keys-output goes with --keys separate"));
     // Through a link or a second name, an output may still be the list of names.
     if (!command.namesFile.isEmpty()) {
         QStringList outputs{command.output, command.questionsOutput, command.keysOutput};
@@ -367,7 +368,7 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
             outputs << DefaultKeysPath(command.output);
         for (const QString& output : std::as_const(outputs))
             if (!output.isEmpty() && SameFile(output, command.namesFile))
-                return fail(QStringLiteral("%1 would replace the list of names %2")
+                return fail(QCoreApplication::translate("CommandLine", "%1 would replace the list of names %2")
                                 .arg(QDir::toNativeSeparators(output), QDir::toNativeSeparators(command.namesFile)));
     }
     result.command = command;
@@ -381,7 +382,7 @@ std::optional<Preset> FindPresetForCommandLine(const QString& nameOrFile, QStrin
     PresetStore store;
     std::optional<Preset> preset = store.find(nameOrFile);
     if (!preset && error) {
-        *error = QStringLiteral("there is no preset named \"%1\"; tallymoor-cli presets lists them").arg(nameOrFile);
+        *error = QCoreApplication::translate("CommandLine", "there is no preset named \"%1\"; tallymoor-cli presets lists them").arg(nameOrFile);
         // A teacher's preset whose file is refused is not found either.
         for (const QString& problem : store.problems())
             *error += QStringLiteral("\n") + problem;
@@ -391,7 +392,7 @@ std::optional<Preset> FindPresetForCommandLine(const QString& nameOrFile, QStrin
 
 QString CliUsage()
 {
-    QString usage = QStringLiteral(
+    QString usage = QCoreApplication::translate("CommandLine",
         "Usage:\n"
         "  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]\n"
         "                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]\n"
@@ -464,11 +465,11 @@ QString CliUsage()
         const OptionsDescription options = WorksheetTypes::Options(type.key);
         if (options.isEmpty())
             continue;
-        usage += QStringLiteral("\nOptions of %1:\n").arg(type.name());
+        usage += QCoreApplication::translate("CommandLine", "\nOptions of %1:\n").arg(type.name());
         for (const OptionDescription& option : options)
             usage += OptionHelp(QStringLiteral("  --%1 %2").arg(option.name, option.hint()), option.help);
     }
-    usage += QStringLiteral(
+    usage += QCoreApplication::translate("CommandLine",
         "\n"
         "Exit status: 0 when done; 2 for a bad argument, a worksheet file that is missing\n"
         "or cannot be opened, or an output that cannot be written; 130 when interrupted.\n"

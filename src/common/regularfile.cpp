@@ -1,5 +1,6 @@
 #include "common/regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -22,8 +23,8 @@ FileReadResult Failure(FileReadStatus status, const QString& reason)
 FileReadResult NotRegular(const struct stat& info)
 {
     return Failure(FileReadStatus::NotRegular, S_ISDIR(info.st_mode)
-                                                   ? QStringLiteral("It is a folder, not a file.")
-                                                   : QStringLiteral("It is a device, a pipe or a socket, not a file."));
+                                                   ? QCoreApplication::translate("Files", "It is a folder, not a file.")
+                                                   : QCoreApplication::translate("Files", "It is a device, a pipe or a socket, not a file."));
 }
 
 }  // namespace
@@ -41,8 +42,8 @@ FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes)
     // Looked at before opening: opening some devices has effects of its own.
     if (path.isEmpty() || ::stat(name.constData(), &info) != 0)
         return Failure(errno == EACCES ? FileReadStatus::Failed : FileReadStatus::Missing,
-                       errno == EACCES ? QStringLiteral("Permission to read it was denied.")
-                                       : QStringLiteral("The file does not exist."));
+                       errno == EACCES ? QCoreApplication::translate("Files", "Permission to read it was denied.")
+                                       : QCoreApplication::translate("Files", "The file does not exist."));
     if (!S_ISREG(info.st_mode))
         return NotRegular(info);
     int fd;
@@ -60,7 +61,7 @@ FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes)
     if (!S_ISREG(info.st_mode))
         return NotRegular(info);
     if (info.st_size > maxBytes)
-        return Failure(FileReadStatus::TooLarge, QStringLiteral("The file is too large."));
+        return Failure(FileReadStatus::TooLarge, QCoreApplication::translate("Files", "The file is too large."));
 
     // One byte more than allowed tells a file that grew meanwhile.
     FileReadResult result;
@@ -69,7 +70,7 @@ FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes)
     for (;;) {
         if (have == result.bytes.size()) {
             if (have > maxBytes)
-                return Failure(FileReadStatus::TooLarge, QStringLiteral("The file is too large."));
+                return Failure(FileReadStatus::TooLarge, QCoreApplication::translate("Files", "The file is too large."));
             result.bytes.resize(qsizetype(std::min<qint64>(maxBytes + 1, have * 2 + 4096)));
         }
         const ssize_t n = ::read(fd, result.bytes.data() + have, size_t(result.bytes.size() - have));
@@ -82,7 +83,7 @@ FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes)
         have += n;
     }
     if (have > maxBytes)
-        return Failure(FileReadStatus::TooLarge, QStringLiteral("The file is too large."));
+        return Failure(FileReadStatus::TooLarge, QCoreApplication::translate("Files", "The file is too large."));
     result.bytes.resize(qsizetype(have));
     result.status = FileReadStatus::Read;
     return result;

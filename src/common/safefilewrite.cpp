@@ -2,6 +2,8 @@
 
 #include "common/stagedfile.h"
 
+#include <QCoreApplication>
+
 bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error,
                      const ByteWriter& writer)
 {
@@ -11,7 +13,7 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* erro
     const bool written = writer ? writer(file, bytes) : file.write(bytes) == bytes.size();
     if (!written) {
         if (error)
-            *error = QStringLiteral("The file could not be written completely.");
+            *error = QCoreApplication::translate("Files", "The file could not be written completely.");
         return false;  // the temporary file goes with file
     }
     return file.Finish(error) && file.Commit(error);

@@ -1,5 +1,6 @@
 #include "common/stagedfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,12 +100,12 @@ QString WriteFailureReason(int number)
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return QStringLiteral("The disk is full.");
+        return QCoreApplication::translate("Files", "The disk is full.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Permission to write there was denied.");
+        return QCoreApplication::translate("Files", "Permission to write there was denied.");
     case EROFS:
-        return QStringLiteral("The disk may only be read.");
+        return QCoreApplication::translate("Files", "The disk may only be read.");
     default:
         return QString::fromLocal8Bit(std::strerror(number));
     }
@@ -116,18 +117,18 @@ QString OutputTargetProblem(const QString& target)
     struct stat info;
     if (::stat(Encoded(target).constData(), &info) != 0) {
         if (errno != ENOENT)
-            return QStringLiteral("%1 cannot be reached (%2).").arg(shown, WriteFailureReason(errno));
+            return QCoreApplication::translate("Files", "%1 cannot be reached (%2).").arg(shown, WriteFailureReason(errno));
         // Nothing there yet (or a link to nothing): the folder must exist.
         const QString folder = QFileInfo(target).absolutePath();
         if (!QFileInfo(folder).isDir())
-            return QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+            return QCoreApplication::translate("Files", "The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
         return QString();
     }
     if (S_ISREG(info.st_mode))
         return QString();
     if (S_ISDIR(info.st_mode))
-        return QStringLiteral("%1 is a folder, not a file.").arg(shown);
-    return QStringLiteral("%1 is a device, a pipe or a socket, not a file; it is never written over.").arg(shown);
+        return QCoreApplication::translate("Files", "%1 is a folder, not a file.").arg(shown);
+    return QCoreApplication::translate("Files", "%1 is a device, a pipe or a socket, not a file; it is never written over.").arg(shown);
 }
 
 bool SameFile(const QString& a, const QString& b)
@@ -193,7 +194,7 @@ bool StagedFile::Begin(QString* error)
         mTemporary.clear();
         if (error)
             *error = number == EACCES || number == EPERM
-                         ? QStringLiteral("Permission to write in %1 was denied.")
+                         ? QCoreApplication::translate("Files", "Permission to write in %1 was denied.")
                                .arg(QDir::toNativeSeparators(written.absolutePath()))
                          : WriteFailureReason(number);
         return false;
@@ -255,7 +256,7 @@ bool StagedFile::Finish(QString* error)
 {
     if (mFd < 0) {
         if (error)
-            *error = mFinished ? QString() : QStringLiteral("The file was not opened.");
+            *error = mFinished ? QString() : QCoreApplication::translate("Files", "The file was not opened.");
         return mFinished;
     }
     QIODevice::close();
@@ -316,7 +317,7 @@ bool CommitAll(const QList<StagedFile*>& files, QString* error, QString* failedT
     };
     for (StagedFile* file : files)
         if (!file->mFinished)
-            return failWith(file, QStringLiteral("The file was not written completely."));
+            return failWith(file, QCoreApplication::translate("Files", "The file was not written completely."));
 
     // An interruption now would leave some files committed and others not.
     const BlockedInterruptions blocked;

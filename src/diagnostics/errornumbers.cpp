@@ -30,21 +30,21 @@ int32_t ErrorNumberForFileError(QFileDevice::FileError error)
 const char* ErrorDescription(int32_t number)
 {
     switch (number) {
-    case ErrorNumber::InvalidProcedureCall: return "Invalid procedure call or argument";
-    case ErrorNumber::OutOfMemory: return "Out of memory";
-    case ErrorNumber::SubscriptOutOfRange: return "Subscript out of range";
-    case ErrorNumber::TypeMismatch: return "Type mismatch";
-    case ErrorNumber::BadFileName: return "Bad file name or number";
-    case ErrorNumber::FileNotFound: return "File not found";
-    case ErrorNumber::PermissionDenied: return "Permission denied";
-    case ErrorNumber::PathNotFound: return "Path not found";
-    case ErrorNumber::PropertyWhilePrinting: return "Property cannot be set within a page";
-    case ErrorNumber::PrinterError: return "Printer error";
-    case ErrorNumber::PrinterPropertyUnsupported: return "Printer driver does not support specified property";
-    case ErrorNumber::PrinterInformation: return "Problem getting printer information from the system";
-    case ErrorNumber::DiskFailure: return "Disk or network error";
-    case ErrorNumber::DialogCancelled: return "Cancel was selected";
-    default: return "Application-defined or object-defined error";
+    case ErrorNumber::InvalidProcedureCall: return QT_TRANSLATE_NOOP("Errors", "Invalid procedure call or argument");
+    case ErrorNumber::OutOfMemory: return QT_TRANSLATE_NOOP("Errors", "Out of memory");
+    case ErrorNumber::SubscriptOutOfRange: return QT_TRANSLATE_NOOP("Errors", "Subscript out of range");
+    case ErrorNumber::TypeMismatch: return QT_TRANSLATE_NOOP("Errors", "Type mismatch");
+    case ErrorNumber::BadFileName: return QT_TRANSLATE_NOOP("Errors", "Bad file name or number");
+    case ErrorNumber::FileNotFound: return QT_TRANSLATE_NOOP("Errors", "File not found");
+    case ErrorNumber::PermissionDenied: return QT_TRANSLATE_NOOP("Errors", "Permission denied");
+    case ErrorNumber::PathNotFound: return QT_TRANSLATE_NOOP("Errors", "Path not found");
+    case ErrorNumber::PropertyWhilePrinting: return QT_TRANSLATE_NOOP("Errors", "Property cannot be set within a page");
+    case ErrorNumber::PrinterError: return QT_TRANSLATE_NOOP("Errors", "Printer error");
+    case ErrorNumber::PrinterPropertyUnsupported: return QT_TRANSLATE_NOOP("Errors", "Printer driver does not support specified property");
+    case ErrorNumber::PrinterInformation: return QT_TRANSLATE_NOOP("Errors", "Problem getting printer information from the system");
+    case ErrorNumber::DiskFailure: return QT_TRANSLATE_NOOP("Errors", "Disk or network error");
+    case ErrorNumber::DialogCancelled: return QT_TRANSLATE_NOOP("Errors", "Cancel was selected");
+    default: return QT_TRANSLATE_NOOP("Errors", "Application-defined or object-defined error");
     }
 }
 

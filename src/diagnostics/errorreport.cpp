@@ -4,6 +4,7 @@
 #include "diagnostics/errornumbers.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdlib>
@@ -33,17 +34,17 @@ QString ErrorReportText(const QString& moduleName, const QString& procedureName,
                         const QString& description, int16_t lineNumber)
 {
     const QStringList lines = {
-        QStringLiteral("An error has occurred in the application. Click OK and the           "),
-        QStringLiteral("application will attempt to continue. Or click Cancel to exit."),
-        QStringLiteral("Please record and report the error information below to "),
+        QCoreApplication::translate("Errors", "An error has occurred in the application. Click OK and the           "),
+        QCoreApplication::translate("Errors", "application will attempt to continue. Or click Cancel to exit."),
+        QCoreApplication::translate("Errors", "Please record and report the error information below to "),
         QString::fromLatin1(SupportEmailAddress) + QLatin1Char('.'),
         QString(),
-        QStringLiteral("Version: ") + VersionText(),
-        QStringLiteral("Error: ") + QString::number(number),
+        QCoreApplication::translate("Errors", "Version: %1").arg(VersionText()),
+        QCoreApplication::translate("Errors", "Error: %1").arg(number),
         description,
         moduleName,
         procedureName,
-        QStringLiteral("Line: ") + QString::number(lineNumber),
+        QCoreApplication::translate("Errors", "Line: %1").arg(lineNumber),
     };
     return lines.join(CrLf);
 }
@@ -73,13 +74,11 @@ void ErrorReport(const QString& moduleName, const QString& procedureName, int32_
 
 QString DiskFailureText()
 {
-    return QStringLiteral("An internal disk or drive failure prevents reading ")
-        + QStringLiteral("from or writing to the disk.") + CrLf + CrLf
-        + QStringLiteral("Possible causes: ") + CrLf + CrLf
-        + QStringLiteral("You tried to use a network drive, and ")
-        + QStringLiteral("the network is temporarily busy, or you are no ")
-        + QStringLiteral("longer connected to the network.") + CrLf + CrLf
-        + QStringLiteral("The disk or drive has failed.") + CrLf + CrLf;
+    return QCoreApplication::translate("Errors", "An internal disk or drive failure prevents reading from or writing to the disk.")
+        + CrLf + CrLf + QCoreApplication::translate("Errors", "Possible causes: ") + CrLf + CrLf
+        + QCoreApplication::translate("Errors", "You tried to use a network drive, and the network is temporarily busy, or you "
+                                                "are no longer connected to the network.")
+        + CrLf + CrLf + QCoreApplication::translate("Errors", "The disk or drive has failed.") + CrLf + CrLf;
 }
 
 void DiskFailureMessage()
@@ -89,7 +88,7 @@ void DiskFailureMessage()
 
 void SelfReportError(const QString& functionName, int32_t number, const QString& description)
 {
-    ShowMessage(QStringLiteral("Error: %1. %2").arg(number).arg(description), MsgIcon::None,
+    ShowMessage(QCoreApplication::translate("Errors", "Error: %1. %2").arg(number).arg(description), MsgIcon::None,
                 MsgButtons::Ok, functionName);
 }
 

@@ -3,6 +3,7 @@
 #include "diagnostics/errornumbers.h"
 #include "diagnostics/errorreport.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <exception>
 #include <new>
@@ -15,12 +16,12 @@ StepResult runOne(const Step& step)
     try {
         return step();
     } catch (const std::bad_alloc&) {
-        return StepError{ErrorNumber::OutOfMemory, QString::fromLatin1(ErrorDescription(ErrorNumber::OutOfMemory))};
+        return StepError{ErrorNumber::OutOfMemory, QCoreApplication::translate("Errors", ErrorDescription(ErrorNumber::OutOfMemory))};
     } catch (const std::exception& e) {
         return StepError{ErrorNumber::InvalidProcedureCall, QString::fromLocal8Bit(e.what())};
     } catch (...) {
         return StepError{ErrorNumber::InvalidProcedureCall,
-                         QString::fromLatin1(ErrorDescription(ErrorNumber::InvalidProcedureCall))};
+                         QCoreApplication::translate("Errors", ErrorDescription(ErrorNumber::InvalidProcedureCall))};
     }
 }
 

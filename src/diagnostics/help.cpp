@@ -58,8 +58,9 @@ QUrl HelpPageUrl(const QString& namespaceName, const QString& pagePath)
 
 QString MissingHelpFileText(const QString& path)
 {
-    return QStringLiteral("The file ") + path + QStringLiteral(" does not exist.\n")
-        + QStringLiteral("Please make sure the correct path and file name have been specified.");
+    return QCoreApplication::translate("Errors", "The file %1 does not exist.\n"
+                                                 "Please make sure the correct path and file name have been specified.")
+        .arg(path);
 }
 
 bool HelpFileAvailable()

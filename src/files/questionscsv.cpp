@@ -3,6 +3,7 @@
 #include "common/safefilewrite.h"
 #include "common/stagedfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -53,7 +54,7 @@ bool CanWriteQuestionsCsv(const QString& path, QString* error)
 
 QString CsvWriteErrorMessage(const QString& path, const QString& reason)
 {
-    return QStringLiteral("The CSV file could not be written: %1 (%2)").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("Files", "The CSV file could not be written: %1 (%2)").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString SuggestedQuestionsPath(const QString& worksheetPath, const QString& caption, const QString& folder)
@@ -64,6 +65,6 @@ QString SuggestedQuestionsPath(const QString& worksheetPath, const QString& capt
     }
     QString name = QFileInfo(caption).fileName().trimmed();
     if (name.isEmpty())
-        name = QStringLiteral("Questions");
+        name = QCoreApplication::translate("Files", "Questions");
     return QDir(folder).filePath(name + QStringLiteral(".csv"));
 }

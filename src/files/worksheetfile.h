@@ -15,7 +15,7 @@ class WorksheetDocument;
 struct WorksheetEnvironment;
 
 inline const char* const CannotOpenWorksheetMessage =
-    "The file cannot be opened. It may be corrupt or not in the correct format.";
+    QT_TRANSLATE_NOOP("Messages", "The file cannot be opened. It may be corrupt or not in the correct format.");
 
 // The message for a worksheet file that cannot be opened, naming it.
 QString CannotOpenWorksheetText(const QString& path);

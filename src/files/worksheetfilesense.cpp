@@ -5,6 +5,7 @@
 #include "page/pagemodel.h"
 #include "worksheets/worksheetdocument.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <cmath>
@@ -32,19 +33,19 @@ QString SettingsProblem(const WorksheetFileRecord& record, double extent)
         // Paper sizes are kept in finer units than the page; all of them
         // stay far below this on any paper.
         if (ok && !Within(value, 100000))
-            return QStringLiteral("setting %1 is %2, far beyond any page").arg(index).arg(double(value));
+            return QCoreApplication::translate("Files", "setting %1 is %2, far beyond any page").arg(index).arg(double(value));
     }
     for (const int index : {V::WrkSpcHeight, V::WrkSpcWidth, V::WrkSpcLeft, V::WrkSpcTop}) {
         bool ok = true;
         const float value = record.Values[size_t(index)].ToSingle(&ok);
         if (ok && !Within(value, extent))
-            return QStringLiteral("the work space (setting %1) is %2, off the page").arg(index).arg(double(value));
+            return QCoreApplication::translate("Files", "the work space (setting %1) is %2, off the page").arg(index).arg(double(value));
     }
     for (const int index : {V::Questions, V::QuestionsPerRow, V::RowsPerPage}) {
         bool ok = true;
         const int16_t value = record.Values[size_t(index)].ToInteger(&ok);
         if (ok && (value < 0 || value > 1000))
-            return QStringLiteral("setting %1 gives %2 questions, rows or questions in a row").arg(index).arg(value);
+            return QCoreApplication::translate("Files", "setting %1 gives %2 questions, rows or questions in a row").arg(index).arg(value);
     }
     return QString();
 }
@@ -53,15 +54,15 @@ QString ControlProblem(const ControlRecord& c, double extent)
 {
     if (c.Caption.size() > MaxControlTextChars || c.Text.size() > MaxControlTextChars
         || c.Tag.size() > MaxControlTextChars)
-        return QStringLiteral("control %1 carries a text of %2 characters")
+        return QCoreApplication::translate("Files", "control %1 carries a text of %2 characters")
             .arg(Named(c))
             .arg(std::max({c.Caption.size(), c.Text.size(), c.Tag.size()}));
     for (const double value : {double(c.Left), double(c.Top), c.Width, c.Height, double(c.X1), double(c.X2),
                                double(c.Y1), double(c.Y2)})
         if (!Within(value, extent))
-            return QStringLiteral("control %1 is placed or sized at %2, off the page").arg(Named(c)).arg(value);
+            return QCoreApplication::translate("Files", "control %1 is placed or sized at %2, off the page").arg(Named(c)).arg(value);
     if (!std::isfinite(c.FontSize) || c.FontSize < 0 || c.FontSize > 1000)
-        return QStringLiteral("control %1 has a font size of %2").arg(Named(c)).arg(double(c.FontSize));
+        return QCoreApplication::translate("Files", "control %1 has a font size of %2").arg(Named(c)).arg(double(c.FontSize));
     return QString();
 }
 
@@ -97,14 +98,14 @@ QString WorksheetRecordProblem(const WorksheetFileRecord& record, const Workshee
         if (kind == kinds.cend())
             continue;
         if (*kind != control.TypeName)
-            return QStringLiteral("control %1 is a %2 where a %3 belongs")
+            return QCoreApplication::translate("Files", "control %1 is a %2 where a %3 belongs")
                 .arg(Named(control), control.TypeName.left(40), *kind);
         ++known;
     }
     // A file of an older version may hold a control since dropped, but one
     // whose controls are mostly foreign was written for another type.
     if (known * 2 < count)
-        return QStringLiteral("of its %1 controls, only %2 belong to a %3 worksheet")
+        return QCoreApplication::translate("Files", "of its %1 controls, only %2 belong to a %3 worksheet")
             .arg(count)
             .arg(known)
             .arg(record.WorksheetType.left(40));

@@ -9,6 +9,7 @@
 #include "settings/globals.h"
 #include "worksheets/worksheetdocument.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -67,7 +68,7 @@ HeaderFooterPreview::HeaderFooterPreview()
     tip->SetAutoSize(true);
     tip->SetFontSize(7.5);
     tip->SetForeColor(TipColor);
-    tip->SetCaption(QStringLiteral("Click on header or footer elements to change text."));
+    tip->SetCaption(QCoreApplication::translate("HeaderFooter", "Click on header or footer elements to change text."));
     tip->Move(0, HeaderHeight - tip->Height);
 
     mFieldChecked.fill(true);
@@ -349,7 +350,7 @@ void HeaderFooterPreview::SetDateField(int field, const QDate& today)
 
 void HeaderFooterPreview::StampDateField(const QDate& today)
 {
-    EditCaption(DateField, AutoDate ? AutoDateText(today) : QStringLiteral("Date:"));
+    EditCaption(DateField, AutoDate ? AutoDateText(today) : QCoreApplication::translate("Worksheet", "Date:"));
     LayoutHeaderPreview();
 }
 

@@ -75,17 +75,17 @@ QString PictureProblemText(PictureError error)
         return QString();
     case PictureError::FileNotFound:
     case PictureError::PathNotFound:
-        return QStringLiteral("The file is no longer there.");
+        return QCoreApplication::translate("Pictures", "The file is no longer there.");
     case PictureError::CannotRead:
-        return QStringLiteral("The file cannot be read (no permission?).");
+        return QCoreApplication::translate("Pictures", "The file cannot be read (no permission?).");
     case PictureError::Empty:
-        return QStringLiteral("The file is empty.");
+        return QCoreApplication::translate("Pictures", "The file is empty.");
     case PictureError::TooLarge:
-        return QStringLiteral("The picture is too large to use.");
+        return QCoreApplication::translate("Pictures", "The picture is too large to use.");
     case PictureError::NotAPicture:
-        return QStringLiteral("The file is not a picture (BMP, GIF, JPEG, PNG or WMF).");
+        return QCoreApplication::translate("Pictures", "The file is not a picture (BMP, GIF, JPEG, PNG or WMF).");
     case PictureError::Corrupt:
-        return QStringLiteral("The picture is damaged.");
+        return QCoreApplication::translate("Pictures", "The picture is damaged.");
     }
     return QString();
 }

@@ -22,12 +22,12 @@ inline constexpr double TwipsPerPoint = 20;
 inline const char* const PictureFileFilter = "*.bmp;*.wmf;*.gif;*.jpg;*.png";
 
 inline const char* const ClipartLocationMissingMessage =
-    "The most recently saved clipart location is not available or cannot be found. If the "
+    QT_TRANSLATE_NOOP("Messages", "The most recently saved clipart location is not available or cannot be found. If the "
     "clipart location was on a floppy disk, ensure that the disk is inserted in the drive. If it "
-    "was on a network drive, ensure that the network drive is available.";
-inline const char* const DriveNotReadyMessage = "The drive is not ready. Is there a disk in the drive?";
+    "was on a network drive, ensure that the network drive is available.");
+inline const char* const DriveNotReadyMessage = QT_TRANSLATE_NOOP("Messages", "The drive is not ready. Is there a disk in the drive?");
 inline const char* const PictureNotLoadedText =
-    "The selected picture could not be loaded. It may be corrupt or in the wrong format.";
+    QT_TRANSLATE_NOOP("Messages", "The selected picture could not be loaded. It may be corrupt or in the wrong format.");
 
 // The largest size with the picture's proportions that fits the preview
 // (small pictures are enlarged), centred in the preview box; in twips.

@@ -8,6 +8,7 @@
 #include "page/pictures/picturefit.h"
 #include "settings/worksheetsettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
@@ -97,7 +98,7 @@ void SetupWorksheetPicture(PageModel& page, clsWorkSheetSettings& ws)
         } else if (error == PictureError::FileNotFound) {
             // The box keeps showing the picture it had, fitted as always.
             ShowMessage(QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(picture.strPath),
-                                                     QString::fromLatin1(MissingHeaderPictureMessage)));
+                                                     QCoreApplication::translate("Messages", MissingHeaderPictureMessage)));
         }
         // Any other failure keeps the picture the image has.
     }

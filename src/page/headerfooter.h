@@ -36,4 +36,4 @@ QList<int> HeaderCaptionsTooWide(const PageModel& page);
 // The automatic date: the month's full name and the day, as "March 7".
 QString AutoDateText(const QDate& date);
 
-inline const char* const MissingHeaderPictureMessage = "The previously saved picture file could not be found.";
+inline const char* const MissingHeaderPictureMessage = QT_TRANSLATE_NOOP("Messages", "The previously saved picture file could not be found.");

@@ -23,21 +23,21 @@ QList<Preset> QuickFactsPresets()
     using D = QuickFactsDocument;
     const QString add = QStringLiteral("addition");
     return {
-        Of<D>("Addition facts to 10", {{"operations", add}, {"first-values", "0-10"}, {"second-values", "0-10"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Addition facts to 10"), {{"operations", add}, {"first-values", "0-10"}, {"second-values", "0-10"},
                                        {"sum-limit", "10"}}),
-        Of<D>("Addition facts to 20", {{"operations", add}, {"first-values", "0-20"}, {"second-values", "0-20"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Addition facts to 20"), {{"operations", add}, {"first-values", "0-20"}, {"second-values", "0-20"},
                                        {"sum-limit", "20"}}),
-        Of<D>("Subtraction within 20", {{"operations", "subtraction"}, {"first-values", "0-20"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Subtraction within 20"), {{"operations", "subtraction"}, {"first-values", "0-20"},
                                         {"second-values", "0-20"}}),
-        Of<D>("Addition and subtraction to 10", {{"operations", "addition,subtraction"}, {"first-values", "0-10"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Addition and subtraction to 10"), {{"operations", "addition,subtraction"}, {"first-values", "0-10"},
                                                  {"second-values", "0-10"}, {"sum-limit", "10"}}),
-        Of<D>("×2, ×5 and ×10", {{"operations", "multiplication"}, {"first-values", "2,5,10"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "×2, ×5 and ×10"), {{"operations", "multiplication"}, {"first-values", "2,5,10"},
                                  {"second-values", "1-10"}}),
-        Of<D>("The 7 times table", {{"operations", "multiplication"}, {"first-values", "7"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "The 7 times table"), {{"operations", "multiplication"}, {"first-values", "7"},
                                     {"second-values", "1-12"}}),
-        Of<D>("Times tables to 10 × 10", {{"operations", "multiplication"}, {"first-values", "1-10"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Times tables to 10 × 10"), {{"operations", "multiplication"}, {"first-values", "1-10"},
                                           {"second-values", "1-10"}, {"questions", "40"}}),
-        Of<D>("Division facts to 100", {{"operations", "division"}, {"first-values", "1-10"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Division facts to 100"), {{"operations", "division"}, {"first-values", "1-10"},
                                         {"second-values", "1-10"}, {"orientation", "horizontal"}}),
     };
 }
@@ -46,18 +46,18 @@ QList<Preset> ColumnArithmeticPresets()
 {
     using D = ColumnArithmeticDocument;
     return {
-        Of<D>("Two-digit addition without regrouping", {{"operations", "addition"}, {"addition-digits", "2,2"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Two-digit addition without regrouping"), {{"operations", "addition"}, {"addition-digits", "2,2"},
                                                         {"regrouping", "never"}}),
-        Of<D>("Two-digit addition with regrouping", {{"operations", "addition"}, {"addition-digits", "2,2"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Two-digit addition with regrouping"), {{"operations", "addition"}, {"addition-digits", "2,2"},
                                                      {"regrouping", "always"}}),
-        Of<D>("Two-digit subtraction without borrowing", {{"operations", "subtraction"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Two-digit subtraction without borrowing"), {{"operations", "subtraction"},
                                                           {"subtraction-digits", "2,2"}, {"regrouping", "never"}}),
-        Of<D>("Three-digit addition with regrouping", {{"operations", "addition"}, {"addition-digits", "3,3"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Three-digit addition with regrouping"), {{"operations", "addition"}, {"addition-digits", "3,3"},
                                                        {"regrouping", "always"}, {"carry-boxes", "yes"}}),
-        Of<D>("Three-digit subtraction with borrowing", {{"operations", "subtraction"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Three-digit subtraction with borrowing"), {{"operations", "subtraction"},
                                                          {"subtraction-digits", "3,3"}, {"regrouping", "always"},
                                                          {"carry-boxes", "yes"}}),
-        Of<D>("Two-digit by one-digit multiplication", {{"operations", "multiplication"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Two-digit by one-digit multiplication"), {{"operations", "multiplication"},
                                                         {"multiplication-digits", "2,1"}}),
     };
 }
@@ -73,14 +73,14 @@ QList<Preset> MatchUpPresets()
         return texts;
     };
     return {
-        Of<D>("Addition facts match-up", with({{"addition", "15"}, {"basic-facts", "addition"}})),
-        Of<D>("Subtraction facts match-up", with({{"subtraction", "15"}, {"basic-facts", "subtraction"}})),
-        Of<D>("Multiplication facts match-up", with({{"multiplication", "15"}, {"basic-facts", "multiplication"}})),
-        Of<D>("Division facts match-up", with({{"division", "15"}, {"basic-facts", "division"}})),
-        Of<D>("Four operations match-up", with({{"addition", "5"}, {"subtraction", "5"}, {"multiplication", "5"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Addition facts match-up"), with({{"addition", "15"}, {"basic-facts", "addition"}})),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Subtraction facts match-up"), with({{"subtraction", "15"}, {"basic-facts", "subtraction"}})),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Multiplication facts match-up"), with({{"multiplication", "15"}, {"basic-facts", "multiplication"}})),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Division facts match-up"), with({{"division", "15"}, {"basic-facts", "division"}})),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Four operations match-up"), with({{"addition", "5"}, {"subtraction", "5"}, {"multiplication", "5"},
                                                 {"division", "5"}, {"basic-facts", "all"},
                                                 {"distribution", "grouped"}})),
-        Of<D>("Two-digit addition match-up", with({{"addition", "12"}, {"basic-facts", "none"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Two-digit addition match-up"), with({{"addition", "12"}, {"basic-facts", "none"},
                                                    {"addition-first", "10-99"}, {"addition-second", "10-99"}})),
     };
 }
@@ -89,17 +89,17 @@ QList<Preset> LongDivisionPresets()
 {
     using D = LongDivisionDocument;
     return {
-        Of<D>("Long division by one digit, no remainders", {{"dividend-digits", "3"}, {"divisors", "2-9"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Long division by one digit, no remainders"), {{"dividend-digits", "3"}, {"divisors", "2-9"},
                                                             {"remainders", "none"}}),
-        Of<D>("Long division by one digit with remainders", {{"dividend-digits", "3"}, {"divisors", "2-9"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Long division by one digit with remainders"), {{"dividend-digits", "3"}, {"divisors", "2-9"},
                                                              {"remainders", "always"}}),
-        Of<D>("Dividing by 2, 5 and 10", {{"dividend-digits", "2-3"}, {"divisors", "2,5,10"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Dividing by 2, 5 and 10"), {{"dividend-digits", "2-3"}, {"divisors", "2,5,10"},
                                           {"remainders", "none"}}),
-        Of<D>("Zeros in the quotient", {{"dividend-digits", "3-4"}, {"divisors", "2-9"}, {"remainders", "none"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Zeros in the quotient"), {{"dividend-digits", "3-4"}, {"divisors", "2-9"}, {"remainders", "none"},
                                         {"zero-in-quotient", "always"}}),
-        Of<D>("Four-digit numbers by one digit", {{"dividend-digits", "4"}, {"divisors", "2-9"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Four-digit numbers by one digit"), {{"dividend-digits", "4"}, {"divisors", "2-9"},
                                                   {"remainders", "allowed"}}),
-        Of<D>("Long division by two digits", {{"dividend-digits", "4"}, {"divisor-digits", "2"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Long division by two digits"), {{"dividend-digits", "4"}, {"divisor-digits", "2"},
                                               {"remainders", "none"}, {"questions", "6"}}),
     };
 }
@@ -108,20 +108,20 @@ QList<Preset> MissingNumbersPresets()
 {
     using D = MissingNumbersDocument;
     return {
-        Of<D>("Missing addends to 10", {{"operations", "addition"}, {"first-values", "0-10"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Missing addends to 10"), {{"operations", "addition"}, {"first-values", "0-10"},
                                         {"second-values", "0-10"}, {"sum-limit", "10"}, {"blank", "mixed"},
                                         {"blank-shares", "0,50,50"}}),
-        Of<D>("Missing addends to 20", {{"operations", "addition"}, {"first-values", "0-20"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Missing addends to 20"), {{"operations", "addition"}, {"first-values", "0-20"},
                                         {"second-values", "0-20"}, {"sum-limit", "20"}, {"blank", "mixed"},
                                         {"blank-shares", "0,50,50"}}),
-        Of<D>("Missing numbers in subtraction within 20", {{"operations", "subtraction"}, {"first-values", "0-20"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Missing numbers in subtraction within 20"), {{"operations", "subtraction"}, {"first-values", "0-20"},
                                                            {"second-values", "0-20"}, {"blank", "mixed"}}),
-        Of<D>("Fact families to 20", {{"operations", "addition,subtraction"}, {"first-values", "1-10"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Fact families to 20"), {{"operations", "addition,subtraction"}, {"first-values", "1-10"},
                                       {"second-values", "1-10"}, {"fact-families", "yes"}, {"questions", "20"}}),
-        Of<D>("Missing factors to 10 × 10", {{"operations", "multiplication"}, {"first-values", "1-10"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Missing factors to 10 × 10"), {{"operations", "multiplication"}, {"first-values", "1-10"},
                                              {"second-values", "1-10"}, {"blank", "mixed"},
                                              {"blank-shares", "0,50,50"}}),
-        Of<D>("Missing numbers in division to 100", {{"operations", "division"}, {"first-values", "1-10"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Missing numbers in division to 100"), {{"operations", "division"}, {"first-values", "1-10"},
                                                      {"second-values", "1-10"}, {"blank", "mixed"}}),
     };
 }
@@ -130,15 +130,15 @@ QList<Preset> TablesPresets()
 {
     using D = TablesDocument;
     return {
-        Of<D>("10 × 10 times table to fill in", {{"table", "multiplication-10"}, {"hide", "all"}}),
-        Of<D>("10 × 10 with 20 gaps", {{"table", "multiplication-10"}, {"hide", "20"}}),
-        Of<D>("Scrambled 10 × 10 with 20 gaps", {{"table", "multiplication-10"}, {"scramble", "both"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "10 × 10 times table to fill in"), {{"table", "multiplication-10"}, {"hide", "all"}}),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "10 × 10 with 20 gaps"), {{"table", "multiplication-10"}, {"hide", "20"}}),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Scrambled 10 × 10 with 20 gaps"), {{"table", "multiplication-10"}, {"scramble", "both"},
                                                  {"hide", "20"}}),
-        Of<D>("Scrambled 12 × 12 with 20 gaps", {{"table", "multiplication-12"}, {"scramble", "both"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Scrambled 12 × 12 with 20 gaps"), {{"table", "multiplication-12"}, {"scramble", "both"},
                                                  {"hide", "20"}}),
-        Of<D>("Three rows of 12 × 12 to fill in", {{"table", "multiplication-12"}, {"hide-rows", "3"}}),
-        Of<D>("Addition table to fill in", {{"table", "addition-10"}, {"hide", "all"}}),
-        Of<D>("Scrambled addition table with 20 gaps", {{"table", "addition-10"}, {"scramble", "both"},
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Three rows of 12 × 12 to fill in"), {{"table", "multiplication-12"}, {"hide-rows", "3"}}),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Addition table to fill in"), {{"table", "addition-10"}, {"hide", "all"}}),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Scrambled addition table with 20 gaps"), {{"table", "addition-10"}, {"scramble", "both"},
                                                         {"hide", "20"}}),
     };
 }
@@ -147,12 +147,12 @@ QList<Preset> HundredTablePresets()
 {
     using D = HundredTableDocument;
     return {
-        Of<D>("Hundred square with 20 gaps", {{"start", "1"}, {"step", "1"}, {"hide", "20"}}),
-        Of<D>("Count by 2s", {{"start", "2"}, {"step", "2"}, {"hide", "30"}}),
-        Of<D>("Count by 5s", {{"start", "5"}, {"step", "5"}, {"hide", "30"}}),
-        Of<D>("Count by 10s", {{"start", "10"}, {"step", "10"}, {"hide", "30"}}),
-        Of<D>("Count back from 100", {{"start", "100"}, {"step", "-1"}, {"hide", "30"}}),
-        Of<D>("Hundred square, two rows to fill in", {{"start", "1"}, {"step", "1"}, {"hide-rows", "2"}}),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Hundred square with 20 gaps"), {{"start", "1"}, {"step", "1"}, {"hide", "20"}}),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Count by 2s"), {{"start", "2"}, {"step", "2"}, {"hide", "30"}}),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Count by 5s"), {{"start", "5"}, {"step", "5"}, {"hide", "30"}}),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Count by 10s"), {{"start", "10"}, {"step", "10"}, {"hide", "30"}}),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Count back from 100"), {{"start", "100"}, {"step", "-1"}, {"hide", "30"}}),
+        Of<D>(QT_TRANSLATE_NOOP("Presets", "Hundred square, two rows to fill in"), {{"start", "1"}, {"step", "1"}, {"hide-rows", "2"}}),
     };
 }
 

@@ -3,6 +3,8 @@
 #include "worksheets/worksheetdocument.h"
 #include "worksheets/worksheettypes.h"
 
+#include <QCoreApplication>
+
 QVariantMap PresetTexts(const Preset& preset)
 {
     QVariantMap texts;
@@ -19,7 +21,7 @@ std::optional<QVariantMap> PresetValues(const QString& typeKey, const QVariantMa
         const std::optional<OptionDescription> option = FindOption(description, it.key());
         if (!option) {
             if (error)
-                *error = QStringLiteral("there is no option \"%1\" for %2").arg(it.key(), PresetTypeName(typeKey));
+                *error = QCoreApplication::translate("Presets", "there is no option \"%1\" for %2").arg(it.key(), PresetTypeName(typeKey));
             return std::nullopt;
         }
         // Text as the command line takes it; a hand-written file may hold
@@ -47,7 +49,7 @@ std::optional<QVariantMap> PresetOptions(const Preset& preset, const QVariantMap
     };
     std::unique_ptr<WorksheetDocument> scratch = WorksheetTypes::CreateDocument(preset.typeKey, WorksheetEnvironment());
     if (!scratch)
-        return fail(QStringLiteral("unknown worksheet type \"%1\"").arg(preset.typeKey));
+        return fail(QCoreApplication::translate("Presets", "unknown worksheet type \"%1\"").arg(preset.typeKey));
     QString why;
     const std::optional<QVariantMap> values = PresetValues(preset.typeKey, PresetTexts(preset), &why);
     if (!values)
@@ -72,7 +74,7 @@ QString SetPresetOptions(WorksheetDocument& document, const Preset& preset)
     if (!options)
         return why;
     if (preset.typeKey != document.typeKey())
-        return QStringLiteral("\"%1\" is a preset for %2 worksheets").arg(preset.name, PresetTypeName(preset.typeKey));
+        return QCoreApplication::translate("Presets", "\"%1\" is a preset for %2 worksheets").arg(preset.name, PresetTypeName(preset.typeKey));
     return document.SetOptionsMap(*options);
 }
 
@@ -95,6 +97,11 @@ Preset PresetOfDocument(const WorksheetDocument& document, const QString& name)
         if (values.contains(option.name))
             preset.options.insert(option.name, OptionValueText(option, values.value(option.name)));
     return preset;
+}
+
+QString Preset::displayName() const
+{
+    return builtIn() ? QCoreApplication::translate("Presets", name.toUtf8().constData()) : name;
 }
 
 QString PresetTypeName(const QString& typeKey)

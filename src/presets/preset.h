@@ -24,6 +24,10 @@ struct Preset {
     QString file;
 
     bool builtIn() const { return file.isEmpty(); }
+    // The name as a teacher reads it: a built-in preset's in the language
+    // the program speaks (its English name stays what finds it), a saved
+    // one's as the teacher wrote it.
+    QString displayName() const;
 };
 
 // The values a preset's texts (or a file's JSON values) give for its type,

@@ -3,6 +3,7 @@
 #include "common/safefilewrite.h"
 #include "worksheets/worksheettypes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -41,16 +42,16 @@ std::optional<Preset> PresetFromBytes(const QByteArray& bytes, QString* error)
     QJsonParseError parse;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError)
-        return Refuse(error, QStringLiteral("is damaged (%1 at byte %2)").arg(parse.errorString()).arg(parse.offset));
+        return Refuse(error, QCoreApplication::translate("Presets", "is damaged (%1 at byte %2)").arg(parse.errorString()).arg(parse.offset));
     if (!json.isObject())
-        return Refuse(error, QStringLiteral("is damaged: it holds no preset"));
+        return Refuse(error, QCoreApplication::translate("Presets", "is damaged: it holds no preset"));
     const QJsonObject root = json.object();
 
     const QJsonValue format = root.value(QStringLiteral("format"));
     if (!format.isDouble() || format.toDouble() != double(format.toInt()) || format.toInt() < 1)
-        return Refuse(error, QStringLiteral("is damaged: it has no format version"));
+        return Refuse(error, QCoreApplication::translate("Presets", "is damaged: it has no format version"));
     if (format.toInt() > PresetFormatVersion)
-        return Refuse(error, QStringLiteral("was made by a newer Tallymoor (preset format %1; this one reads format %2)")
+        return Refuse(error, QCoreApplication::translate("Presets", "was made by a newer Tallymoor (preset format %1; this one reads format %2)")
                                  .arg(format.toInt())
                                  .arg(PresetFormatVersion));
 
@@ -58,14 +59,14 @@ std::optional<Preset> PresetFromBytes(const QByteArray& bytes, QString* error)
     const QString type = root.value(QStringLiteral("type")).toString();
     const WorksheetTypeInfo* info = WorksheetTypes::ForKey(type);
     if (!info || !info->createDocument)
-        return Refuse(error, QStringLiteral("is for an unknown worksheet type \"%1\"").arg(type));
+        return Refuse(error, QCoreApplication::translate("Presets", "is for an unknown worksheet type \"%1\"").arg(type));
     preset.typeKey = info->key;
     preset.name = root.value(QStringLiteral("name")).toString().trimmed();
     if (preset.name.isEmpty())
-        return Refuse(error, QStringLiteral("is damaged: the preset has no name"));
+        return Refuse(error, QCoreApplication::translate("Presets", "is damaged: the preset has no name"));
     const QJsonValue options = root.value(QStringLiteral("options"));
     if (!options.isObject() && !options.isUndefined())
-        return Refuse(error, QStringLiteral("is damaged: its options are not a list of names and values"));
+        return Refuse(error, QCoreApplication::translate("Presets", "is damaged: its options are not a list of names and values"));
 
     // Every value checked, and the whole set tried on a sheet of its own,
     // before the preset is handed out.
@@ -73,12 +74,12 @@ std::optional<Preset> PresetFromBytes(const QByteArray& bytes, QString* error)
     QString why;
     const std::optional<QVariantMap> values = PresetValues(preset.typeKey, raw, &why);
     if (!values)
-        return Refuse(error, QStringLiteral("has an option that does not fit: %1").arg(why));
+        return Refuse(error, QCoreApplication::translate("Presets", "has an option that does not fit: %1").arg(why));
     const OptionsDescription description = WorksheetTypes::Options(preset.typeKey);
     for (auto it = values->begin(); it != values->end(); ++it)
         preset.options.insert(it.key(), OptionValueText(*FindOption(description, it.key()), it.value()));
     if (!PresetOptions(preset, {}, &why))
-        return Refuse(error, QStringLiteral("has options that do not fit together: %1").arg(why));
+        return Refuse(error, QCoreApplication::translate("Presets", "has options that do not fit together: %1").arg(why));
     return preset;
 }
 
@@ -87,13 +88,13 @@ std::optional<Preset> ReadPresetFile(const QString& path, QString* error)
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Refuse(error, QStringLiteral("The preset file %1 cannot be read: %2").arg(shown, file.errorString()));
+        return Refuse(error, QCoreApplication::translate("Presets", "The preset file %1 cannot be read: %2").arg(shown, file.errorString()));
     if (file.size() > MaxPresetFileSize)
-        return Refuse(error, QStringLiteral("The preset file %1 is too large to be a preset").arg(shown));
+        return Refuse(error, QCoreApplication::translate("Presets", "The preset file %1 is too large to be a preset").arg(shown));
     QString why;
     std::optional<Preset> preset = PresetFromBytes(file.readAll(), &why);
     if (!preset)
-        return Refuse(error, QStringLiteral("The preset file %1 %2").arg(shown, why));
+        return Refuse(error, QCoreApplication::translate("Presets", "The preset file %1 %2").arg(shown, why));
     preset->file = QFileInfo(path).absoluteFilePath();
     return preset;
 }
@@ -104,6 +105,6 @@ bool WritePresetFile(const QString& path, const Preset& preset, QString* error)
     if (WriteFileSafely(path, PresetFileBytes(preset), &why))
         return true;
     if (error)
-        *error = QStringLiteral("The preset file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), why);
+        *error = QCoreApplication::translate("Presets", "The preset file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), why);
     return false;
 }

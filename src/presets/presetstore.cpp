@@ -3,6 +3,7 @@
 #include "presets/builtinpresets.h"
 #include "presets/presetfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +43,7 @@ QList<Preset> PresetStore::saved()
         if (!preset)
             mProblems << why;
         else if (std::any_of(presets.begin(), presets.end(), [&](const Preset& p) { return SameName(p.name, preset->name); }))
-            mProblems << QStringLiteral("The preset file %1 has the name of another preset, \"%2\"")
+            mProblems << QCoreApplication::translate("Presets", "The preset file %1 has the name of another preset, \"%2\"")
                              .arg(QDir::toNativeSeparators(file.absoluteFilePath()), preset->name);
         else
             presets << *preset;
@@ -64,8 +65,13 @@ QList<Preset> PresetStore::all(const QString& typeKey)
 
 std::optional<Preset> PresetStore::find(const QString& name)
 {
-    for (const Preset& preset : all())
+    const QList<Preset> presets = all();
+    for (const Preset& preset : presets)
         if (SameName(preset.name, name))
+            return preset;
+    // A built-in preset is found by the name shown in the teacher's language too.
+    for (const Preset& preset : presets)
+        if (preset.builtIn() && SameName(preset.displayName(), name))
             return preset;
     return std::nullopt;
 }
@@ -73,14 +79,14 @@ std::optional<Preset> PresetStore::find(const QString& name)
 QString PresetStore::nameProblem(const QString& name, const QString& exceptFile)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("A preset needs a name.");
+        return QCoreApplication::translate("Presets", "A preset needs a name.");
     for (const Preset& preset : BuiltInPresets())
         if (SameName(preset.name, name))
-            return QStringLiteral("\"%1\" is the name of a built-in preset; give yours another name.")
+            return QCoreApplication::translate("Presets", "\"%1\" is the name of a built-in preset; give yours another name.")
                 .arg(preset.name);
     for (const Preset& preset : saved())
         if (SameName(preset.name, name) && preset.file != exceptFile)
-            return QStringLiteral("There is already a preset named \"%1\".").arg(preset.name);
+            return QCoreApplication::translate("Presets", "There is already a preset named \"%1\".").arg(preset.name);
     return QString();
 }
 
@@ -117,9 +123,9 @@ bool PresetStore::save(Preset preset, QString* error, Preset* savedAs)
         return fail(problem);
     QString why;
     if (!PresetOptions(preset, {}, &why))
-        return fail(QStringLiteral("The preset \"%1\" cannot be kept: %2").arg(preset.name, why));
+        return fail(QCoreApplication::translate("Presets", "The preset \"%1\" cannot be kept: %2").arg(preset.name, why));
     if (!QDir().mkpath(mFolder))
-        return fail(QStringLiteral("The folder %1 cannot be made").arg(QDir::toNativeSeparators(mFolder)));
+        return fail(QCoreApplication::translate("Presets", "The folder %1 cannot be made").arg(QDir::toNativeSeparators(mFolder)));
     if (target.isEmpty())
         target = fileFor(preset.name);
     if (!WritePresetFile(target, preset, error))
@@ -134,13 +140,13 @@ bool PresetStore::rename(const Preset& preset, const QString& newName, QString* 
 {
     if (preset.builtIn()) {
         if (error)
-            *error = QStringLiteral("Built-in presets keep their names.");
+            *error = QCoreApplication::translate("Presets", "Built-in presets keep their names.");
         return false;
     }
     const QString problem = SameName(preset.name, newName) ? QString() : nameProblem(newName, preset.file);
     if (!problem.isEmpty() || newName.trimmed().isEmpty()) {
         if (error)
-            *error = problem.isEmpty() ? QStringLiteral("A preset needs a name.") : problem;
+            *error = problem.isEmpty() ? QCoreApplication::translate("Presets", "A preset needs a name.") : problem;
         return false;
     }
     Preset renamed = preset;
@@ -154,8 +160,8 @@ bool PresetStore::remove(const Preset& preset, QString* error)
 {
     if (preset.builtIn() || !QFile::remove(preset.file)) {
         if (error)
-            *error = preset.builtIn() ? QStringLiteral("Built-in presets cannot be deleted.")
-                                      : QStringLiteral("The preset file %1 cannot be deleted")
+            *error = preset.builtIn() ? QCoreApplication::translate("Presets", "Built-in presets cannot be deleted.")
+                                      : QCoreApplication::translate("Presets", "The preset file %1 cannot be deleted")
                                             .arg(QDir::toNativeSeparators(preset.file));
         return false;
     }

@@ -16,6 +16,7 @@
 #include "worksheets/worksheetdocument.h"
 #include "worksheets/worksheettypes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -138,7 +139,7 @@ public:
         mFolder = folder;
         mMadeFolder = !QFileInfo(folder).exists();
         if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-            *error = QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder));
+            *error = QCoreApplication::translate("Printing", "The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder));
             return false;
         }
         return true;
@@ -151,8 +152,8 @@ public:
         QString why;
         if (!file->Begin(&why) || file->write(bytes) != bytes.size() || !file->Finish(&why)) {
             if (why.isEmpty())
-                why = QStringLiteral("The disk is full.");
-            *error = QStringLiteral("The worksheet file %1 could not be written (%2).")
+                why = QCoreApplication::translate("Printing", "The disk is full.");
+            *error = QCoreApplication::translate("Printing", "The worksheet file %1 could not be written (%2).")
                          .arg(QDir::toNativeSeparators(target), why);
             return false;
         }
@@ -215,7 +216,7 @@ QString NamesTooLongMessage(const QStringList& names)
 {
     if (names.isEmpty())
         return QString();
-    return QStringLiteral("These names do not fit the header even in the smallest type: %1. Shorten them in the "
+    return QCoreApplication::translate("Printing", "These names do not fit the header even in the smallest type: %1. Shorten them in the "
                           "list of names.")
         .arg(names.join(QStringLiteral(", ")));
 }
@@ -229,29 +230,29 @@ QString CheckClassSetRequest(const ClassSetRequest& request)
 {
     const int count = ClassSetVersionCount(request);
     if (count < 1 || count > MaxClassSetVersions)
-        return QStringLiteral("A class set has 1 to %1 versions; %2 were asked for.")
+        return QCoreApplication::translate("Printing", "A class set has 1 to %1 versions; %2 were asked for.")
             .arg(MaxClassSetVersions)
             .arg(count);
     if (request.names.size() > count)
-        return QStringLiteral("There are %1 names but only %2 versions: every pupil needs a version.")
+        return QCoreApplication::translate("Printing", "There are %1 names but only %2 versions: every pupil needs a version.")
             .arg(request.names.size())
             .arg(count);
     if (request.output.isEmpty() && request.questionsOutput.isEmpty())
-        return QStringLiteral("No PDF file was named for the class set.");
+        return QCoreApplication::translate("Printing", "No PDF file was named for the class set.");
     if (request.paper && *request.paper != 1 && *request.paper != 5 && *request.paper != 9)
-        return QStringLiteral("Paper code %1 is not Letter (1), Legal (5) or A4 (9).").arg(*request.paper);
+        return QCoreApplication::translate("Printing", "Paper code %1 is not Letter (1), Legal (5) or A4 (9).").arg(*request.paper);
     QStringList pdfs;
     if (!request.output.isEmpty())
         pdfs << request.output;
     if (!pdfs.isEmpty() && request.keys == AnswerKeyPlacement::Separate) {
         const QString keys = request.keysOutput.isEmpty() ? DefaultKeysPath(request.output) : request.keysOutput;
         if (SameFile(keys, request.output))
-            return QStringLiteral("The answer keys need a PDF file of their own.");
+            return QCoreApplication::translate("Printing", "The answer keys need a PDF file of their own.");
         pdfs << keys;
     }
     for (const QString& pdf : std::as_const(pdfs))
         if (!request.questionsOutput.isEmpty() && SameFile(pdf, request.questionsOutput))
-            return QStringLiteral("The questions need a CSV file of their own.");
+            return QCoreApplication::translate("Printing", "The questions need a CSV file of their own.");
     return QString();
 }
 
@@ -300,12 +301,12 @@ std::optional<QStringList> ReadPupilNamesFile(const QString& path, QString* erro
     const FileReadResult read = ReadRegularFile(path, MaxNamesFileBytes);
     if (read.status == FileReadStatus::TooLarge) {
         if (error)
-            *error = QStringLiteral("%1 is too large to be a list of names.").arg(shown);
+            *error = QCoreApplication::translate("Printing", "%1 is too large to be a list of names.").arg(shown);
         return std::nullopt;
     }
     if (!read.ok()) {
         if (error)
-            *error = QStringLiteral("The list of names %1 cannot be read.").arg(shown);
+            *error = QCoreApplication::translate("Printing", "The list of names %1 cannot be read.").arg(shown);
         return std::nullopt;
     }
     const QByteArray& bytes = read.bytes;
@@ -376,7 +377,7 @@ ClassSetResult WriteClassSet(const WorksheetDocument& model, const ClassSetReque
 
     VersionMaker maker(model, request, result.seed);
     if (!maker.Restart()) {
-        result.error = QStringLiteral("This kind of worksheet cannot be made into a class set.");
+        result.error = QCoreApplication::translate("Printing", "This kind of worksheet cannot be made into a class set.");
         return result;
     }
 
@@ -433,7 +434,7 @@ ClassSetResult WriteClassSet(const WorksheetDocument& model, const ClassSetReque
     }
     if (failed) {
         if (result.error.isEmpty())
-            result.error = PdfWriteErrorMessage(request.output, QStringLiteral("the pages could not be drawn"));
+            result.error = PdfWriteErrorMessage(request.output, QCoreApplication::translate("Printing", "the pages could not be drawn"));
         return result;
     }
 
@@ -445,7 +446,7 @@ ClassSetResult WriteClassSet(const WorksheetDocument& model, const ClassSetReque
         QString why;
         if (csv->write(bytes) != bytes.size() || !csv->Finish(&why)) {
             result.error = CsvWriteErrorMessage(request.questionsOutput,
-                                                why.isEmpty() ? QStringLiteral("The disk is full.") : why);
+                                                why.isEmpty() ? QCoreApplication::translate("Printing", "The disk is full.") : why);
             return result;
         }
     }
@@ -466,7 +467,7 @@ ClassSetResult WriteClassSet(const WorksheetDocument& model, const ClassSetReque
     QString notPlaced;
     if (!CommitAll(parts, &why, &notPlaced)) {
         result.error = notPlaced.endsWith(QStringLiteral(".tmy"), Qt::CaseInsensitive) && saved
-                           ? QStringLiteral("The worksheet file %1 could not be written (%2).")
+                           ? QCoreApplication::translate("Printing", "The worksheet file %1 could not be written (%2).")
                                  .arg(QDir::toNativeSeparators(notPlaced), why)
                        : csv && notPlaced == csv->target() ? CsvWriteErrorMessage(notPlaced, why)
                                                            : PdfWriteErrorMessage(notPlaced, why);

@@ -3,6 +3,7 @@
 #include "common/stagedfile.h"
 #include "settings/globals.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -43,7 +44,7 @@ bool PdfFile::Finish(QString* error)
 {
     if (!mWriting) {
         if (error)
-            *error = QStringLiteral("The file was not opened.");
+            *error = QCoreApplication::translate("Printing", "The file was not opened.");
         return false;
     }
     if (mFinished)
@@ -86,7 +87,7 @@ void PdfFile::Discard()
 
 QString PdfWriteErrorMessage(const QString& path, const QString& reason)
 {
-    return QStringLiteral("The PDF file could not be written: %1 (%2)")
+    return QCoreApplication::translate("Printing", "The PDF file could not be written: %1 (%2)")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 

@@ -7,6 +7,7 @@
 #include "page/pagerenderer.h"
 #include "worksheets/worksheetdocument.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <cmath>
@@ -26,7 +27,7 @@ void ReportPrintData(int32_t number, const QString& description, int16_t line)
 
 void ReportPrinterError(int32_t number, int16_t line)
 {
-    ReportPrintData(number, QString::fromLatin1(ErrorDescription(number)), line);
+    ReportPrintData(number, QCoreApplication::translate("Errors", ErrorDescription(number)), line);
 }
 
 }  // namespace

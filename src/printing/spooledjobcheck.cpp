@@ -1,5 +1,6 @@
 #include "printing/spooledjobcheck.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -12,7 +13,7 @@ QString WithDetail(const QString& sentence, const QString& detail)
 
 QString NoSpoolerReason(const QString& detail)
 {
-    return WithDetail(QStringLiteral("The print spooler (CUPS) is not running or does not answer"),
+    return WithDetail(QCoreApplication::translate("Printing", "The print spooler (CUPS) is not running or does not answer"),
                       detail);
 }
 
@@ -21,8 +22,8 @@ QString NoSpoolerReason(const QString& detail)
 QString NotPrintedMessage(const QString& printer, const QString& reason)
 {
     const QString where = printer.isEmpty()
-                              ? QStringLiteral("Nothing was printed.")
-                              : QStringLiteral("Nothing was printed on the printer \"%1\".").arg(printer);
+                              ? QCoreApplication::translate("Printing", "Nothing was printed.")
+                              : QCoreApplication::translate("Printing", "Nothing was printed on the printer \"%1\".").arg(printer);
     return where + QStringLiteral("\n\n") + reason;
 }
 
@@ -45,10 +46,10 @@ bool SpooledJobCheck::Before()
     case SpoolerQueueState::Kind::NoSpooler:
         return Fail(NoSpoolerReason(queue.detail));
     case SpoolerQueueState::Kind::NoPrinter:
-        return Fail(mPrinter.isEmpty() ? QStringLiteral("No printer is installed.")
-                                       : QStringLiteral("The print spooler has no printer of that name."));
+        return Fail(mPrinter.isEmpty() ? QCoreApplication::translate("Printing", "No printer is installed.")
+                                       : QCoreApplication::translate("Printing", "The print spooler has no printer of that name."));
     case SpoolerQueueState::Kind::NotAccepting:
-        return Fail(WithDetail(QStringLiteral("The printer is not accepting jobs"), queue.detail));
+        return Fail(WithDetail(QCoreApplication::translate("Printing", "The printer is not accepting jobs"), queue.detail));
     case SpoolerQueueState::Kind::Accepting:
         break;
     }
@@ -70,12 +71,12 @@ bool SpooledJobCheck::After()
     // First: any other request would replace what the hand-over left.
     const SpoolerRequestStatus handOver = mSpooler.LastRequest();
     if (!handOver.made)
-        return Fail(QStringLiteral("The job did not reach the print spooler."));
+        return Fail(QCoreApplication::translate("Printing", "The job did not reach the print spooler."));
     const auto jobs = mSpooler.Jobs(mPrinter);
     if (!handOver.ok) {
         if (!jobs)
             return Fail(NoSpoolerReason(handOver.detail));
-        return Fail(WithDetail(QStringLiteral("The print spooler refused the job"), handOver.detail));
+        return Fail(WithDetail(QCoreApplication::translate("Printing", "The print spooler refused the job"), handOver.detail));
     }
     // Accepted. A spooler that keeps no history may have printed and
     // forgotten it already, and one that stops now prints it once it runs
@@ -89,7 +90,7 @@ bool SpooledJobCheck::After()
     for (const SpooledJob& job : *jobs) {
         if (job.id == mJobId &&
             (job.state == SpooledJob::State::Cancelled || job.state == SpooledJob::State::Aborted))
-            return Fail(WithDetail(QStringLiteral("The print spooler gave up the job"), job.detail));
+            return Fail(WithDetail(QCoreApplication::translate("Printing", "The print spooler gave up the job"), job.detail));
     }
     return true;
 }

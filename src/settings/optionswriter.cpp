@@ -4,6 +4,7 @@
 #include "settings/globals.h"
 #include "settings/store.h"
 
+#include <QCoreApplication>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,7 @@ StepResult writeAll(const QString& key, const std::vector<NamedValue>& values)
         const long status = SetValue(key, QLatin1String(name), value, REG_SZ);
         if (status != StoreSuccess) {
             const int32_t number = ErrorNumberForStoreStatus(status);
-            return StepError{number, QString::fromLatin1(ErrorDescription(number))};
+            return StepError{number, QCoreApplication::translate("Errors", ErrorDescription(number))};
         }
     }
     return std::nullopt;

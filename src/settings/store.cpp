@@ -113,7 +113,7 @@ void RefuseOnce(const QString& file, const QString& why)
     if (told.contains(file))
         return;
     told.insert(file);
-    ShowMessage(QStringLiteral("The settings file %1 %2.\n\nTallymoor uses its default settings and does not "
+    ShowMessage(QCoreApplication::translate("Settings", "The settings file %1 %2.\n\nTallymoor uses its default settings and does not "
                                "write to that file.")
                     .arg(QDir::toNativeSeparators(file), why),
                 MsgIcon::Warning);
@@ -160,14 +160,14 @@ QString StoreFileProblem(const QString& file)
         return QString();  // none yet: the first write makes it
     const bool link = S_ISLNK(info.st_mode);
     if (link && ::stat(name.constData(), &info) != 0)
-        return QStringLiteral("is a link to nothing");
+        return QCoreApplication::translate("Settings", "is a link to nothing");
     if (!S_ISREG(info.st_mode))
-        return link ? QStringLiteral("is a link to a device, a pipe, a socket or a folder, not to a file")
-                    : QStringLiteral("is a device, a pipe, a socket or a folder, not a file");
+        return link ? QCoreApplication::translate("Settings", "is a link to a device, a pipe, a socket or a folder, not to a file")
+                    : QCoreApplication::translate("Settings", "is a device, a pipe, a socket or a folder, not a file");
     if (link && info.st_uid != ::geteuid())
-        return QStringLiteral("is a link to a file of another user");
+        return QCoreApplication::translate("Settings", "is a link to a file of another user");
     if (info.st_size > MaxStoreFileBytes)
-        return QStringLiteral("is far too large (%1 bytes) to hold settings").arg(qint64(info.st_size));
+        return QCoreApplication::translate("Settings", "is far too large (%1 bytes) to hold settings").arg(qint64(info.st_size));
     return QString();
 }
 

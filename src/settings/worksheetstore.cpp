@@ -7,6 +7,7 @@
 #include "settings/storeranges.h"
 #include "settings/worksheetsettings.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 namespace {
@@ -102,16 +103,16 @@ std::vector<WorksheetRead> worksheetTable(clsWorkSheetSettings& ws)
 QString DefaultLabelCaption(int index)
 {
     switch (index) {
-    case 0: return QStringLiteral("Name:");
-    case 1: return QStringLiteral("Date:");
-    case 2: return QStringLiteral("Class:");
-    case 3: return QStringLiteral("Teacher:");
-    case 4: return QStringLiteral("Math Challenge");
-    case 5: return QStringLiteral("Why didn't the ocean say hello? Because it waves.");
-    case 6: return QStringLiteral("Complete the Activity.");
+    case 0: return QCoreApplication::translate("Worksheet", "Name:");
+    case 1: return QCoreApplication::translate("Worksheet", "Date:");
+    case 2: return QCoreApplication::translate("Worksheet", "Class:");
+    case 3: return QCoreApplication::translate("Worksheet", "Teacher:");
+    case 4: return QCoreApplication::translate("Worksheet", "Math Challenge");
+    case 5: return QCoreApplication::translate("Worksheet", "Why didn't the ocean say hello? Because it waves.");
+    case 6: return QCoreApplication::translate("Worksheet", "Complete the Activity.");
     case 7: return AppSettings.Options.CR;
-    case 8: return QStringLiteral("WS#:");
-    case 9: return QStringLiteral("Score:");
+    case 8: return QCoreApplication::translate("Worksheet", "WS#:");
+    case 9: return QCoreApplication::translate("Worksheet", "Score:");
     default: return QString();
     }
 }

@@ -1,5 +1,6 @@
 #include "worksheets/optiondescription.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -19,8 +20,8 @@ QString Alternatives(const QStringList& words)
 {
     if (words.size() <= 1)
         return words.value(0);
-    return QStringList(words.mid(0, words.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" or ") +
-           words.last();
+    return QCoreApplication::translate("Options", "%1 or %2")
+        .arg(QStringList(words.mid(0, words.size() - 1)).join(QStringLiteral(", ")), words.last());
 }
 
 QStringList FirstWords(const QList<QStringList>& choices)
@@ -78,21 +79,21 @@ std::optional<int> IntOf(const QVariant& value)
 
 QString NumberMessage(const OptionDescription& o)
 {
-    const QString numbers = QStringLiteral("a %1number from %2 to %3")
-                                .arg(o.low < 0 ? QStringLiteral("whole ") : QString())
+    const QString numbers = (o.low < 0 ? QCoreApplication::translate("Options", "a whole number from %1 to %2")
+                                       : QCoreApplication::translate("Options", "a number from %1 to %2"))
                                 .arg(o.low)
                                 .arg(o.high);
     const QStringList words = FirstWords(o.choices);
     if (words.isEmpty())
-        return QStringLiteral("give ") + numbers;
+        return QCoreApplication::translate("Options", "give %1").arg(numbers);
     if (words.size() == 1)
-        return QStringLiteral("give %1, or %2").arg(numbers, words.first());
-    return QStringLiteral("give %1 or %2").arg(words.join(QStringLiteral(", ")), numbers);
+        return QCoreApplication::translate("Options", "give %1, or %2").arg(numbers, words.first());
+    return QCoreApplication::translate("Options", "give %1 or %2").arg(words.join(QStringLiteral(", ")), numbers);
 }
 
 QString RangeMessage(const OptionDescription& o, const QString& text)
 {
-    return QStringLiteral("\"%1\" is not a range such as 1-9: two numbers from %2 to %3, the smaller first")
+    return QCoreApplication::translate("Options", "\"%1\" is not a range such as 1-9: two numbers from %2 to %3, the smaller first")
         .arg(text.trimmed())
         .arg(o.low)
         .arg(o.high);
@@ -100,17 +101,17 @@ QString RangeMessage(const OptionDescription& o, const QString& text)
 
 QString SetItemMessage(const OptionDescription& o, const QString& item)
 {
-    return QStringLiteral("\"%1\" is not a number or range from %2 to %3").arg(item.trimmed()).arg(o.low).arg(o.high);
+    return QCoreApplication::translate("Options", "\"%1\" is not a number or range from %2 to %3").arg(item.trimmed()).arg(o.low).arg(o.high);
 }
 
 QString ListMessage(const OptionDescription& o)
 {
-    return QStringLiteral("give %1 numbers from %2 to %3, separated by commas").arg(o.count).arg(o.low).arg(o.high);
+    return QCoreApplication::translate("Options", "give %1 numbers from %2 to %3, separated by commas").arg(o.count).arg(o.low).arg(o.high);
 }
 
 QString ChoiceItemMessage(const OptionDescription& o, const QString& item)
 {
-    return QStringLiteral("\"%1\" is not %2").arg(item.trimmed(), Alternatives(FirstWords(o.choices)));
+    return QCoreApplication::translate("Options", "\"%1\" is not %2").arg(item.trimmed(), Alternatives(FirstWords(o.choices)));
 }
 
 }  // namespace
@@ -157,7 +158,7 @@ std::optional<QVariant> ParseOptionText(const OptionDescription& o, const QStrin
     case OptionKind::Choice: {
         if (const std::optional<int> i = ChoiceIndex(o.choices, text))
             return QVariant(o.choices[*i].first());
-        Fail(error, QStringLiteral("give ") + Alternatives(FirstWords(o.choices)));
+        Fail(error, QCoreApplication::translate("Options", "give %1").arg(Alternatives(FirstWords(o.choices))));
         return std::nullopt;
     }
     case OptionKind::Flag: {
@@ -166,7 +167,7 @@ std::optional<QVariant> ParseOptionText(const OptionDescription& o, const QStrin
                         text);
         if (i)
             return QVariant(*i == 1);
-        Fail(error, QStringLiteral("give yes or no"));
+        Fail(error, QCoreApplication::translate("Options", "give yes or no"));
         return std::nullopt;
     }
     case OptionKind::NumberSet: {
@@ -245,12 +246,12 @@ std::optional<QVariant> CheckOptionValue(const OptionDescription& o, const QVari
     case OptionKind::Choice:
         if (value.typeId() == QMetaType::QString)
             return ParseOptionText(o, value.toString(), error);
-        Fail(error, QStringLiteral("give ") + Alternatives(FirstWords(o.choices)));
+        Fail(error, QCoreApplication::translate("Options", "give %1").arg(Alternatives(FirstWords(o.choices))));
         return std::nullopt;
     case OptionKind::Flag:
         if (value.typeId() == QMetaType::Bool)
             return value;
-        Fail(error, QStringLiteral("give yes or no"));
+        Fail(error, QCoreApplication::translate("Options", "give yes or no"));
         return std::nullopt;
     case OptionKind::NumberSet: {
         QList<int> numbers;
@@ -265,7 +266,7 @@ std::optional<QVariant> CheckOptionValue(const OptionDescription& o, const QVari
         std::sort(numbers.begin(), numbers.end());
         numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
         if (numbers.isEmpty()) {
-            Fail(error, QStringLiteral("give at least one number from %1 to %2").arg(o.low).arg(o.high));
+            Fail(error, QCoreApplication::translate("Options", "give at least one number from %1 to %2").arg(o.low).arg(o.high));
             return std::nullopt;
         }
         return QVariant(IntList(numbers));
@@ -287,7 +288,7 @@ std::optional<QVariant> CheckOptionValue(const OptionDescription& o, const QVari
             if (chosen[i])
                 result << words[i];
         if (result.isEmpty() && !o.noneAllowed) {
-            Fail(error, QStringLiteral("give at least one of ") + Alternatives(words));
+            Fail(error, QCoreApplication::translate("Options", "give at least one of %1").arg(Alternatives(words)));
             return std::nullopt;
         }
         return QVariant(result);

@@ -7,6 +7,7 @@
 
 #include "worksheets/optiondescription.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 #include <functional>
 
@@ -54,7 +55,7 @@ public:
             field.set(options, *checked);
             return QString();
         }
-        return QStringLiteral("there is no option \"%1\"").arg(name);
+        return QCoreApplication::translate("Options", "there is no option \"%1\"").arg(name);
     }
 
     // Every value of the map, in the description's order, all or none.
@@ -63,7 +64,7 @@ public:
         Options changed = options;
         for (auto it = values.begin(); it != values.end(); ++it)
             if (!FindOption(description(), it.key()))
-                return QStringLiteral("there is no option \"%1\"").arg(it.key());
+                return QCoreApplication::translate("Options", "there is no option \"%1\"").arg(it.key());
         for (const OptionField<Options>& field : mFields) {
             const auto it = values.find(field.description.name);
             if (it == values.end())

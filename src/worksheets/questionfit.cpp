@@ -3,6 +3,7 @@
 #include "page/pageelement.h"
 #include "page/pagemodel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -117,8 +118,8 @@ QString FitNotice(const QuestionFit& fit, const QString& size, const QString& fi
 {
     if (fit.Fits)
         return QString();
-    const QString head = QStringLiteral("These %1 questions do not fit at size %2.").arg(fit.Questions).arg(size);
+    const QString head = QCoreApplication::translate("Questions", "These %1 questions do not fit at size %2.").arg(fit.Questions).arg(size);
     if (fittingSize.isEmpty())
-        return head + QStringLiteral(" No size makes them fit.");
-    return head + QStringLiteral(" Use size %1.").arg(fittingSize);
+        return head + QCoreApplication::translate("Questions", " No size makes them fit.");
+    return head + QCoreApplication::translate("Questions", " Use size %1.").arg(fittingSize);
 }

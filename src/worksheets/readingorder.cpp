@@ -4,6 +4,8 @@
 #include "worksheets/questionrows.h"
 #include "worksheets/worksheetdocument.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString HeaderFooterLabels = QStringLiteral("lblHdrFtr");
@@ -32,10 +34,10 @@ QStringList ReadingOrder(const WorksheetDocument& document)
     AddCaptions(page, HeaderLabels, lines);
     const QuestionTable table = document.QuestionRows();
     for (const QuestionRow& row : table.Rows) {
-        QString line = QStringLiteral("Question %1: %2").arg(row.Number).arg(row.Question);
-        if (document.AnswersShown())
-            line += QStringLiteral(", answer %1").arg(row.Answer);
-        lines << line;
+        lines << (document.AnswersShown()
+                      ? QCoreApplication::translate("Reading", "Question %1: %2, answer %3")
+                            .arg(QString::number(row.Number), row.Question, row.Answer)
+                      : QCoreApplication::translate("Reading", "Question %1: %2").arg(QString::number(row.Number), row.Question));
     }
     AddCaptions(page, FooterLabels, lines);
     return lines;

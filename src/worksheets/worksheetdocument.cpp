@@ -9,6 +9,7 @@
 #include "page/worksheetsetup.h"
 #include "settings/random.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 WorksheetDocument::WorksheetDocument(const WorksheetEnvironment& environment)
@@ -22,7 +23,7 @@ QString WorksheetDocument::SetOptionsMap(const QVariantMap& values)
 {
     if (values.isEmpty())
         return QString();
-    return QStringLiteral("there is no option \"%1\"").arg(values.firstKey());
+    return QCoreApplication::translate("Options", "there is no option \"%1\"").arg(values.firstKey());
 }
 
 void WorksheetDocument::TraceStep(const char* procedure, int step) const

@@ -8,6 +8,8 @@
 #include "worksheets/quickfacts/quickfactsdocument.h"
 #include "worksheets/tables/tablesdocument.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString NumberOperations = QStringLiteral("NumberOperations");
@@ -35,11 +37,21 @@ WorksheetTypeInfo Row(const QString& spacedKey, const QString& captionPrefix, co
 
 }  // namespace
 
+QString ExplorerHeading::displayCaption() const
+{
+    return QCoreApplication::translate("WorksheetTypes", caption.toUtf8().constData());
+}
+
+QString WorksheetTypeInfo::name() const
+{
+    return QCoreApplication::translate("WorksheetTypes", explorerCaption.toUtf8().constData());
+}
+
 const QList<ExplorerHeading>& WorksheetTypes::Headings()
 {
     static const QList<ExplorerHeading> headings = {
-        {NumberOperations, QStringLiteral("Number Operations")},
-        {TablesDrills, QStringLiteral("Tables")},
+        {NumberOperations, QStringLiteral(QT_TRANSLATE_NOOP("WorksheetTypes", "Number Operations"))},
+        {TablesDrills, QStringLiteral(QT_TRANSLATE_NOOP("WorksheetTypes", "Tables"))},
     };
     return headings;
 }
@@ -48,22 +60,22 @@ const QList<WorksheetTypeInfo>& WorksheetTypes::All()
 {
     static const QList<WorksheetTypeInfo> types = {
         Row<QuickFactsDocument>(QStringLiteral("Quick Facts"), QStringLiteral("Quick Facts"),
-                                QStringLiteral("Quick Facts"), NumberOperations, QStringLiteral("Quick Facts.htm")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("WorksheetTypes", "Quick Facts")), NumberOperations, QStringLiteral("Quick Facts.htm")),
         Row<ColumnArithmeticDocument>(QStringLiteral("Column Arithmetic"), QStringLiteral("Column Arithmetic"),
-                                      QStringLiteral("Column Arithmetic"), NumberOperations,
+                                      QStringLiteral(QT_TRANSLATE_NOOP("WorksheetTypes", "Column Arithmetic")), NumberOperations,
                                       QStringLiteral("Column Arithmetic.htm")),
         Row<MatchUpDocument>(QStringLiteral("Basic Operations Match-Up"), QStringLiteral("Basic Operations Match-Up"),
-                             QStringLiteral("Basic Operations Match-Up"), NumberOperations,
+                             QStringLiteral(QT_TRANSLATE_NOOP("WorksheetTypes", "Basic Operations Match-Up")), NumberOperations,
                              QStringLiteral("Basic Operations Match-Up.htm")),
         Row<LongDivisionDocument>(QStringLiteral("Long Division"), QStringLiteral("Long Division"),
-                                  QStringLiteral("Long Division"), NumberOperations, QStringLiteral("Long Division.htm")),
+                                  QStringLiteral(QT_TRANSLATE_NOOP("WorksheetTypes", "Long Division")), NumberOperations, QStringLiteral("Long Division.htm")),
         Row<MissingNumbersDocument>(QStringLiteral("Missing Numbers"), QStringLiteral("Missing Numbers"),
-                                    QStringLiteral("Missing Numbers"), NumberOperations,
+                                    QStringLiteral(QT_TRANSLATE_NOOP("WorksheetTypes", "Missing Numbers")), NumberOperations,
                                     QStringLiteral("Missing Numbers.htm")),
         Row<TablesDocument>(QString(), QStringLiteral("Multiplication and Addition Tables"),
-                            QStringLiteral("Multiplication and Addition Tables"), TablesDrills,
+                            QStringLiteral(QT_TRANSLATE_NOOP("WorksheetTypes", "Multiplication and Addition Tables")), TablesDrills,
                             QStringLiteral("Tables.htm")),
-        Row<HundredTableDocument>(QString(), QStringLiteral("Hundred Table "), QStringLiteral("Hundred Table"),
+        Row<HundredTableDocument>(QString(), QStringLiteral("Hundred Table "), QStringLiteral(QT_TRANSLATE_NOOP("WorksheetTypes", "Hundred Table")),
                                   TablesDrills, QStringLiteral("Hundred Table.htm")),
     };
     return types;

@@ -20,21 +20,24 @@ using DocumentFactory = std::function<std::unique_ptr<WorksheetDocument>(const W
 // "ExpandedNode" setting.
 struct ExplorerHeading {
     QString key;      // "NumberOperations"
-    QString caption;  // "Number Operations"
+    QString caption;  // "Number Operations", English
+    // The caption in the language the program speaks.
+    QString displayCaption() const;
 };
 
 struct WorksheetTypeInfo {
     QString key;            // "QuickFacts", ...
     QString spacedKey;      // "Quick Facts", or empty
     QString captionPrefix;  // window captions: "Quick Facts 1", "Hundred Table 1"
-    QString explorerCaption;  // its node in the Worksheet Explorer
+    QString explorerCaption;  // its node in the Worksheet Explorer, English (see name())
     QString headingKey;     // the Explorer heading it stands under
     QString helpTopic;      // its page in the help
     DocumentFactory createDocument;
     std::function<OptionsDescription()> describeOptions;
 
-    // The name a person reads: "Quick Facts", "Hundred Table".
-    QString name() const { return explorerCaption; }
+    // The name a person reads, in the language the program speaks:
+    // "Quick Facts", "Hundred Table".
+    QString name() const;
 };
 
 namespace WorksheetTypes {

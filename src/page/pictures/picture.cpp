@@ -6,6 +6,7 @@
 #include "page/pictures/wmfplayer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,11 +90,11 @@ Picture Picture::fromFile(const QString& path)
     const QFileInfo info(path);
     if (!info.exists()) {
         if (!info.absoluteDir().exists())
-            return failed(PictureError::PathNotFound, QStringLiteral("The folder does not exist."));
-        return failed(PictureError::FileNotFound, QStringLiteral("The file does not exist."));
+            return failed(PictureError::PathNotFound, QCoreApplication::translate("Pictures", "The folder does not exist."));
+        return failed(PictureError::FileNotFound, QCoreApplication::translate("Pictures", "The file does not exist."));
     }
     if (info.isDir())
-        return failed(PictureError::NotAPicture, QStringLiteral("The path is a folder."));
+        return failed(PictureError::NotAPicture, QCoreApplication::translate("Pictures", "The path is a folder."));
     // A pipe or a device is never opened for reading: it could block for ever.
     const FileReadResult read = ReadRegularFile(path, PictureLimits::kMaxFileBytes);
     switch (read.status) {
@@ -104,7 +105,7 @@ Picture Picture::fromFile(const QString& path)
     case FileReadStatus::NotRegular:
         return failed(PictureError::NotAPicture, read.reason);
     case FileReadStatus::TooLarge:
-        return failed(PictureError::TooLarge, QStringLiteral("The file is too large."));
+        return failed(PictureError::TooLarge, QCoreApplication::translate("Pictures", "The file is too large."));
     case FileReadStatus::Failed:
         break;
     }
@@ -114,9 +115,9 @@ Picture Picture::fromFile(const QString& path)
 Picture Picture::fromData(const QByteArray& data, const QString& nameForFormat)
 {
     if (data.isEmpty())
-        return failed(PictureError::Empty, QStringLiteral("The file is empty."));
+        return failed(PictureError::Empty, QCoreApplication::translate("Pictures", "The file is empty."));
     if (data.size() > PictureLimits::kMaxFileBytes)
-        return failed(PictureError::TooLarge, QStringLiteral("The file is too large."));
+        return failed(PictureError::TooLarge, QCoreApplication::translate("Pictures", "The file is too large."));
 
     auto d = std::make_shared<Data>();
     Picture p;
@@ -134,7 +135,7 @@ Picture Picture::fromData(const QByteArray& data, const QString& nameForFormat)
     } else if (LooksLikeSvg(data, nameForFormat)) {
         d->svg = std::make_unique<QSvgRenderer>(data);
         if (!d->svg->isValid())
-            return failed(PictureError::Corrupt, QStringLiteral("The drawing could not be read."));
+            return failed(PictureError::Corrupt, QCoreApplication::translate("Pictures", "The drawing could not be read."));
         p.m_kind = Kind::Svg;
         p.m_naturalSize = d->svg->viewBoxF().size();
         if (p.m_naturalSize.isEmpty())
@@ -148,7 +149,7 @@ Picture Picture::fromData(const QByteArray& data, const QString& nameForFormat)
         reader.setAllocationLimit(PictureLimits::kRasterAllocationMegabytes);
         if (!reader.canRead())
             return failed(PictureError::NotAPicture,
-                          QStringLiteral("The file is not a picture in a known format."));
+                          QCoreApplication::translate("Pictures", "The file is not a picture in a known format."));
         // A big picture is decoded straight to a bounded size where the
         // format can (JPEG); in the others it is decoded whole and reduced at
         // once, which the allocation limit bounds. The header box never shows
@@ -156,7 +157,7 @@ Picture Picture::fromData(const QByteArray& data, const QString& nameForFormat)
         const QSize full = reader.size();
         const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
         if (PastAllocationLimit(full) && !scalesWhileDecoding)
-            return failed(PictureError::TooLarge, QStringLiteral("The picture is too large."));
+            return failed(PictureError::TooLarge, QCoreApplication::translate("Pictures", "The picture is too large."));
         const QSize bounded = BoundedDecodeSize(full);
         if (full.isValid() && bounded != full)
             reader.setScaledSize(bounded);
@@ -164,7 +165,7 @@ Picture Picture::fromData(const QByteArray& data, const QString& nameForFormat)
         QImage image = reader.read();
         if (image.isNull()) {
             if (PastAllocationLimit(full))
-                return failed(PictureError::TooLarge, QStringLiteral("The picture is too large."));
+                return failed(PictureError::TooLarge, QCoreApplication::translate("Pictures", "The picture is too large."));
             return failed(PictureError::Corrupt, reader.errorString());
         }
         const QSize natural = full.isValid() ? full : image.size();
@@ -178,7 +179,7 @@ Picture Picture::fromData(const QByteArray& data, const QString& nameForFormat)
         p.m_naturalSize = QSizeF(natural) * (72.0 / kScreenDpi);
     }
     if (p.m_naturalSize.isEmpty())
-        return failed(PictureError::Corrupt, QStringLiteral("The picture has no size."));
+        return failed(PictureError::Corrupt, QCoreApplication::translate("Pictures", "The picture has no size."));
     p.m_data = std::move(d);
     return p;
 }
@@ -294,11 +295,11 @@ QImage Picture::decodedImage() const
 
 QString MissingPictureMessage()
 {
-    return QStringLiteral("The previously saved picture file could not be found.");
+    return QCoreApplication::translate("Pictures", "The previously saved picture file could not be found.");
 }
 
 QString PictureNotLoadedMessage()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("Pictures", 
         "The selected picture could not be loaded. It may be corrupt or in the wrong format.");
 }

@@ -5,6 +5,8 @@
 #include "page/pictures/wmfplayer.h"
 #include "page/pictures/wmfrecords.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7u;
@@ -113,21 +115,21 @@ bool WmfDocument::parse(const QByteArray& data, QString* error, Failure* failure
     if (failure)
         *failure = Failure::None;
     if (data.isEmpty())
-        return fail(QStringLiteral("The file is empty."));
+        return fail(QCoreApplication::translate("Pictures", "The file is empty."));
     if (data.size() > PictureLimits::kMaxFileBytes)
-        return tooMuch(QStringLiteral("The metafile is too large."));
+        return tooMuch(QCoreApplication::translate("Pictures", "The metafile is too large."));
 
     int at = 0;
     if (data.size() >= 4 && ReadU32(data, 0) == kPlaceableKey) {
         if (data.size() < kPlaceableHeaderBytes)
-            return fail(QStringLiteral("The metafile header is incomplete."));
+            return fail(QCoreApplication::translate("Pictures", "The metafile header is incomplete."));
         const int left = int16_t(ReadU16(data, 6));
         const int top = int16_t(ReadU16(data, 8));
         const int right = int16_t(ReadU16(data, 10));
         const int bottom = int16_t(ReadU16(data, 12));
         const int inch = ReadU16(data, 14);
         if (right == left || bottom == top || inch == 0)
-            return fail(QStringLiteral("The metafile has an empty picture frame."));
+            return fail(QCoreApplication::translate("Pictures", "The metafile has an empty picture frame."));
         m_bounds = QRect(QPoint(qMin(left, right), qMin(top, bottom)),
                          QSize(qAbs(right - left), qAbs(bottom - top)));
         m_unitsPerInch = inch;
@@ -135,10 +137,10 @@ bool WmfDocument::parse(const QByteArray& data, QString* error, Failure* failure
         at = kPlaceableHeaderBytes;
     }
     if (!PlainHeaderAt(data, at))
-        return fail(QStringLiteral("The file is not a Windows metafile."));
+        return fail(QCoreApplication::translate("Pictures", "The file is not a Windows metafile."));
     m_objectCount = ReadU16(data, at + 10);
     if (m_objectCount > PictureLimits::kMaxObjects)
-        return tooMuch(QStringLiteral("The metafile has too many objects."));
+        return tooMuch(QCoreApplication::translate("Pictures", "The metafile has too many objects."));
     at += kHeaderBytes;
 
     RecordLoad total;
@@ -148,17 +150,17 @@ bool WmfDocument::parse(const QByteArray& data, QString* error, Failure* failure
     bool haveWindowExt = false;
     while (at < data.size()) {
         if (data.size() - at < 6)
-            return fail(QStringLiteral("The metafile is truncated."));
+            return fail(QCoreApplication::translate("Pictures", "The metafile is truncated."));
         const uint32_t words = ReadU32(data, at);
         const uint16_t function = ReadU16(data, at + 4);
         if (words < 3)
-            return fail(QStringLiteral("The metafile has a record of invalid size."));
+            return fail(QCoreApplication::translate("Pictures", "The metafile has a record of invalid size."));
         if (words > uint32_t(data.size() - at) / 2)
-            return fail(QStringLiteral("The metafile is truncated."));
+            return fail(QCoreApplication::translate("Pictures", "The metafile is truncated."));
         if (function == WMF_EOF)
             break;
         if (m_records.size() >= PictureLimits::kMaxRecords)
-            return tooMuch(QStringLiteral("The metafile has too many records."));
+            return tooMuch(QCoreApplication::translate("Pictures", "The metafile has too many records."));
         WmfRecord record;
         record.function = function;
         record.paramOffset = at + 6;
@@ -169,11 +171,11 @@ bool WmfDocument::parse(const QByteArray& data, QString* error, Failure* failure
         total.characters += load.characters;
         total.bitmapPixels += load.bitmapPixels;
         if (total.points > PictureLimits::kMaxPolygonPoints)
-            return tooMuch(QStringLiteral("The metafile has too many polygon points."));
+            return tooMuch(QCoreApplication::translate("Pictures", "The metafile has too many polygon points."));
         if (total.characters > PictureLimits::kMaxTextCharacters)
-            return tooMuch(QStringLiteral("The metafile has too much text."));
+            return tooMuch(QCoreApplication::translate("Pictures", "The metafile has too much text."));
         if (total.bitmapPixels > PictureLimits::kMaxBitmapPixels)
-            return tooMuch(QStringLiteral("The metafile's bitmaps are too large."));
+            return tooMuch(QCoreApplication::translate("Pictures", "The metafile's bitmaps are too large."));
         if (!m_placeable && (function == WMF_SETWINDOWORG || function == WMF_SETWINDOWEXT)
             && record.paramBytes >= 4) {
             const int y = int16_t(ReadU16(data, record.paramOffset));
@@ -189,7 +191,7 @@ bool WmfDocument::parse(const QByteArray& data, QString* error, Failure* failure
         at += int(words) * 2;
     }
     if (m_records.isEmpty())
-        return fail(QStringLiteral("The metafile contains no drawing."));
+        return fail(QCoreApplication::translate("Pictures", "The metafile contains no drawing."));
 
     m_data = data;
     if (!m_placeable) {
@@ -198,7 +200,7 @@ bool WmfDocument::parse(const QByteArray& data, QString* error, Failure* failure
         else
             m_bounds = WmfDrawingBounds(*this).toAlignedRect();
         if (m_bounds.isEmpty())
-            return fail(QStringLiteral("The metafile draws nothing."));
+            return fail(QCoreApplication::translate("Pictures", "The metafile draws nothing."));
     }
     return true;
 }

@@ -5,6 +5,8 @@
 #include "worksheets/columnarithmetic/columnarithmeticquestions.h"
 #include "worksheets/optionfields.h"
 
+#include <QCoreApplication>
+
 using namespace ColumnArithmetic;
 
 namespace {
@@ -87,11 +89,11 @@ const OptionFields<ColumnArithmeticOptions>& ColumnArithmeticDocument::Fields()
 {
     static const OptionFields<ColumnArithmeticOptions> fields = {
         Field{NumberOption(QStringLiteral("questions"), 1, MaxQuestions,
-                           QStringLiteral("How many questions, 1 to %1 (default 20).").arg(MaxQuestions)),
+                           QCoreApplication::translate("Options", "How many questions, 1 to %1 (default 20).").arg(MaxQuestions)),
               [](const ColumnArithmeticOptions& o) { return QVariant(int(o.Questions)); },
               [](ColumnArithmeticOptions& o, const QVariant& v) { o.Questions = int16_t(v.toInt()); }},
         Field{ChoiceSetOption(QStringLiteral("operations"), OperationChoices().mid(0, ColumnOperationCount),
-                              QStringLiteral("The operations, separated by commas: addition, subtraction, "
+                              QCoreApplication::translate("Options", "The operations, separated by commas: addition, subtraction, "
                                              "multiplication (or + - x), or all (default addition).")),
               [](const ColumnArithmeticOptions& o) {
                   QStringList names;
@@ -107,7 +109,7 @@ const OptionFields<ColumnArithmeticOptions>& ColumnArithmeticDocument::Fields()
               }},
         // Before the per-operation digits, which may then set one operation apart.
         Field{DigitsOption(QStringLiteral("digits"), 6, 6,
-                           QStringLiteral("Digits of the first and second number of every chosen operation, "
+                           QCoreApplication::translate("Options", "Digits of the first and second number of every chosen operation, "
                                           "such as 3,2 (addition and subtraction 1 to 6 each, multiplication "
                                           "5 and 3 at most).")),
               [](const ColumnArithmeticOptions& o) { return PairText(o, FirstTicked(o)); },
@@ -117,39 +119,39 @@ const OptionFields<ColumnArithmeticOptions>& ColumnArithmeticDocument::Fields()
                           SetPair(o, ColumnOperation(i), v);
               }},
         OperationDigits(ColumnOperation::Addition, "addition-digits",
-                        QStringLiteral("Digits of the numbers of an addition, 1 to 6 each (default 3,3).")),
+                        QCoreApplication::translate("Options", "Digits of the numbers of an addition, 1 to 6 each (default 3,3).")),
         OperationDigits(ColumnOperation::Subtraction, "subtraction-digits",
-                        QStringLiteral("Digits of the numbers of a subtraction, 1 to 6 each, the second no "
+                        QCoreApplication::translate("Options", "Digits of the numbers of a subtraction, 1 to 6 each, the second no "
                                        "more than the first (default 3,3).")),
         OperationDigits(ColumnOperation::Multiplication, "multiplication-digits",
-                        QStringLiteral("Digits of the numbers of a multiplication, the first 1 to 5, the "
+                        QCoreApplication::translate("Options", "Digits of the numbers of a multiplication, the first 1 to 5, the "
                                        "second 1 to 3 (default 2,1).")),
         Field{ChoiceOption(QStringLiteral("regrouping"), Regroupings,
-                           QStringLiteral("How often additions carry and subtractions borrow: never, sometimes, "
+                           QCoreApplication::translate("Options", "How often additions carry and subtractions borrow: never, sometimes, "
                                           "always (at least one column) or every-column (default sometimes).")),
               [](const ColumnArithmeticOptions& o) { return Word(Regroupings, int(o.Regroup)); },
               [](ColumnArithmeticOptions& o, const QVariant& v) { o.Regroup = Regrouping(IndexOfWord(Regroupings, v)); }},
         Field{FlagOption(QStringLiteral("carry-boxes"),
-                         QStringLiteral("Small boxes above the columns for carries and borrows (default no).")),
+                         QCoreApplication::translate("Options", "Small boxes above the columns for carries and borrows (default no).")),
               [](const ColumnArithmeticOptions& o) { return QVariant(o.CarryBoxes); },
               [](ColumnArithmeticOptions& o, const QVariant& v) { o.CarryBoxes = v.toBool(); }},
         Field{FlagOption(QStringLiteral("grid"),
-                         QStringLiteral("Light squares behind the digits to keep the columns straight "
+                         QCoreApplication::translate("Options", "Light squares behind the digits to keep the columns straight "
                                         "(default no).")),
               [](const ColumnArithmeticOptions& o) { return QVariant(o.Grid); },
               [](ColumnArithmeticOptions& o, const QVariant& v) { o.Grid = v.toBool(); }},
         Field{ChoiceOption(QStringLiteral("numbering"), Numberings,
-                           QStringLiteral("Number the questions row by row, column by column, or not at all "
+                           QCoreApplication::translate("Options", "Number the questions row by row, column by column, or not at all "
                                           "(default: as the last Column Arithmetic worksheet).")),
               [](const ColumnArithmeticOptions& o) { return Word(Numberings, o.Numbering); },
               [](ColumnArithmeticOptions& o, const QVariant& v) { o.Numbering = int16_t(IndexOfWord(Numberings, v)); }},
         Field{ChoiceOption(QStringLiteral("distribution"), Distributions,
-                           QStringLiteral("Mix the operations at random, or give each operation whole rows "
+                           QCoreApplication::translate("Options", "Mix the operations at random, or give each operation whole rows "
                                           "(default random).")),
               [](const ColumnArithmeticOptions& o) { return Word(Distributions, int(o.Mix)); },
               [](ColumnArithmeticOptions& o, const QVariant& v) { o.Mix = QuestionMix(IndexOfWord(Distributions, v)); }},
         Field{NumberOption(QStringLiteral("per-row"), 1, 9,
-                           QStringLiteral("Questions in one row, 1 to 9, or auto to fit them to the page "
+                           QCoreApplication::translate("Options", "Questions in one row, 1 to 9, or auto to fit them to the page "
                                           "(default auto)."),
                            {QStringLiteral("auto")}),
               [](const ColumnArithmeticOptions& o) {

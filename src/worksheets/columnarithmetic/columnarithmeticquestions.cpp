@@ -3,6 +3,7 @@
 #include "settings/random.h"
 #include "worksheets/operationnames.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <optional>
 #include <algorithm>
@@ -193,11 +194,11 @@ QString Noun(ColumnOperation operation)
 {
     switch (operation) {
     case ColumnOperation::Addition:
-        return QStringLiteral("additions");
+        return QCoreApplication::translate("Questions", "additions");
     case ColumnOperation::Subtraction:
-        return QStringLiteral("subtractions");
+        return QCoreApplication::translate("Questions", "subtractions");
     case ColumnOperation::Multiplication:
-        return QStringLiteral("multiplications");
+        return QCoreApplication::translate("Questions", "multiplications");
     }
     return QString();
 }
@@ -207,11 +208,11 @@ QString RuleWords(const ColumnRequest& r)
     const bool adds = Adds(r);
     switch (r.Regroup) {
     case Regrouping::Never:
-        return adds ? QStringLiteral(" without carrying") : QStringLiteral(" without borrowing");
+        return adds ? QCoreApplication::translate("Questions", " without carrying") : QCoreApplication::translate("Questions", " without borrowing");
     case Regrouping::Always:
-        return adds ? QStringLiteral(" with carrying") : QStringLiteral(" with borrowing");
+        return adds ? QCoreApplication::translate("Questions", " with carrying") : QCoreApplication::translate("Questions", " with borrowing");
     case Regrouping::EveryColumn:
-        return adds ? QStringLiteral(" carrying in every column") : QStringLiteral(" borrowing in every column");
+        return adds ? QCoreApplication::translate("Questions", " carrying in every column") : QCoreApplication::translate("Questions", " borrowing in every column");
     case Regrouping::Sometimes:
         break;
     }
@@ -332,7 +333,7 @@ QString DigitsProblem(const ColumnArithmeticOptions& options)
         const int second = options.Second(operation);
         if (options.Ticked(operation) && (first < 1 || second < 1 || first > MaxFirstDigits(operation) ||
                                           second > MaxSecondDigits(operation)))
-            return QStringLiteral("%1 takes 1 to %2 digits in the first number and 1 to %3 in the second.")
+            return QCoreApplication::translate("Questions", "%1 takes 1 to %2 digits in the first number and 1 to %3 in the second.")
                 .arg(OperationName(operation))
                 .arg(MaxFirstDigits(operation))
                 .arg(MaxSecondDigits(operation));
@@ -356,17 +357,17 @@ QString OptionsProblem(const ColumnArithmeticOptions& options)
         if (!options.Ticked(operation))
             continue;
         const ColumnRequest r = RequestFor(options, operation);
-        const QString digits = QStringLiteral("a %1-digit and a %2-digit number").arg(r.FirstDigits).arg(r.SecondDigits);
+        const QString digits = QCoreApplication::translate("Questions", "a %1-digit and a %2-digit number").arg(r.FirstDigits).arg(r.SecondDigits);
         if (operation == ColumnOperation::Subtraction && r.SecondDigits > r.FirstDigits)
-            return QStringLiteral("A subtraction of %1 would go below zero: give the second number no more digits "
+            return QCoreApplication::translate("Questions", "A subtraction of %1 would go below zero: give the second number no more digits "
                                   "than the first.")
                 .arg(digits);
         const uint64_t distinct = DistinctQuestions(r);
         if (distinct == 0)
-            return QStringLiteral("There are no %1 of %2%3. Choose other digits or another regrouping.")
+            return QCoreApplication::translate("Questions", "There are no %1 of %2%3. Choose other digits or another regrouping.")
                 .arg(Noun(operation), digits, RuleWords(r));
         if (distinct < uint64_t(needed))
-            return QStringLiteral("There are only %1 different %2 of %3%4, fewer than the %5 questions asked for.")
+            return QCoreApplication::translate("Questions", "There are only %1 different %2 of %3%4, fewer than the %5 questions asked for.")
                 .arg(distinct)
                 .arg(Noun(operation), digits, RuleWords(r))
                 .arg(needed);

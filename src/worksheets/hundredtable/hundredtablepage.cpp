@@ -8,6 +8,8 @@
 #include "worksheets/numberformat.h"
 #include "worksheets/tables/tablegrid.h"
 
+#include <QCoreApplication>
+
 namespace HundredTable {
 
 namespace HE = HundredTableElements;
@@ -17,7 +19,7 @@ void LoadControls(PageModel& page)
     AddDesignLine(page, HE::LineV, QStringLiteral("1"));
     AddDesignLine(page, HE::LineH, QStringLiteral("1"));
     if (PageElement* number = AddDesignLabel(page, HE::Number, 8.25, AlignCenter, ColorBlack))
-        number->ToolTip = QString::fromLatin1(Tables::ClearNumberTip);
+        number->ToolTip = QCoreApplication::translate("Messages", Tables::ClearNumberTip);
     AddDesignShape(page, HE::Box);
     for (int i = 2; i <= Size + 1; ++i) {
         page.CreateFromTemplate(HE::LineV, i);

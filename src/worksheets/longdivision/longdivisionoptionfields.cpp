@@ -5,6 +5,8 @@
 #include "worksheets/longdivision/longdivisionquestions.h"
 #include "worksheets/optionfields.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Field = OptionField<LongDivisionOptions>;
@@ -27,11 +29,11 @@ const OptionFields<LongDivisionOptions>& LongDivisionDocument::Fields()
 {
     static const OptionFields<LongDivisionOptions> fields = {
         Field{NumberOption(QStringLiteral("questions"), 1, MaxLongDivisions,
-                           QStringLiteral("How many questions, 1 to %1 (default 9).").arg(MaxLongDivisions)),
+                           QCoreApplication::translate("Options", "How many questions, 1 to %1 (default 9).").arg(MaxLongDivisions)),
               [](const LongDivisionOptions& o) { return QVariant(int(o.Questions)); },
               [](LongDivisionOptions& o, const QVariant& v) { o.Questions = int16_t(v.toInt()); }},
         Field{RangeOption(QStringLiteral("dividend-digits"), MinDividendDigits, MaxDividendDigits,
-                          QStringLiteral("Digits of the dividends, 2 to 5: N or N-M such as 3-4 (default 3).")),
+                          QCoreApplication::translate("Options", "Digits of the dividends, 2 to 5: N or N-M such as 3-4 (default 3).")),
               [](const LongDivisionOptions& o) {
                   return QVariant(QVariantList{int(o.DividendDigitsLow), int(o.DividendDigitsHigh)});
               },
@@ -43,7 +45,7 @@ const OptionFields<LongDivisionOptions>& LongDivisionDocument::Fields()
         // Before divisor-digits: a map that names both ends in the mode
         // divisor-digits says.
         Field{NumberSetOption(QStringLiteral("divisors"), MinTickedDivisor, MaxTickedDivisor,
-                              QStringLiteral("The divisors, 2 to 12: numbers and ranges such as 2-9 or 3,4,7 "
+                              QCoreApplication::translate("Options", "The divisors, 2 to 12: numbers and ranges such as 2-9 or 3,4,7 "
                                              "(default 2-9).")),
               [](const LongDivisionOptions& o) { return IntList(TickedDivisors(o.Divisors)); },
               [](LongDivisionOptions& o, const QVariant& v) {
@@ -54,7 +56,7 @@ const OptionFields<LongDivisionOptions>& LongDivisionDocument::Fields()
                   o.DivisorsByDigits = false;
               }},
         Field{NumberOption(QStringLiteral("divisor-digits"), 1, 2,
-                           QStringLiteral("Every divisor of 1 digit (2 to 9) or 2 digits (10 to 99) in place of "
+                           QCoreApplication::translate("Options", "Every divisor of 1 digit (2 to 9) or 2 digits (10 to 99) in place of "
                                           "the divisors list, or none to use the list (default none)."),
                            {QStringLiteral("none")}),
               [](const LongDivisionOptions& o) {
@@ -66,16 +68,16 @@ const OptionFields<LongDivisionOptions>& LongDivisionDocument::Fields()
                       o.DivisorDigits = int16_t(v.toInt());
               }},
         Field{ChoiceOption(QStringLiteral("remainders"), Remainders,
-                           QStringLiteral("none: every division comes out even; allowed: some have a remainder; "
+                           QCoreApplication::translate("Options", "none: every division comes out even; allowed: some have a remainder; "
                                           "always: every one has (default none).")),
               [](const LongDivisionOptions& o) { return QVariant(Remainders[int(o.Remainders)].first()); },
               [](LongDivisionOptions& o, const QVariant& v) { o.Remainders = RemainderRule(IndexOfWord(Remainders, v)); }},
         Field{ChoiceOption(QStringLiteral("zero-in-quotient"), Zeros,
-                           QStringLiteral("Quotients with a 0 digit such as 618 / 6 = 103: either as drawn, never, "
+                           QCoreApplication::translate("Options", "Quotients with a 0 digit such as 618 / 6 = 103: either as drawn, never, "
                                           "or always (default either).")),
               [](const LongDivisionOptions& o) { return QVariant(Zeros[int(o.ZeroInQuotient)].first()); },
               [](LongDivisionOptions& o, const QVariant& v) { o.ZeroInQuotient = ZeroRule(IndexOfWord(Zeros, v)); }},
-        Field{FlagOption(QStringLiteral("grid"), QStringLiteral("A light digit grid to write the working in "
+        Field{FlagOption(QStringLiteral("grid"), QCoreApplication::translate("Options", "A light digit grid to write the working in "
                                                                 "(default no).")),
               [](const LongDivisionOptions& o) { return QVariant(o.Grid); },
               [](LongDivisionOptions& o, const QVariant& v) { o.Grid = v.toBool(); }},

@@ -3,6 +3,7 @@
 #include "settings/random.h"
 #include "worksheets/longdivision/longdivisionworking.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 
@@ -145,9 +146,9 @@ QString ImpossibleReason(const LongDivisionOptions& options)
 {
     const QList<int> divisors = AllowedDivisors(options);
     if (divisors.isEmpty())
-        return QStringLiteral("no divisor is chosen");
+        return QCoreApplication::translate("Questions", "no divisor is chosen");
     if (options.DividendDigitsLow > options.DividendDigitsHigh)
-        return QStringLiteral("the dividends have no digit count between %1 and %2")
+        return QCoreApplication::translate("Questions", "the dividends have no digit count between %1 and %2")
             .arg(options.DividendDigitsLow)
             .arg(options.DividendDigitsHigh);
     for (int digits = options.DividendDigitsLow; digits <= options.DividendDigitsHigh; ++digits)
@@ -165,19 +166,19 @@ QString ImpossibleReason(const LongDivisionOptions& options)
         }
     QString remainders;
     switch (options.Remainders) {
-    case RemainderRule::None: remainders = QStringLiteral("without a remainder"); break;
-    case RemainderRule::Always: remainders = QStringLiteral("with a remainder"); break;
-    case RemainderRule::Allowed: remainders = QStringLiteral("with or without a remainder"); break;
+    case RemainderRule::None: remainders = QCoreApplication::translate("Questions", "without a remainder"); break;
+    case RemainderRule::Always: remainders = QCoreApplication::translate("Questions", "with a remainder"); break;
+    case RemainderRule::Allowed: remainders = QCoreApplication::translate("Questions", "with or without a remainder"); break;
     }
     QString zero;
     if (options.ZeroInQuotient == ZeroRule::Require)
-        zero = QStringLiteral(" and a zero in the quotient");
+        zero = QCoreApplication::translate("Questions", " and a zero in the quotient");
     else if (options.ZeroInQuotient == ZeroRule::Avoid)
-        zero = QStringLiteral(" and no zero in the quotient");
+        zero = QCoreApplication::translate("Questions", " and no zero in the quotient");
     const QString dividendDigits = options.DividendDigitsLow == options.DividendDigitsHigh
                                        ? QString::number(options.DividendDigitsLow)
-                                       : QStringLiteral("%1 to %2").arg(options.DividendDigitsLow).arg(options.DividendDigitsHigh);
-    return QStringLiteral("no dividend of %1 digits divides by the chosen divisors %2%3")
+                                       : QCoreApplication::translate("Questions", "%1 to %2").arg(options.DividendDigitsLow).arg(options.DividendDigitsHigh);
+    return QCoreApplication::translate("Questions", "no dividend of %1 digits divides by the chosen divisors %2%3")
         .arg(dividendDigits, remainders, zero);
 }
 

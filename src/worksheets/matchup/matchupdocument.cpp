@@ -58,7 +58,7 @@ void MatchUpDocument::Generate()
     const int total = TotalQuestions(mOptions);
     if (total > MaxMatchUpQuestions) {
         // The page keeps its questions, and its count with them.
-        ShowMessage(QLatin1String(TooManyQuestionsMessage), MsgIcon::Information, MsgButtons::Ok);
+        ShowMessage(QCoreApplication::translate("Messages", TooManyQuestionsMessage), MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     WS.Page().intQuestions = int16_t(total);

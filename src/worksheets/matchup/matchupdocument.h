@@ -13,7 +13,7 @@ public:
     static inline const char* const TypeKey = "BasicOperationsMatchUp";
     // Shown when the four counts add up to more than 30.
     static inline const char* const TooManyQuestionsMessage =
-        "Total number of questions cannot exceed 30. Please adjust the question configuration and try again.";
+        QT_TRANSLATE_NOOP("Messages", "Total number of questions cannot exceed 30. Please adjust the question configuration and try again.");
 
     explicit MatchUpDocument(const WorksheetEnvironment& environment);
 

@@ -4,15 +4,17 @@
 #include "worksheets/matchup/matchupdocument.h"
 #include "worksheets/optionfields.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Field = OptionField<MatchUpOptions>;
 
 const char* const OperationNames[] = {"addition", "subtraction", "multiplication", "division"};
-const char* const FirstNumbers[] = {"The first numbers of the addition questions", "The numbers subtracted from",
-                                    "The first numbers of the multiplication questions", "The numbers divided by"};
-const char* const SecondNumbers[] = {"The numbers added to them", "The numbers subtracted",
-                                     "The numbers they are multiplied by", "The answers of the divisions"};
+const char* const FirstNumbers[] = {QT_TRANSLATE_NOOP("Options", "The first numbers of the addition questions"), QT_TRANSLATE_NOOP("Options", "The numbers subtracted from"),
+                                    QT_TRANSLATE_NOOP("Options", "The first numbers of the multiplication questions"), QT_TRANSLATE_NOOP("Options", "The numbers divided by")};
+const char* const SecondNumbers[] = {QT_TRANSLATE_NOOP("Options", "The numbers added to them"), QT_TRANSLATE_NOOP("Options", "The numbers subtracted"),
+                                     QT_TRANSLATE_NOOP("Options", "The numbers they are multiplied by"), QT_TRANSLATE_NOOP("Options", "The answers of the divisions")};
 
 const QList<QStringList> Mixes = {{QStringLiteral("random")}, {QStringLiteral("grouped")}};
 const QList<QStringList> Styles = {{QStringLiteral("letters")}, {QStringLiteral("lines")}, {QStringLiteral("both")}};
@@ -36,7 +38,7 @@ Field CountField(int k)
 {
     const QString operation = QLatin1String(OperationNames[k]);
     return {NumberOption(operation, 0, MaxMatchUpQuestions,
-                         QStringLiteral("How many %1 questions, 0 to %2 (default %3); at most %2 questions in all.")
+                         QCoreApplication::translate("Options", "How many %1 questions, 0 to %2 (default %3); at most %2 questions in all.")
                              .arg(operation)
                              .arg(MaxMatchUpQuestions)
                              .arg(MatchUpOptions().Counts[size_t(k)])),
@@ -54,9 +56,9 @@ Field RangeField(int k, int row)
     return {RangeOption(QStringLiteral("%1-%2").arg(QLatin1String(OperationNames[k]),
                                                     row == 0 ? QStringLiteral("first") : QStringLiteral("second")),
                         0, 999,
-                        QStringLiteral("%1, from 0 to 999 (default %2-%3).")
-                            .arg(QLatin1String(row == 0 ? FirstNumbers[k] : SecondNumbers[k]), basic.Low,
-                                 basic.High)),
+                        QCoreApplication::translate("Options", "%1, from 0 to 999 (default %2-%3).")
+                            .arg(QCoreApplication::translate("Options", row == 0 ? FirstNumbers[k] : SecondNumbers[k]),
+                                 basic.Low, basic.High)),
             [range](const MatchUpOptions& o) {
                 const OperandRange& r = range(o);
                 return QVariant(QVariantList{BoxNumber(r.Low), BoxNumber(r.High)});
@@ -73,8 +75,8 @@ Field RangeField(int k, int row)
 Field LimitField(bool sums)
 {
     return {NumberOption(sums ? QStringLiteral("limit-sums") : QStringLiteral("limit-differences"), 0, 9999,
-                         sums ? QStringLiteral("Keep every sum at or below N, 0 to 9999, or none (default none).")
-                              : QStringLiteral("Keep every difference at or below N, 0 to 9999, or none (default "
+                         sums ? QCoreApplication::translate("Options", "Keep every sum at or below N, 0 to 9999, or none (default none).")
+                              : QCoreApplication::translate("Options", "Keep every difference at or below N, 0 to 9999, or none (default "
                                                "none; basic subtraction facts keep theirs at 9)."),
                          {QStringLiteral("none")}),
             [sums](const MatchUpOptions& o) {
@@ -107,7 +109,7 @@ QList<Field> AllFields()
             fields << RangeField(k, row);
     fields << LimitField(true) << LimitField(false);
     fields << Field{ChoiceSetOption(QStringLiteral("basic-facts"), OperationChoices(),
-                                    QStringLiteral("Operations kept to basic facts, separated by commas, or all: their "
+                                    QCoreApplication::translate("Options", "Operations kept to basic facts, separated by commas, or all: their "
                                                    "numbers are 1 to 9 (1 to 18 subtracted from), whatever ranges are "
                                                    "given (default none)."),
                                     true),
@@ -124,12 +126,12 @@ QList<Field> AllFields()
                             SetBasicFacts(o, MatchUpOperation(k), names.contains(OperationChoices()[k].first()));
                     }};
     fields << Field{ChoiceOption(QStringLiteral("distribution"), Mixes,
-                                 QStringLiteral("Mix the operations at random, or keep each operation's questions "
+                                 QCoreApplication::translate("Options", "Mix the operations at random, or keep each operation's questions "
                                                 "together (default random).")),
                     [](const MatchUpOptions& o) { return QVariant(Mixes[int(o.Mix)].first()); },
                     [](MatchUpOptions& o, const QVariant& v) { o.Mix = MatchUpMix(IndexOfWord(Mixes, v)); }};
     fields << Field{ChoiceOption(QStringLiteral("matching"), Styles,
-                                 QStringLiteral("Match each question to its answer by writing its letter, by drawing "
+                                 QCoreApplication::translate("Options", "Match each question to its answer by writing its letter, by drawing "
                                                 "a line, or both (default both).")),
                     [](const MatchUpOptions& o) { return QVariant(Styles[int(o.Style)].first()); },
                     [](MatchUpOptions& o, const QVariant& v) { o.Style = MatchingStyle(IndexOfWord(Styles, v)); }};
@@ -169,7 +171,7 @@ QString MatchUpDocument::OptionsProblem() const
     const int total = TotalQuestions(o);
     if (total <= MaxMatchUpQuestions && total > 0)
         return QString();
-    return QStringLiteral("a Match-Up worksheet has 1 to %1 questions in all, and these are %2 "
+    return QCoreApplication::translate("Options", "a Match-Up worksheet has 1 to %1 questions in all, and these are %2 "
                           "(addition %3, subtraction %4, multiplication %5, division %6)")
         .arg(MaxMatchUpQuestions)
         .arg(total)

@@ -4,6 +4,8 @@
 #include "worksheets/missingnumbers/missingnumbersdocument.h"
 #include "worksheets/optionfields.h"
 
+#include <QCoreApplication>
+
 using namespace MissingNumbers;
 
 namespace {
@@ -41,13 +43,13 @@ const OptionFields<MissingNumbersOptions>& MissingNumbersDocument::Fields()
 {
     static const OptionFields<MissingNumbersOptions> fields = {
         Field{NumberOption(QStringLiteral("questions"), 1, MaxQuestions,
-                           QStringLiteral("How many questions, 1 to %1; with fact families a multiple of 4 "
+                           QCoreApplication::translate("Options", "How many questions, 1 to %1; with fact families a multiple of 4 "
                                           "(default 20).")
                                .arg(MaxQuestions)),
               [](const MissingNumbersOptions& o) { return QVariant(int(o.Questions)); },
               [](MissingNumbersOptions& o, const QVariant& v) { o.Questions = int16_t(v.toInt()); }},
         Field{ChoiceSetOption(QStringLiteral("operations"), OperationChoices(),
-                              QStringLiteral("The operations, separated by commas: addition, subtraction, "
+                              QCoreApplication::translate("Options", "The operations, separated by commas: addition, subtraction, "
                                              "multiplication, division (or + - x /), or all (default addition, "
                                              "subtraction).")),
               [](const MissingNumbersOptions& o) {
@@ -63,15 +65,15 @@ const OptionFields<MissingNumbersOptions>& MissingNumbersDocument::Fields()
                       o.Operations[size_t(i)] = names.contains(OperationChoices()[i].first());
               }},
         ValuesField("first-values", &MissingNumbersOptions::FirstValues,
-                    QStringLiteral("The first numbers (the divisors of a division), 0 to %1: numbers and "
+                    QCoreApplication::translate("Options", "The first numbers (the divisors of a division), 0 to %1: numbers and "
                                    "ranges such as 1-10 or 10-99 (default 1-10).")
                         .arg(MaxValue)),
         ValuesField("second-values", &MissingNumbersOptions::SecondValues,
-                    QStringLiteral("The second numbers (the quotients of a division), 0 to %1, written like "
+                    QCoreApplication::translate("Options", "The second numbers (the quotients of a division), 0 to %1, written like "
                                    "the first values (default 1-10).")
                         .arg(MaxValue)),
         Field{NumberOption(QStringLiteral("sum-limit"), 1, 2 * MaxValue,
-                           QStringLiteral("Keep every sum at or below N, or none (default none)."),
+                           QCoreApplication::translate("Options", "Keep every sum at or below N, or none (default none)."),
                            {QStringLiteral("none")}),
               [](const MissingNumbersOptions& o) {
                   return o.SumLimit > 0 ? QVariant(o.SumLimit) : QVariant(QStringLiteral("none"));
@@ -80,12 +82,12 @@ const OptionFields<MissingNumbersOptions>& MissingNumbersDocument::Fields()
                   o.SumLimit = v.typeId() == QMetaType::Int ? v.toInt() : 0;
               }},
         Field{ChoiceOption(QStringLiteral("blank"), Blanks,
-                           QStringLiteral("Which number is missing: the answer, the first or the second number, "
+                           QCoreApplication::translate("Options", "Which number is missing: the answer, the first or the second number, "
                                           "or mixed in the blank shares (default mixed).")),
               [](const MissingNumbersOptions& o) { return Blanks.value(int(o.Blank)).value(0); },
               [](MissingNumbersOptions& o, const QVariant& v) { o.Blank = BlankPlace(IndexOfWord(Blanks, v)); }},
         Field{NumberListOption(QStringLiteral("blank-shares"), 3, 0, 100,
-                               QStringLiteral("On a mixed sheet, the shares in percent of blank answers, first "
+                               QCoreApplication::translate("Options", "On a mixed sheet, the shares in percent of blank answers, first "
                                               "and second numbers, as A,F,S (default 20,40,40).")),
               [](const MissingNumbersOptions& o) { return QVariant(IntList({o.Shares[0], o.Shares[1], o.Shares[2]})); },
               [](MissingNumbersOptions& o, const QVariant& v) {
@@ -94,16 +96,16 @@ const OptionFields<MissingNumbersOptions>& MissingNumbersDocument::Fields()
                       o.Shares[k] = shares.value(int(k));
               }},
         Field{FlagOption(QStringLiteral("fact-families"),
-                         QStringLiteral("Questions in groups of the four related facts of one triple "
+                         QCoreApplication::translate("Options", "Questions in groups of the four related facts of one triple "
                                         "(default no).")),
               [](const MissingNumbersOptions& o) { return QVariant(o.FactFamilies); },
               [](MissingNumbersOptions& o, const QVariant& v) { o.FactFamilies = v.toBool(); }},
         Field{ChoiceOption(QStringLiteral("blank-style"), Styles,
-                           QStringLiteral("The blank drawn as a box or a line (default box).")),
+                           QCoreApplication::translate("Options", "The blank drawn as a box or a line (default box).")),
               [](const MissingNumbersOptions& o) { return Styles.value(int(o.Style)).value(0); },
               [](MissingNumbersOptions& o, const QVariant& v) { o.Style = BlankStyle(IndexOfWord(Styles, v)); }},
         Field{ChoiceOption(QStringLiteral("numbering"), Numberings,
-                           QStringLiteral("Number the questions row by row, column by column, or not at all "
+                           QCoreApplication::translate("Options", "Number the questions row by row, column by column, or not at all "
                                           "(default rows).")),
               [](const MissingNumbersOptions& o) { return Numberings.value(o.Numbering).value(0); },
               [](MissingNumbersOptions& o, const QVariant& v) { o.Numbering = int16_t(IndexOfWord(Numberings, v)); }},

@@ -5,6 +5,8 @@
 #include "worksheets/quickfacts/quickfactsdocument.h"
 #include "worksheets/quickfacts/quickfactspage.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Field = OptionField<QuickFactsOptions>;
@@ -52,11 +54,11 @@ const OptionFields<QuickFactsOptions>& QuickFactsDocument::Fields()
 {
     static const OptionFields<QuickFactsOptions> fields = {
         Field{NumberOption(QStringLiteral("questions"), 1, QuickFacts::MaxQuickFacts,
-                           QStringLiteral("How many questions, 1 to %1 (default 20).").arg(QuickFacts::MaxQuickFacts)),
+                           QCoreApplication::translate("Options", "How many questions, 1 to %1 (default 20).").arg(QuickFacts::MaxQuickFacts)),
               [](const QuickFactsOptions& o) { return QVariant(int(o.Questions)); },
               [](QuickFactsOptions& o, const QVariant& v) { o.Questions = int16_t(v.toInt()); }},
         Field{ChoiceSetOption(QStringLiteral("operations"), OperationChoices(),
-                              QStringLiteral("The operations to practise, separated by commas: addition, subtraction, "
+                              QCoreApplication::translate("Options", "The operations to practise, separated by commas: addition, subtraction, "
                                              "multiplication, division (or + - x /), or all (default addition).")),
               [](const QuickFactsOptions& o) {
                   QStringList names;
@@ -71,17 +73,17 @@ const OptionFields<QuickFactsOptions>& QuickFactsDocument::Fields()
                       o.Operations[size_t(i)] = names.contains(OperationChoices()[i].first());
               }},
         Field{NumberSetOption(QStringLiteral("first-values"), 0, 20,
-                              QStringLiteral("The first numbers of the questions (the divisors of a division), "
+                              QCoreApplication::translate("Options", "The first numbers of the questions (the divisors of a division), "
                                              "0 to 20: numbers and ranges such as 1-10 or 0,2,5-9 (default 1-10).")),
               [](const QuickFactsOptions& o) { return SetOf(o.FirstNum); },
               [](QuickFactsOptions& o, const QVariant& v) { o.FirstNum = SetFrom(v); }},
         Field{NumberSetOption(QStringLiteral("second-values"), 0, 20,
-                              QStringLiteral("The second numbers (the answers of a division), 0 to 20, written "
+                              QCoreApplication::translate("Options", "The second numbers (the answers of a division), 0 to 20, written "
                                              "like the first values (default 1-5).")),
               [](const QuickFactsOptions& o) { return SetOf(o.SecondNum); },
               [](QuickFactsOptions& o, const QVariant& v) { o.SecondNum = SetFrom(v); }},
         Field{NumberOption(QStringLiteral("sum-limit"), 5, 20,
-                           QStringLiteral("Keep every sum at or below N, 5 to 20, or none (default none)."),
+                           QCoreApplication::translate("Options", "Keep every sum at or below N, 5 to 20, or none (default none)."),
                            {QStringLiteral("none")}),
               [](const QuickFactsOptions& o) {
                   const int limit = SumLimit(o.LimitSums);
@@ -92,24 +94,24 @@ const OptionFields<QuickFactsOptions>& QuickFactsDocument::Fields()
                                                               : LimitSumsEntries().first();
               }},
         Field{ChoiceOption(QStringLiteral("orientation"), Orientations,
-                           QStringLiteral("Questions written one number above the other, or on one line "
+                           QCoreApplication::translate("Options", "Questions written one number above the other, or on one line "
                                           "(default vertical).")),
               [](const QuickFactsOptions& o) { return Word(Orientations, int(o.Orientation)); },
               [](QuickFactsOptions& o, const QVariant& v) {
                   o.Orientation = QuestionOrientation(IndexOfWord(Orientations, v));
               }},
         Field{ChoiceOption(QStringLiteral("numbering"), Numberings,
-                           QStringLiteral("Number the questions row by row, column by column, or not at all "
+                           QCoreApplication::translate("Options", "Number the questions row by row, column by column, or not at all "
                                           "(default: as the last Quick Facts worksheet).")),
               [](const QuickFactsOptions& o) { return Word(Numberings, o.Numbering); },
               [](QuickFactsOptions& o, const QVariant& v) { o.Numbering = int16_t(IndexOfWord(Numberings, v)); }},
         Field{ChoiceOption(QStringLiteral("distribution"), Distributions,
-                           QStringLiteral("Mix the operations at random, or give each operation whole rows "
+                           QCoreApplication::translate("Options", "Mix the operations at random, or give each operation whole rows "
                                           "(default random).")),
               [](const QuickFactsOptions& o) { return Word(Distributions, int(o.Mix)); },
               [](QuickFactsOptions& o, const QVariant& v) { o.Mix = QuestionMix(IndexOfWord(Distributions, v)); }},
         Field{NumberOption(QStringLiteral("per-row"), 1, 9,
-                           QStringLiteral("Questions in one row, 1 to 9, or auto to fit them to the page "
+                           QCoreApplication::translate("Options", "Questions in one row, 1 to 9, or auto to fit them to the page "
                                           "(default auto)."),
                            {QStringLiteral("auto")}),
               [](const QuickFactsOptions& o) {
@@ -122,7 +124,7 @@ const OptionFields<QuickFactsOptions>& QuickFactsDocument::Fields()
                   if (o.QuestionsPerRowManual)
                       o.QuestionsPerRow = QString::number(v.toInt());
               }},
-        Field{FlagOption(QStringLiteral("answer-lines"), QStringLiteral("A line to write each answer on (default yes).")),
+        Field{FlagOption(QStringLiteral("answer-lines"), QCoreApplication::translate("Options", "A line to write each answer on (default yes).")),
               [](const QuickFactsOptions& o) { return QVariant(o.AnswerLine); },
               [](QuickFactsOptions& o, const QVariant& v) { o.AnswerLine = v.toBool(); }},
     };

@@ -14,9 +14,9 @@
 // The tip under the buttons of both table panels, and the text of their
 // "Options" tab.
 inline const char* const NumberTableTip =
-    "Tip: To manually hide and show numbers, click on numbers to hide and squares to show. ";
+    QT_TRANSLATE_NOOP("Messages", "Tip: To manually hide and show numbers, click on numbers to hide and squares to show. ");
 inline const char* const NoMoreOptionsText =
-    "There are currently no additional options available for this worksheet.";
+    QT_TRANSLATE_NOOP("Messages", "There are currently no additional options available for this worksheet.");
 
 class NumberTableDocument : public WorksheetDocument {
 public:

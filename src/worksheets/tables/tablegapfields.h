@@ -12,7 +12,7 @@ QList<OptionField<Options>> TableGapFields(int size)
     const int cells = size * size;
     return {
         {NumberOption(QStringLiteral("hide"), 1, cells,
-                      QStringLiteral("The numbers the pupils fill in: random (as Hide Random: twenty draws, so up to "
+                      QCoreApplication::translate("Options", "The numbers the pupils fill in: random (as Hide Random: twenty draws, so up to "
                                      "20 numbers), all, none (the default), or N numbers at random, 1 to %1.")
                           .arg(cells),
                       {QStringLiteral("random"), QStringLiteral("all"), QStringLiteral("none")}),
@@ -31,7 +31,7 @@ QList<OptionField<Options>> TableGapFields(int size)
              g.singles = number ? v.toInt() : 0;
          }},
         {NumberOption(QStringLiteral("hide-rows"), 0, size,
-                      QStringLiteral("Whole rows to fill in, picked at random, 0 to %1 (default 0).").arg(size)),
+                      QCoreApplication::translate("Options", "Whole rows to fill in, picked at random, 0 to %1 (default 0).").arg(size)),
          [](const Options& o) { return QVariant(o.Gaps.rows); },
          [](Options& o, const QVariant& v) { o.Gaps.rows = v.toInt(); }},
     };

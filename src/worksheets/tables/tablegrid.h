@@ -14,9 +14,9 @@ class PageModel;
 namespace Tables {
 
 // What the mouse resting on a table's numbers says a click does.
-inline const char* const ClearColumnTip = "Click here to clear column.";
-inline const char* const ClearRowTip = "Click here to clear row.";
-inline const char* const ClearNumberTip = "Click here to clear number.";
+inline const char* const ClearColumnTip = QT_TRANSLATE_NOOP("Messages", "Click here to clear column.");
+inline const char* const ClearRowTip = QT_TRANSLATE_NOOP("Messages", "Click here to clear row.");
+inline const char* const ClearNumberTip = QT_TRANSLATE_NOOP("Messages", "Click here to clear number.");
 
 // The arrays a grid is drawn with.
 struct GridArrays {

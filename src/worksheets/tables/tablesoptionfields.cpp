@@ -3,6 +3,8 @@
 #include "worksheets/tables/tablegapfields.h"
 #include "worksheets/tables/tablesdocument.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Field = OptionField<TablesOptions>;
@@ -27,12 +29,12 @@ QList<Field> AllFields()
 {
     QList<Field> fields{
         {ChoiceOption(QStringLiteral("table"), Kinds,
-                      QStringLiteral("Which table: multiplication 10 by 10 (the default), multiplication 12 by 12, "
+                      QCoreApplication::translate("Options", "Which table: multiplication 10 by 10 (the default), multiplication 12 by 12, "
                                      "or addition 10 by 10.")),
          [](const TablesOptions& o) { return QVariant(Kinds[int(o.Kind)].first()); },
          [](TablesOptions& o, const QVariant& v) { o.Kind = TableKind(IndexOfWord(Kinds, v)); }},
         {ChoiceOption(QStringLiteral("scramble"), Scrambles,
-                      QStringLiteral("Put the rows, the columns or both in random order (default none).")),
+                      QCoreApplication::translate("Options", "Put the rows, the columns or both in random order (default none).")),
          [](const TablesOptions& o) {
              const int choice = o.ScrambleRows && o.ScrambleColumns ? 2 : o.ScrambleRows ? 0 : o.ScrambleColumns ? 1 : 3;
              return QVariant(Scrambles[choice].first());

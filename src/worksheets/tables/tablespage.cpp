@@ -8,6 +8,7 @@
 #include "worksheets/tables/tablegrid.h"
 #include "worksheets/tables/tablesoptions.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -47,11 +48,11 @@ void LoadControls(PageModel& page)
     AddDesignLine(page, TE::LineV, QStringLiteral("1"));
     AddDesignLine(page, TE::LineH, QStringLiteral("1"));
     if (PageElement* cell = AddDesignLabel(page, TE::Multiple, 8.25, AlignCenter, ColorBlack))
-        cell->ToolTip = QString::fromLatin1(ClearNumberTip);
+        cell->ToolTip = QCoreApplication::translate("Messages", ClearNumberTip);
     for (const QString* factors : {&TE::FactorH, &TE::FactorV})
         if (PageElement* factor = AddDesignLabel(page, *factors, 8.25, AlignCenter, ColorBlack, 0)) {
             factor->SetFontBold(true);
-            factor->ToolTip = QString::fromLatin1(factors == &TE::FactorH ? ClearColumnTip : ClearRowTip);
+            factor->ToolTip = QCoreApplication::translate("Messages", factors == &TE::FactorH ? ClearColumnTip : ClearRowTip);
         }
     AddDesignShape(page, TE::CellBox);
     AddDesignShape(page, TE::HeaderRowBox, 0);

@@ -4,6 +4,7 @@
 #include "presets/presetstore.h"
 #include "presets/ui/presetcommands.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -17,7 +18,10 @@
 namespace {
 
 constexpr int NameRole = Qt::UserRole;
-const QString PresetFilter = QStringLiteral("Tallymoor Preset (*.json)");
+QString PresetFilter()
+{
+    return QCoreApplication::translate("ManagePresetsDialog", "Tallymoor Preset (*.json)");
+}
 
 }  // namespace
 
@@ -164,7 +168,7 @@ void ManagePresetsDialog::deleteSelected()
 void ManagePresetsDialog::importFile()
 {
     const QString path = Dialogs().openFileName(
-        {tr("Import Preset"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), PresetFilter});
+        {tr("Import Preset"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), PresetFilter()});
     if (path.isEmpty())
         return;
     PresetStore store;
@@ -186,7 +190,7 @@ void ManagePresetsDialog::exportSelected()
     const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                   .filePath(QString(preset.name).replace(QLatin1Char('/'), QLatin1Char('_')) +
                                             QStringLiteral(".json"));
-    const QString path = Dialogs().saveFileName({tr("Export Preset"), suggested, PresetFilter});
+    const QString path = Dialogs().saveFileName({tr("Export Preset"), suggested, PresetFilter()});
     if (path.isEmpty())
         return;
     PresetStore store;

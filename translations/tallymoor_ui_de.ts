@@ -1593,7 +1593,7 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation>Wie das System</translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>Takes effect the next time Tallymoor starts.</source>
@@ -2419,7 +2419,7 @@ Bitte versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Black &amp;&amp; White</source>
-        <translation>Schwarz&amp;&amp;weiß</translation>
+        <translation>Schwarzweiß</translation>
     </message>
     <message>
         <source>Black printing.</source>

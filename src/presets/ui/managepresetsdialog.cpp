@@ -12,8 +12,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,7 +75,15 @@ ManagePresetsDialog::ManagePresetsDialog(QWidget* parent)
     connect(mList, &QTreeWidget::itemSelectionChanged, this, &ManagePresetsDialog::selectionChanged);
     connect(&PresetNotifier::instance(), &PresetNotifier::changed, this, &ManagePresetsDialog::reload);
     reload();
-    resize(640, 420);
+    // Wide enough for every column, whose texts are longer in some languages.
+    int columns = 2 * mList->frameWidth() + mList->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < mList->columnCount(); ++i) {
+        mList->resizeColumnToContents(i);
+        columns += mList->columnWidth(i);
+    }
+    const QMargins margins = layout->contentsMargins();
+    resize(std::max(640, columns + buttons->sizeHint().width() + row->spacing() + margins.left() + margins.right()),
+           420);
 }
 
 void ManagePresetsDialog::reload()

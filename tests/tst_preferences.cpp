@@ -284,8 +284,8 @@ void TestPreferences::enabledFrameFollowsTab()
     PreferencesDialog dialog;
     QVERIFY(shown(&dialog));
     const QList<QFrame*> frames = dialog.findChildren<QFrame*>(QStringLiteral("fraTab"));
-    QCOMPARE(frames.size(), 6);
-    for (int tab : {0, 3, 5, 1, 4, 2, 0}) {
+    QCOMPARE(frames.size(), 7);
+    for (int tab : {0, 3, 5, 6, 1, 4, 2, 0}) {
         clickTab(&dialog, tab);
         for (QFrame* frame : frames)
             QCOMPARE(frame->isEnabled(), frame->property("index").toInt() == tab);

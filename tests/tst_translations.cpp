@@ -150,6 +150,8 @@ void TestTranslations::resolvesTheLanguage_data()
     QTest::newRow("preference over desktop") << "fr" << QStringList{"de"} << "fr";
     QTest::newRow("preference with region") << "es_ES" << QStringList{"en"} << "es";
     QTest::newRow("untranslated preference") << "nl" << QStringList{"de"} << "de";
+    QTest::newRow("English chosen on a German desktop") << "en" << QStringList{"de-DE", "de"} << "en";
+    QTest::newRow("British English chosen over French") << "en_GB" << QStringList{"fr"} << "en";
 }
 
 void TestTranslations::resolvesTheLanguage()

@@ -14,7 +14,7 @@
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
-    SetFixedDialogFrame(this, QStringLiteral("frmAbout"), QStringLiteral("About Tallymoor 3.0"));
+    SetFixedDialogFrame(this, QStringLiteral("frmAbout"), tr("About Tallymoor 3.0"));
     setModal(true);
 
     auto* picture = new QLabel(this);
@@ -41,7 +41,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     notice->setFixedWidth(280);
 
     // OK is the default and also answers Escape (reject closes too).
-    QPushButton* ok = NewCommandButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"), QStringLiteral("Close About"), this);
+    QPushButton* ok = NewCommandButton(tr("&OK"), QStringLiteral("cmdOK"), tr("Close About"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -37,7 +37,7 @@ QString AskForPdf(const QString& caption, const QString& suggested)
     FileDialogRequest request;
     request.caption = caption;
     request.directory = QDir(AppSettings.Folders.MyDocs).filePath(suggested);
-    request.filter = QStringLiteral("PDF Document (*.pdf)");
+    request.filter = QCoreApplication::translate("ExportCommands", "PDF Document (*.pdf)");
     QString path = Dialogs().saveFileName(request);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
@@ -52,7 +52,7 @@ bool IsOwnFile(const WorksheetDocument& document, const QString& output)
     return !own.isEmpty() && SameFile(output, own);
 }
 
-QString OwnFileReason() { return QStringLiteral("It is the worksheet's own file."); }
+QString OwnFileReason() { return QCoreApplication::translate("ExportCommands", "It is the worksheet's own file."); }
 
 }  // namespace
 
@@ -75,8 +75,8 @@ QString ExportWorksheetAsPdf(WorksheetDocument* document, QWidget* parent, const
 ClassSetResult WriteClassSetWithProgress(const WorksheetDocument& model, const ClassSetRequest& request,
                                          QWidget* parent)
 {
-    QProgressDialog progress(QStringLiteral("Making the worksheets..."), QStringLiteral("Cancel"), 0, 1, parent);
-    progress.setWindowTitle(QStringLiteral("Export Class Set"));
+    QProgressDialog progress(QCoreApplication::translate("ExportCommands", "Making the worksheets..."), QCoreApplication::translate("ExportCommands", "Cancel"), 0, 1, parent);
+    progress.setWindowTitle(QCoreApplication::translate("ExportCommands", "Export Class Set"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -98,9 +98,9 @@ bool ExportQuestionsAsCsv(const WorksheetDocument* document, const QString& capt
     if (!document)
         return false;
     FileDialogRequest request;
-    request.caption = QStringLiteral("Export Questions as CSV");
+    request.caption = QCoreApplication::translate("ExportCommands", "Export Questions as CSV");
     request.directory = SuggestedQuestionsPath(document->WS.General().strWSPath, caption, AppSettings.Folders.MyDocs);
-    request.filter = QStringLiteral("CSV File (*.csv)");
+    request.filter = QCoreApplication::translate("ExportCommands", "CSV File (*.csv)");
     QString path = Dialogs().saveFileName(request);
     if (path.isEmpty())
         return false;
@@ -127,7 +127,7 @@ void ExportClassSet(const WorksheetDocument* document, QWidget* parent)
     if (!GoOnThoughQuestionsDoNotFit(NamesTooLongMessage(NamesTooLongForHeader(*document, request)),
                                      QStringLiteral("Export")))
         return;
-    request.output = AskForPdf(QStringLiteral("Export Class Set"), QStringLiteral("Class Set.pdf"));
+    request.output = AskForPdf(QCoreApplication::translate("ExportCommands", "Export Class Set"), QCoreApplication::translate("ExportCommands", "Class Set.pdf"));
     if (request.output.isEmpty())
         return;
     QString problem = CheckClassSetRequest(request);

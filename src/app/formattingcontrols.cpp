@@ -79,7 +79,7 @@ FormattingControls::FormattingControls(QToolBar* toolbar)
     lineStyleMenu = new QMenu(lineStyleButton);
     lineStyleMenu->setObjectName(QStringLiteral("LineStyleMenu"));
     for (int width = 2; width <= 16; width += 2) {
-        QAction* item = lineStyleMenu->addAction(QStringLiteral("%1 Pt").arg(width));
+        QAction* item = lineStyleMenu->addAction(tr("%1 Pt").arg(width));
         item->setData(width);
         connect(item, &QAction::triggered, this, [this, width] { lineStyleChosen(width); });
     }

@@ -2,7 +2,9 @@
 
 #include "diagnostics/dialogs.h"
 
+#include <QCoreApplication>
+
 void ShowNotYetAvailable(const QString& command)
 {
-    ShowMessage(QStringLiteral("%1 is not available in this version of Tallymoor yet.").arg(command));
+    ShowMessage(QCoreApplication::translate("MainMessages", "%1 is not available in this version of Tallymoor yet.").arg(command));
 }

@@ -173,11 +173,11 @@ void MainWindow::createToolbar()
     Toolbar1->setIconSize(QSize(24, 24));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const ToolbarButtonEntry buttons[] = {
-        {"Open", "Open", "document-open", "document-open"},
-        {"Save", "Save", "document-save", "document-save"},
-        {"Print", "Print", "document-print", "document-print"},
-        {"Header", "Customize Header", "", "header"},
-        {"Worksheets", "Worksheets", "", "worksheets"},
+        {"Open", QT_TRANSLATE_NOOP("Toolbar", "Open"), "document-open", "document-open"},
+        {"Save", QT_TRANSLATE_NOOP("Toolbar", "Save"), "document-save", "document-save"},
+        {"Print", QT_TRANSLATE_NOOP("Toolbar", "Print"), "document-print", "document-print"},
+        {"Header", QT_TRANSLATE_NOOP("Toolbar", "Customize Header"), "", "header"},
+        {"Worksheets", QT_TRANSLATE_NOOP("Toolbar", "Worksheets"), "", "worksheets"},
     };
     for (const ToolbarButtonEntry& button : buttons)
         AddToolbarButton(Toolbar1, QStringLiteral("Toolbar1_"), button);
@@ -234,7 +234,7 @@ void MainWindow::createMenus()
     QAction* classSet = addItem(file, "mnuFileExportClassSet", tr("Export C&lass Set..."));
     connect(classSet, &QAction::triggered, this, [this] {
         if (!IsWorksheetOpen()) {
-            ShowMessage(QString::fromLatin1(MainMessages::NothingToPrint));
+            ShowMessage(QCoreApplication::translate("MainMessages", MainMessages::NothingToPrint));
             return;
         }
         ExportClassSet(ActiveDocument(), this);
@@ -242,7 +242,7 @@ void MainWindow::createMenus()
     QAction* questions = addItem(file, "mnuFileExportQuestions", tr("Export Questions as CSV..."));
     connect(questions, &QAction::triggered, this, [] {
         if (!IsWorksheetOpen()) {
-            ShowMessage(QString::fromLatin1(MainMessages::NothingToPrint));
+            ShowMessage(QCoreApplication::translate("MainMessages", MainMessages::NothingToPrint));
             return;
         }
         if (const WorksheetDocument* document = ActiveDocument())
@@ -431,8 +431,8 @@ void MainWindow::openRecent(int index)
             return;
         if (!QFileInfo(path).isFile()) {
             // The entry stays: the file may come back (a stick plugged in again).
-            ShowMessage(QStringLiteral("The file \"%1\" could not be found.").arg(path), MsgIcon::Information,
-                        MsgButtons::Ok, QStringLiteral("File Not Found"));
+            ShowMessage(tr("The file \"%1\" could not be found.").arg(path), MsgIcon::Information,
+                        MsgButtons::Ok, tr("File Not Found"));
             return;
         }
         OpenFromRecent = true;
@@ -471,7 +471,7 @@ bool MainWindow::StartDoc(const QString& document)
 void MainWindow::saveCommand(bool saveAs)
 {
     if (!IsWorksheetOpen()) {
-        ShowMessage(QString::fromLatin1(MainMessages::NothingToSave));
+        ShowMessage(QCoreApplication::translate("MainMessages", MainMessages::NothingToSave));
         return;
     }
     if (saveAs)
@@ -506,7 +506,7 @@ bool MainWindow::confirmClosingAll()
 void MainWindow::printCommand()
 {
     if (!IsWorksheetOpen()) {
-        ShowMessage(QString::fromLatin1(MainMessages::NothingToPrint));
+        ShowMessage(QCoreApplication::translate("MainMessages", MainMessages::NothingToPrint));
         return;
     }
     if (WorksheetDocument* document = ActiveDocument())
@@ -519,7 +519,7 @@ void MainWindow::printCommand()
 void MainWindow::exportCommand(bool toPdf)
 {
     if (!IsWorksheetOpen()) {
-        ShowMessage(QString::fromLatin1(MainMessages::NothingToPrint));
+        ShowMessage(QCoreApplication::translate("MainMessages", MainMessages::NothingToPrint));
         return;
     }
     if (toPdf) {
@@ -550,7 +550,7 @@ void MainWindow::pageSetupCommand()
 void MainWindow::headerCommand()
 {
     if (!IsWorksheetOpen()) {
-        ShowMessage(QString::fromLatin1(MainMessages::HeaderNeedsWorksheet));
+        ShowMessage(QCoreApplication::translate("MainMessages", MainMessages::HeaderNeedsWorksheet));
         return;
     }
     QPointer<WorksheetForm> window = ActiveWorksheetForm;
@@ -571,8 +571,8 @@ void MainWindow::closeActiveWorksheet()
 {
     QMdiSubWindow* window = m_mdiArea->currentSubWindow();
     if (!window) {
-        ShowMessage(QString::fromLatin1(MainMessages::NothingToClose), MsgIcon::Information, MsgButtons::Ok,
-                    QStringLiteral("Information"));
+        ShowMessage(QCoreApplication::translate("MainMessages", MainMessages::NothingToClose), MsgIcon::Information, MsgButtons::Ok,
+                    tr("Information"));
         return;
     }
     if (window->isVisible())

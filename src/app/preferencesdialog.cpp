@@ -2,9 +2,11 @@
 
 #include "ui/dialogframe.h"
 #include "app/divisionpicture.h"
+#include "common/translations.h"
 #include "settings/charset.h"
 #include "settings/globals.h"
 #include "settings/registrysettings.h"
+#include "settings/store.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -17,6 +19,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int TextWidth = 470;
@@ -54,7 +58,7 @@ void selectOption(QButtonGroup* group, int index)
 
 PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
 {
-    SetFixedDialogFrame(this, QStringLiteral("frmOptions"), QStringLiteral("Preferences"));
+    SetFixedDialogFrame(this, QStringLiteral("frmOptions"), tr("Preferences"));
     setModal(true);
 
     m_tabs = new QTabWidget(this);
@@ -67,14 +71,15 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     buildFormatsTab();
     buildAnswerColorTab();
     buildScriptsTab();
+    buildLanguageTab();
 
-    QPushButton* ok = NewCommandButton(QStringLiteral("&OK"), QStringLiteral("cmdOK"),
-                                QStringLiteral("Save changes and closes this menu."), this);
+    QPushButton* ok = NewCommandButton(tr("&OK"), QStringLiteral("cmdOK"),
+                                tr("Save changes and closes this menu."), this);
     ok->setDefault(true);
-    QPushButton* cancel = NewCommandButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"),
-                                    QStringLiteral("Cancels changes and closes this menu."), this);
-    QPushButton* help = NewCommandButton(QStringLiteral("&Help"), QStringLiteral("cmdHelp"),
-                                  QStringLiteral("Shows help for this menu."), this);
+    QPushButton* cancel = NewCommandButton(tr("&Cancel"), QStringLiteral("cmdCancel"),
+                                    tr("Cancels changes and closes this menu."), this);
+    QPushButton* help = NewCommandButton(tr("&Help"), QStringLiteral("cmdHelp"),
+                                  tr("Shows help for this menu."), this);
     connect(ok, &QPushButton::clicked, this, &PreferencesDialog::saveOptions);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, &PreferencesDialog::showHelp);
@@ -120,18 +125,18 @@ QButtonGroup* PreferencesDialog::addOptions(QVBoxLayout* layout, const QString& 
 
 void PreferencesDialog::buildStartupTab()
 {
-    QVBoxLayout* layout = addTab(QStringLiteral("Startup Position"));
+    QVBoxLayout* layout = addTab(tr("Startup Position"));
     optCascadeWorksheets = addOptions(layout, QStringLiteral("optCascadeWorksheets"),
-                                      {QStringLiteral("Cascade Worksheets when Opening"),
-                                       QStringLiteral("Do Not Cascade Worksheets when Opening")});
+                                      {tr("Cascade Worksheets when Opening"),
+                                       tr("Do Not Cascade Worksheets when Opening")});
     layout->addSpacing(8);
     layout->addWidget(explanation(
-        QStringLiteral("Worksheets can be opened in cascade positioning or in the top left corner. Please note "
+        tr("Worksheets can be opened in cascade positioning or in the top left corner. Please note "
                        "that if worksheets are not opened in cascade positioning newly opened worksheets will "
                        "hide previously opened worksheets. "),
         layout->parentWidget()));
     layout->addWidget(explanation(
-        QStringLiteral("Tip:  Worksheets can be repositioned by clicking on the title bar and dragging the "
+        tr("Tip:  Worksheets can be repositioned by clicking on the title bar and dragging the "
                        "worksheet to a new position. Worksheets may also be cascaded at any time by clicking "
                        "Cascade under the Window menu."),
         layout->parentWidget()));
@@ -139,7 +144,7 @@ void PreferencesDialog::buildStartupTab()
 
 void PreferencesDialog::buildSymbolsTab()
 {
-    QVBoxLayout* tab = addTab(QStringLiteral("Symbols"));
+    QVBoxLayout* tab = addTab(tr("Symbols"));
     QWidget* frame = tab->parentWidget();
     auto* layout = new QHBoxLayout;
     tab->addLayout(layout);
@@ -158,18 +163,18 @@ void PreferencesDialog::buildSymbolsTab()
         return picture;
     };
 
-    auto* horizontal = new QGroupBox(QStringLiteral("Division (Horizontal)"), frame);
+    auto* horizontal = new QGroupBox(tr("Division (Horizontal)"), frame);
     auto* horizontalLayout = new QVBoxLayout(horizontal);
     optDivisionHorizontal = new QButtonGroup(this);
     optDivisionHorizontal->setObjectName(QStringLiteral("optDivisionHorizontal"));
-    const QString symbolTip = QStringLiteral("Addition, Subtraction, Multiplication, and Division");
+    const QString symbolTip = tr("Addition, Subtraction, Multiplication, and Division");
     addPictureOption(optDivisionHorizontal, 0, DivisionPicture::Kind::DivisionSign, horizontal, horizontalLayout)
         ->setToolTip(symbolTip);
     addPictureOption(optDivisionHorizontal, 1, DivisionPicture::Kind::Colon, horizontal, horizontalLayout)
         ->setToolTip(symbolTip);
     horizontalLayout->addStretch();
 
-    auto* vertical = new QGroupBox(QStringLiteral("Division (Vertical)"), frame);
+    auto* vertical = new QGroupBox(tr("Division (Vertical)"), frame);
     auto* verticalLayout = new QVBoxLayout(vertical);
     optDivisionVertical = new QButtonGroup(this);
     optDivisionVertical->setObjectName(QStringLiteral("optDivisionVertical"));
@@ -183,36 +188,36 @@ void PreferencesDialog::buildSymbolsTab()
 
 void PreferencesDialog::buildCharactersTab()
 {
-    QVBoxLayout* layout = addTab(QStringLiteral("Characters"));
+    QVBoxLayout* layout = addTab(tr("Characters"));
     layout->addWidget(explanation(
-        QStringLiteral("Due to differences in character code sets in international versions of Windows, the "
+        tr("Due to differences in character code sets in international versions of Windows, the "
                        "characters for multiplication, subtraction, and division may not display correctly. "
                        "Selecting Use Alternate Characters 1 or 2 below should correct the problem in most "
                        "cases."),
         layout->parentWidget()));
     layout->addSpacing(8);
     optAlternateCharacters = addOptions(layout, QStringLiteral("optAlternateCharacters"),
-                                        {QStringLiteral("Do Not Use Alternate Characters"),
-                                         QStringLiteral("Use Alternate Characters 1"),
-                                         QStringLiteral("Use Alternate Characters 2")});
+                                        {tr("Do Not Use Alternate Characters"),
+                                         tr("Use Alternate Characters 1"),
+                                         tr("Use Alternate Characters 2")});
 }
 
 // Worded for this platform's desktop settings rather than another system's
 // control panel.
 void PreferencesDialog::buildFormatsTab()
 {
-    QVBoxLayout* layout = addTab(QStringLiteral("Formats"));
+    QVBoxLayout* layout = addTab(tr("Formats"));
     layout->addWidget(explanation(
-        QStringLiteral("The number and currency formats can be changed in the region settings of your desktop "
+        tr("The number and currency formats can be changed in the region settings of your desktop "
                        "(the Formats of Region & Language in the system settings). "),
         layout->parentWidget()));
     layout->addWidget(explanation(
-        QStringLiteral("Changes that can be made include decimal symbol, digit grouping symbol, negative sign "
+        tr("Changes that can be made include decimal symbol, digit grouping symbol, negative sign "
                        "symbol, currency symbol, and a lot more. Other symbols can be typed or pasted in to "
                        "provide even more flexibility."),
         layout->parentWidget()));
     layout->addWidget(explanation(
-        QStringLiteral("To make number or currency format changes, simply open the system settings of your "
+        tr("To make number or currency format changes, simply open the system settings of your "
                        "desktop, then Region & Language. Choose the Formats you want and make the desired "
                        "adjustments, then log out and in again. Worksheets will need to be regenerated for "
                        "changes to take effect."),
@@ -221,23 +226,41 @@ void PreferencesDialog::buildFormatsTab()
 
 void PreferencesDialog::buildAnswerColorTab()
 {
-    QVBoxLayout* layout = addTab(QStringLiteral("Answer Color"));
+    QVBoxLayout* layout = addTab(tr("Answer Color"));
     optAnswerColor = addOptions(layout, QStringLiteral("optAnswerColor"),
-                                {QStringLiteral("Red (Default)"), QStringLiteral("Black"),
-                                 QStringLiteral("Same Color as Questions")});
+                                {tr("Red (Default)"), tr("Black"),
+                                 tr("Same Color as Questions")});
 }
 
 void PreferencesDialog::buildScriptsTab()
 {
-    QVBoxLayout* layout = addTab(QStringLiteral("Scripts"));
-    auto* caption = new QLabel(QStringLiteral("Scripts"), layout->parentWidget());
+    QVBoxLayout* layout = addTab(tr("Scripts"));
+    auto* caption = new QLabel(tr("Scripts"), layout->parentWidget());
     cboScript = new QComboBox(layout->parentWidget());
     cboScript->setObjectName(QStringLiteral("cboScript"));
     cboScript->addItems(ScriptNames());
     caption->setBuddy(cboScript);
     layout->addWidget(caption);
     layout->addWidget(cboScript);
-    layout->addWidget(new QLabel(QStringLiteral("Changes the font character set."), layout->parentWidget()));
+    layout->addWidget(new QLabel(tr("Changes the font character set."), layout->parentWidget()));
+}
+
+void PreferencesDialog::buildLanguageTab()
+{
+    QVBoxLayout* layout = addTab(tr("Language"));
+    QWidget* frame = layout->parentWidget();
+    auto* caption = new QLabel(tr("&Language:"), frame);
+    cboLanguage = new QComboBox(frame);
+    cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
+    cboLanguage->addItem(tr("System default"), QString());
+    // Each language under its own name, so a teacher finds hers in any.
+    for (const QString& code : ChoosableLanguages())
+        cboLanguage->addItem(LanguageOwnName(code), code);
+    caption->setBuddy(cboLanguage);
+    layout->addWidget(caption);
+    layout->addWidget(cboLanguage);
+    layout->addSpacing(8);
+    layout->addWidget(explanation(tr("Takes effect the next time Tallymoor starts."), frame));
 }
 
 void PreferencesDialog::showOptions()
@@ -250,6 +273,10 @@ void PreferencesDialog::showOptions()
     selectOption(optAnswerColor, options.AnswerColor);
     // An empty or unknown script shows no choice.
     cboScript->setCurrentIndex(cboScript->findText(options.Script, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // An unknown stored language shows System default, as it behaves.
+    const QString language =
+        QueryValue(QString::fromLatin1(LanguageStorePath), QString::fromLatin1(LanguageStoreName)).text;
+    cboLanguage->setCurrentIndex(std::max(0, cboLanguage->findData(language)));
 }
 
 void PreferencesDialog::enableCurrentFrame()
@@ -268,6 +295,9 @@ void PreferencesDialog::saveOptions()
     options.AnswerColor = int16_t(qMax(0, optAnswerColor->checkedId()));
     options.Script = cboScript->currentText();
     options.Charset = SetCharSet(options.Script);
+    const QString storePath = QString::fromLatin1(LanguageStorePath);
+    CreateKey(storePath);
+    SetValue(storePath, QString::fromLatin1(LanguageStoreName), cboLanguage->currentData().toString());
     accept();
 }
 

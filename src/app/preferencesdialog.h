@@ -9,8 +9,9 @@ class QFrame;
 class QTabWidget;
 class QVBoxLayout;
 
-// The Preferences dialog (frmOptions). It shows AppSettings.Options when
-// created and writes them back, with the operation signs, only on OK.
+// The Preferences dialog (frmOptions). It shows AppSettings.Options and the
+// stored language when created and writes them back, with the operation
+// signs, only on OK. The language takes effect at the next start.
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ private:
     void buildFormatsTab();
     void buildAnswerColorTab();
     void buildScriptsTab();
+    void buildLanguageTab();
     void showOptions();
     void enableCurrentFrame();
     void saveOptions();
@@ -45,4 +47,5 @@ private:
     QButtonGroup* optAlternateCharacters = nullptr;
     QButtonGroup* optAnswerColor = nullptr;
     QComboBox* cboScript = nullptr;
+    QComboBox* cboLanguage = nullptr;  // the code as item data, "" for the desktop's
 };

@@ -1,5 +1,6 @@
 #include "app/runtimefolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -45,19 +46,19 @@ bool RuntimeFolder::IsPrivateFolder(const QString& path, uid_t uid, QString* err
         return false;
     }
     if (S_ISLNK(info.st_mode)) {
-        setError(error, QStringLiteral("%1 is a symbolic link.").arg(path));
+        setError(error, QCoreApplication::translate("RuntimeFolder", "%1 is a symbolic link.").arg(path));
         return false;
     }
     if (!S_ISDIR(info.st_mode)) {
-        setError(error, QStringLiteral("%1 is not a folder.").arg(path));
+        setError(error, QCoreApplication::translate("RuntimeFolder", "%1 is not a folder.").arg(path));
         return false;
     }
     if (info.st_uid != uid) {
-        setError(error, QStringLiteral("%1 belongs to another user.").arg(path));
+        setError(error, QCoreApplication::translate("RuntimeFolder", "%1 belongs to another user.").arg(path));
         return false;
     }
     if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        setError(error, QStringLiteral("%1 is open to other users (mode %2).")
+        setError(error, QCoreApplication::translate("RuntimeFolder", "%1 is open to other users (mode %2).")
                             .arg(path).arg(info.st_mode & 07777, 4, 8, QLatin1Char('0')));
         return false;
     }
@@ -90,7 +91,7 @@ QString RuntimeFolder::Find(QString* error)
     if (!runtime.isEmpty()) {
         if (QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime, uid, &why))
             return runtime;
-        refusals << (why.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR is not an absolute path.") : why);
+        refusals << (why.isEmpty() ? QCoreApplication::translate("RuntimeFolder", "XDG_RUNTIME_DIR is not an absolute path.") : why);
     }
 
     QString folder = PrivateFolderIn(QDir::tempPath(), uid, QString(), &why);

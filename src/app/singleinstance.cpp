@@ -2,6 +2,7 @@
 
 #include "app/runtimefolder.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -96,7 +97,7 @@ QString SingleInstance::SocketPath(const QString& name, QString* error)
         path = QDir(folder).filePath(name);
     }
     if (QFile::encodeName(path).size() + LongestSuffix >= int(sizeof(sockaddr_un::sun_path))) {
-        setError(error, QStringLiteral("The socket path %1 is too long.").arg(path));
+        setError(error, QCoreApplication::translate("SingleInstance", "The socket path %1 is too long.").arg(path));
         return QString();
     }
     return path;
@@ -117,10 +118,10 @@ HandOffResult HandOffToRunningInstance(const QString& serverName, const QString&
     case Peer::Nobody:
         return HandOffResult::NoInstance;
     case Peer::Busy:
-        setError(error, QStringLiteral("The running Tallymoor did not answer in time."));
+        setError(error, QCoreApplication::translate("SingleInstance", "The running Tallymoor did not answer in time."));
         return HandOffResult::Failed;
     case Peer::Foreign:
-        setError(error, QStringLiteral("%1 is held by another user's program.").arg(socketPath));
+        setError(error, QCoreApplication::translate("SingleInstance", "%1 is held by another user's program.").arg(socketPath));
         return HandOffResult::NotOurs;
     case Peer::Ours:
         break;
@@ -132,7 +133,7 @@ HandOffResult HandOffToRunningInstance(const QString& serverName, const QString&
 
     const QByteArray payload = path.toUtf8();
     if (payload.size() > SingleInstance::MaxMessageBytes) {
-        setError(error, QStringLiteral("The path is too long to hand over."));
+        setError(error, QCoreApplication::translate("SingleInstance", "The path is too long to hand over."));
         return HandOffResult::Failed;
     }
     const QDeadlineTimer deadline(timeoutMs);
@@ -148,8 +149,8 @@ HandOffResult HandOffToRunningInstance(const QString& serverName, const QString&
                           && socket.read(&answer, 1) == 1;
     if (!answered || answer != SingleInstance::Acknowledgement) {
         const bool refused = answered || socket.state() == QLocalSocket::UnconnectedState;
-        setError(error, refused ? QStringLiteral("The running Tallymoor refused the path.")
-                                : QStringLiteral("The running Tallymoor did not answer in time."));
+        setError(error, refused ? QCoreApplication::translate("SingleInstance", "The running Tallymoor refused the path.")
+                                : QCoreApplication::translate("SingleInstance", "The running Tallymoor did not answer in time."));
         socket.abort();  // leaves without confirming: the path will not be opened
         return HandOffResult::Failed;
     }
@@ -161,7 +162,7 @@ HandOffResult HandOffToRunningInstance(const QString& serverName, const QString&
     while (sent < 0 && errno == EINTR);
     socket.abort();
     if (sent != 1) {
-        setError(error, QStringLiteral("The running Tallymoor did not answer in time."));
+        setError(error, QCoreApplication::translate("SingleInstance", "The running Tallymoor did not answer in time."));
         return HandOffResult::Failed;
     }
     return HandOffResult::Delivered;
@@ -290,10 +291,10 @@ bool InstanceReceiver::listen(const QString& serverName, QString* error)
     switch (connectTo(probe, m_path, m_expectedUid)) {
     case Peer::Ours:
         probe.abort();
-        setError(error, QStringLiteral("Another Tallymoor is already listening."));
+        setError(error, QCoreApplication::translate("SingleInstance", "Another Tallymoor is already listening."));
         return false;
     case Peer::Busy:
-        setError(error, QStringLiteral("Another Tallymoor is listening but does not answer."));
+        setError(error, QCoreApplication::translate("SingleInstance", "Another Tallymoor is listening but does not answer."));
         return false;
     case Peer::Nobody:   // left behind by an instance that died, or a squatter's file
     case Peer::Foreign:  // our folder, so not theirs to hold
@@ -311,7 +312,7 @@ bool InstanceReceiver::openListener(QString* error)
     std::memset(&address, 0, sizeof address);
     address.sun_family = AF_UNIX;
     if (size_t(bindingPath.size()) >= sizeof address.sun_path) {
-        setError(error, QStringLiteral("The socket path %1 is too long.").arg(m_path));
+        setError(error, QCoreApplication::translate("SingleInstance", "The socket path %1 is too long.").arg(m_path));
         return false;
     }
     std::memcpy(address.sun_path, bindingPath.constData(), size_t(bindingPath.size()));

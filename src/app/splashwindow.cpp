@@ -59,5 +59,5 @@ SplashWindow::SplashWindow(QWidget* parent)
 
 QString SplashWindow::versionLabelText(int major, int minor, int revision)
 {
-    return QStringLiteral("Version  %1.%2.%3").arg(major).arg(minor).arg(revision, 4, 10, QLatin1Char('0'));
+    return tr("Version  %1.%2.%3").arg(major).arg(minor).arg(revision, 4, 10, QLatin1Char('0'));
 }

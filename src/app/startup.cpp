@@ -15,6 +15,7 @@
 #include "app/worksheetregistry.h"
 #include "common/translations.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -231,7 +232,7 @@ void ReportFailedHandOff(const QString& path, const QString& error, bool showMes
                  qPrintable(error));
     if (!showMessageBox || path.isEmpty())
         return;
-    ShowMessage(QStringLiteral("The worksheet \"%1\" could not be handed to the running Tallymoor and was "
+    ShowMessage(QCoreApplication::translate("Startup", "The worksheet \"%1\" could not be handed to the running Tallymoor and was "
                                "not opened.\n\n%2\n\nPlease try again in a moment.")
                     .arg(path, error),
                 MsgIcon::Warning);

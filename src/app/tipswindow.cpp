@@ -16,9 +16,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TipsWindow::TipsWindow(QWidget* owner) : QDialog(owner)
 {
-    SetFixedDialogFrame(this, QStringLiteral("frmTips"), QStringLiteral("Tips"));
+    SetFixedDialogFrame(this, QStringLiteral("frmTips"), tr("Tips"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -37,7 +39,7 @@ TipsWindow::TipsWindow(QWidget* owner) : QDialog(owner)
     bulb->setPixmap(QIcon(QStringLiteral(":/icons/lightbulb.svg")).pixmap(QSize(48, 48), devicePixelRatioF()));
     bulb->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto* heading = new QLabel(QStringLiteral("Did You Know...?"), box);
+    auto* heading = new QLabel(tr("Did You Know...?"), box);
     heading->setObjectName(QStringLiteral("lblHeading"));
     QFont bold = heading->font();
     bold.setBold(true);
@@ -48,7 +50,14 @@ TipsWindow::TipsWindow(QWidget* owner) : QDialog(owner)
     lblTipText->setObjectName(QStringLiteral("lblTipText"));
     lblTipText->setWordWrap(true);
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblTipText->setFixedSize(340, 104);
+    // As tall as the longest tip needs in the language shown, so that no
+    // tip is cut and the window keeps one size from tip to tip.
+    int tipHeight = 104;
+    for (int i = 0; i < TipCount; ++i)
+        tipHeight = std::max(tipHeight, lblTipText->fontMetrics()
+                                            .boundingRect(QRect(0, 0, 340, 10000), Qt::TextWordWrap, TipText(i))
+                                            .height());
+    lblTipText->setFixedSize(340, tipHeight);
 
     auto* text = new QVBoxLayout;
     text->addWidget(heading);
@@ -60,15 +69,15 @@ TipsWindow::TipsWindow(QWidget* owner) : QDialog(owner)
     boxLayout->addWidget(bulb, 0, Qt::AlignTop);
     boxLayout->addLayout(text);
 
-    chkLoadTipsAtStartup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
+    chkLoadTipsAtStartup = new QCheckBox(tr("&Show Tips at Startup"), this);
     chkLoadTipsAtStartup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
-    chkLoadTipsAtStartup->setToolTip(QStringLiteral("Show tips when porgram starts."));
+    chkLoadTipsAtStartup->setToolTip(tr("Show tips when porgram starts."));
 
     // Escape rejects the dialog, which closes it: Close answers Escape.
-    QPushButton* close = NewCommandButton(QStringLiteral("&Close"), QStringLiteral("cmdClose"),
-                                          QStringLiteral("Close this window."), this);
-    QPushButton* next = NewCommandButton(QStringLiteral("&Next Tip"), QStringLiteral("cmdNextTip"),
-                                         QStringLiteral("Shows the next tip."), this);
+    QPushButton* close = NewCommandButton(tr("&Close"), QStringLiteral("cmdClose"),
+                                          tr("Close this window."), this);
+    QPushButton* next = NewCommandButton(tr("&Next Tip"), QStringLiteral("cmdNextTip"),
+                                         tr("Shows the next tip."), this);
     next->setDefault(true);
 
     auto* buttons = new QHBoxLayout;

@@ -12,6 +12,7 @@
 #include "worksheets/ui/worksheetform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -19,7 +20,10 @@
 
 namespace {
 
-const QString FileFilter = QStringLiteral("Tallymoor Worksheet (*.tmy)");
+QString FileFilter()
+{
+    return QCoreApplication::translate("WorksheetFileCommands", "Tallymoor Worksheet (*.tmy)");
+}
 
 // The hourglass for the life of the object.
 struct BusyCursor {
@@ -38,9 +42,9 @@ QString ChosenPath()
         return GetLongFileName(CommandLinePath);
     }
     FileDialogRequest request;
-    request.caption = QStringLiteral("Open");
+    request.caption = QCoreApplication::translate("WorksheetFileCommands", "Open");
     request.directory = AppSettings.Folders.MyDocs;
-    request.filter = FileFilter;
+    request.filter = FileFilter();
     const QString path = Dialogs().openFileName(request);
     QApplication::processEvents();   // the area under the dialog repaints
     return path;
@@ -52,7 +56,7 @@ bool WriteWorksheet(WorksheetForm* form, const QString& path)
     if (WriteFileSafely(path, WorksheetFileBytes(form->document()), &error))
         return true;
     // The file that was there is untouched; say why this one was not written.
-    ShowMessage(QStringLiteral("The worksheet could not be saved to \"%1\".\n\n%2")
+    ShowMessage(QCoreApplication::translate("WorksheetFileCommands", "The worksheet could not be saved to \"%1\".\n\n%2")
                     .arg(QDir::toNativeSeparators(path), error),
                 MsgIcon::Warning);
     return false;
@@ -142,12 +146,12 @@ bool SaveWorksheetAs(WorksheetForm* form)
     if (!form)
         return false;
     FileDialogRequest request;
-    request.caption = QStringLiteral("Save As");
+    request.caption = QCoreApplication::translate("WorksheetFileCommands", "Save As");
     const QString suggested = form->caption() + QStringLiteral(".tmy");
     request.directory = QFileInfo(suggested).isAbsolute()
                             ? suggested
                             : QDir(AppSettings.Folders.MyDocs).filePath(suggested);
-    request.filter = FileFilter;
+    request.filter = FileFilter();
     QString target = Dialogs().saveFileName(request);
     QApplication::processEvents();
     if (target.isEmpty())
@@ -157,7 +161,7 @@ bool SaveWorksheetAs(WorksheetForm* form)
     BusyCursor busy;
     const qint64 size = ProbeSize(form, target);
     if (size >= 0 && DiskFreeSpace(target) < size) {
-        ShowMessage(QString::fromLatin1(NotEnoughDiskSpaceMessage));
+        ShowMessage(QCoreApplication::translate("WorksheetFileCommands", NotEnoughDiskSpaceMessage));
         return false;
     }
     // The file records the path the worksheet had before this save.

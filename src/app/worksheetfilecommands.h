@@ -5,12 +5,13 @@
 // Save As. They act on the active worksheet window.
 
 #include <QString>
+#include <QtGlobal>
 
 class WorksheetForm;
 
-inline const char* const NotEnoughDiskSpaceMessage =
-    "There is not enough disk space to save the file to the current drive or the drive is not "
-    "available. Please free up some space or save to another drive.";
+inline const char* const NotEnoughDiskSpaceMessage = QT_TRANSLATE_NOOP(
+    "WorksheetFileCommands", "There is not enough disk space to save the file to the current drive or the drive is not "
+    "available. Please free up some space or save to another drive.");
 
 // Opens the file named by OpenFromRecent / RecentPath, else by
 // OpenFromCommandLine / CommandLinePath, else the one the user chooses, in

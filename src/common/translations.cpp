@@ -1,6 +1,7 @@
 #include "common/translations.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -31,10 +32,29 @@ QStringList TranslatedLanguages()
     return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
 }
 
+QStringList ChoosableLanguages()
+{
+    QStringList languages = TranslatedLanguages() << QStringLiteral("en");
+    languages.sort();
+    return languages;
+}
+
+QString LanguageOwnName(const QString& code)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("es"), QStringLiteral("Espa\u00f1ol")},
+        {QStringLiteral("fr"), QStringLiteral("Fran\u00e7ais")},
+    };
+    return names.value(code, code);
+}
+
 QString ResolveLanguage(const QString& choice, const QStringList& desktopLanguages)
 {
     const QStringList known = TranslatedLanguages();
-    if (!choice.isEmpty() && known.contains(languageOf(choice)))
+    // English chosen outright wins over a translated desktop language too.
+    if (!choice.isEmpty() && (known.contains(languageOf(choice)) || languageOf(choice) == QLatin1String("en")))
         return languageOf(choice);
     // An English desktop language ahead of a translated one wins: the
     // first language the teacher asked for that the program has.

@@ -14,9 +14,17 @@ inline constexpr char LanguageStoreName[] = "Language";
 // The translated languages, as two-letter codes: "de", "es", "fr".
 QStringList TranslatedLanguages();
 
+// The languages a teacher can choose, as two-letter codes in alphabetical
+// order: English and the translated ones.
+QStringList ChoosableLanguages();
+
+// A language's name in that language ("Deutsch" for "de"), as a choice of
+// language is shown whatever language the program speaks.
+QString LanguageOwnName(const QString& code);
+
 // The language the program shows for `choice`: the choice itself when it
-// is translated, else the first of the desktop's languages (LANGUAGE, LANG)
-// that is English or translated. "en" when nothing matches.
+// is English or translated, else the first of the desktop's languages
+// (LANGUAGE, LANG) that is English or translated. "en" when nothing matches.
 QString ResolveLanguage(const QString& choice, const QStringList& desktopLanguages);
 
 // Installs Qt's own translations and the program's for `choice` ("" for

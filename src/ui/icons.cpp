@@ -1,6 +1,7 @@
 #include "ui/icons.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHash>
 #include <functional>
 #include <QToolBar>
@@ -35,9 +36,9 @@ QIcon ThemedIcon(const QString& themeName, const QString& ownName)
 
 QAction* AddToolbarButton(QToolBar* toolbar, const QString& objectPrefix, const ToolbarButtonEntry& entry)
 {
-    QAction* button = toolbar->addAction(ThemedIcon(QLatin1String(entry.theme), QLatin1String(entry.own)),
-                                         QLatin1String(entry.tip));
+    const QString tip = QCoreApplication::translate("Toolbar", entry.tip);
+    QAction* button = toolbar->addAction(ThemedIcon(QLatin1String(entry.theme), QLatin1String(entry.own)), tip);
     button->setObjectName(objectPrefix + QLatin1String(entry.key));
-    button->setToolTip(QLatin1String(entry.tip));
+    button->setToolTip(tip);
     return button;
 }

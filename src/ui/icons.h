@@ -12,7 +12,8 @@ QIcon OwnIcon(const QString& ownName);
 class QAction;
 class QToolBar;
 
-// A toolbar button from a table: its key, tooltip, theme icon and our own.
+// A toolbar button from a table: its key, tooltip (marked with
+// QT_TRANSLATE_NOOP("Toolbar", ...)), theme icon and our own.
 struct ToolbarButtonEntry {
     const char* key;
     const char* tip;

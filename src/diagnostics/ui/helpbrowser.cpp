@@ -24,7 +24,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 QString HelpBrowser::missingPageHtml(const QUrl& url)
 {
     const QString page = QFileInfo(url.path()).fileName();
-    return QStringLiteral("<html><head><title>Page not found</title>"
+    return tr("<html><head><title>Page not found</title>"
                           "<link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\"></head><body>"
                           "<h1>Page not found</h1>"
                           "<p>The page \"%1\" is not in this help file.</p>"

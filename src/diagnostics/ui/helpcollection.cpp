@@ -1,5 +1,6 @@
 #include "diagnostics/ui/helpcollection.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -42,7 +43,7 @@ HelpRegistration RegisterHelpFile(QHelpEngineCore& engine, const QString& helpFi
         *namespaceName = ns;
     if (ns.isEmpty()) {
         if (error)
-            *error = QStringLiteral("%1 is not a help file.").arg(QDir::toNativeSeparators(path));
+            *error = QCoreApplication::translate("HelpCollection", "%1 is not a help file.").arg(QDir::toNativeSeparators(path));
         return HelpRegistration::Failed;
     }
     // Engines open their collection read-only unless told otherwise.

@@ -59,15 +59,15 @@ HelpWindow::HelpWindow(QHelpEngine* engine) : m_engine(engine)
 {
     m_engine->setParent(this);
     m_engine->setUsesFilterEngine(true);
-    setWindowTitle(QStringLiteral("Tallymoor Help"));
+    setWindowTitle(tr("Tallymoor Help"));
     // An open help window must not keep the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     m_browser = new HelpBrowser(m_engine);
     m_tabs = new QTabWidget;
-    m_tabs->addTab(createContentsTab(), QStringLiteral("&Contents"));
-    m_tabs->addTab(createIndexTab(), QStringLiteral("&Index"));
-    m_tabs->addTab(createSearchTab(), QStringLiteral("&Search"));
+    m_tabs->addTab(createContentsTab(), tr("&Contents"));
+    m_tabs->addTab(createIndexTab(), tr("&Index"));
+    m_tabs->addTab(createSearchTab(), tr("&Search"));
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(m_tabs);
@@ -136,9 +136,9 @@ QWidget* HelpWindow::createIndexTab()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     m_indexFilter = new QLineEdit;
-    m_indexFilter->setPlaceholderText(QStringLiteral("Type a word to look for"));
+    m_indexFilter->setPlaceholderText(tr("Type a word to look for"));
     m_indexFilter->setClearButtonEnabled(true);
-    auto* label = new QLabel(QStringLiteral("&Look for:"));
+    auto* label = new QLabel(tr("&Look for:"));
     label->setBuddy(m_indexFilter);
     QHelpIndexWidget* index = m_engine->indexWidget();
     layout->addWidget(label);
@@ -179,18 +179,18 @@ QWidget* HelpWindow::createSearchTab()
 
 void HelpWindow::createToolBar()
 {
-    QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar* bar = addToolBar(tr("Navigation"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"),
+    QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"),
                                    m_browser, &QTextBrowser::backward);
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
     QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                                      QStringLiteral("Forward"), m_browser, &QTextBrowser::forward);
+                                      tr("Forward"), m_browser, &QTextBrowser::forward);
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
-    QAction* home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Home"),
+    QAction* home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Home"),
                                    this, &HelpWindow::goHome);
     home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
@@ -245,7 +245,7 @@ void HelpWindow::showUrl(const QUrl& url)
 void HelpWindow::showTopicChoice(const QList<QHelpLink>& documents, const QString& keyword)
 {
     const QUrl css = HelpPageUrl(m_namespace, HelpPagePath(QStringLiteral("help.css")));
-    QString html = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
+    QString html = tr("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
                                   "</head><body><h1>%2</h1><p>This word is found in these topics:</p><ul>")
                        .arg(css.toString(QUrl::FullyEncoded).toHtmlEscaped(), keyword.toHtmlEscaped());
     for (const QHelpLink& document : documents)

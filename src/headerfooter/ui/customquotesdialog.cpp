@@ -22,11 +22,15 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QCoreApplication>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-const QString FileFilter = QStringLiteral("Text Document (*.txt)");
+QString FileFilter()
+{
+    return QCoreApplication::translate("CustomQuotesDialog", "Text Document (*.txt)");
+}
 const QString SuggestedName = QStringLiteral("Custom Quotes.txt");
 
 constexpr int ListWidth = 520;
@@ -56,7 +60,7 @@ QString StartFolder()
 CustomQuotesDialog::CustomQuotesDialog(QWidget* parent) : QDialog(parent)
 {
     SetFixedDialogFrame(this, QStringLiteral("frmCustomQuote"),
-                        QStringLiteral("Custom Quotation and Riddle Editor"));
+                        tr("Custom Quotation and Riddle Editor"));
     setModal(true);
 
     QMenuBar* menus = buildMenus();
@@ -69,14 +73,14 @@ CustomQuotesDialog::CustomQuotesDialog(QWidget* parent) : QDialog(parent)
         if (!isMinimized())
             addEntry();
     });
-    cmdAddNew = NewCommandButton(QStringLiteral("&Add"), QStringLiteral("cmdAddNew"),
-                                 QStringLiteral("Add word to list."), this);
+    cmdAddNew = NewCommandButton(tr("&Add"), QStringLiteral("cmdAddNew"),
+                                 tr("Add word to list."), this);
     connect(cmdAddNew, &QPushButton::clicked, this, &CustomQuotesDialog::addEntry);
 
     buildList();
 
-    cmdCancel = NewCommandButton(QStringLiteral("&Close"), QStringLiteral("cmdCancel"),
-                                 QStringLiteral("Cancels changes and closes window."), this);
+    cmdCancel = NewCommandButton(tr("&Close"), QStringLiteral("cmdCancel"),
+                                 tr("Cancels changes and closes window."), this);
     // Escape closes the dialog through reject() as this button does.
     connect(cmdCancel, &QPushButton::clicked, this, &CustomQuotesDialog::reject);
 
@@ -105,28 +109,28 @@ CustomQuotesDialog::CustomQuotesDialog(QWidget* parent) : QDialog(parent)
 QMenuBar* CustomQuotesDialog::buildMenus()
 {
     auto* bar = new QMenuBar(this);
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(addItem(file, "mnuOpen", QStringLiteral("&Open...")), &QAction::triggered, this,
+    connect(addItem(file, "mnuOpen", tr("&Open...")), &QAction::triggered, this,
             &CustomQuotesDialog::openList);
-    connect(addItem(file, "mnuSave", QStringLiteral("&Save")), &QAction::triggered, this,
+    connect(addItem(file, "mnuSave", tr("&Save")), &QAction::triggered, this,
             &CustomQuotesDialog::saveList);
-    connect(addItem(file, "mnuSaveAs", QStringLiteral("Save &As...")), &QAction::triggered, this,
+    connect(addItem(file, "mnuSaveAs", tr("Save &As...")), &QAction::triggered, this,
             &CustomQuotesDialog::saveListAs);
     file->addSeparator();
-    connect(addItem(file, "mnuClose", QStringLiteral("&Close")), &QAction::triggered, this,
+    connect(addItem(file, "mnuClose", tr("&Close")), &QAction::triggered, this,
             &CustomQuotesDialog::reject);
 
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = bar->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    connect(addItem(edit, "mnuCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)),
+    connect(addItem(edit, "mnuCut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, &CustomQuotesDialog::cut);
-    connect(addItem(edit, "mnuCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
+    connect(addItem(edit, "mnuCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
             &QAction::triggered, this, &CustomQuotesDialog::copy);
-    connect(addItem(edit, "mnuPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)),
+    connect(addItem(edit, "mnuPaste", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)),
             &QAction::triggered, this, &CustomQuotesDialog::paste);
     edit->addSeparator();
-    connect(addItem(edit, "mnuDelete", QStringLiteral("&Delete Selected Rows")), &QAction::triggered, this,
+    connect(addItem(edit, "mnuDelete", tr("&Delete Selected Rows")), &QAction::triggered, this,
             &CustomQuotesDialog::deleteSelectedRows);
     return bar;
 }
@@ -138,11 +142,11 @@ void CustomQuotesDialog::buildToolbar()
     Toolbar1->setIconSize(QSize(20, 20));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const ToolbarButtonEntry buttons[] = {
-        {"Save", "Save Text", "document-save", "document-save"},
-        {"Cut", "Cut Text", "edit-cut", "edit-cut"},
-        {"Copy", "Copy Text", "edit-copy", "edit-copy"},
-        {"Paste", "Paste Text", "edit-paste", "edit-paste"},
-        {"Help", "Provides help for this dialog.", "help-contents", "help"},
+        {"Save", QT_TRANSLATE_NOOP("Toolbar", "Save Text"), "document-save", "document-save"},
+        {"Cut", QT_TRANSLATE_NOOP("Toolbar", "Cut Text"), "edit-cut", "edit-cut"},
+        {"Copy", QT_TRANSLATE_NOOP("Toolbar", "Copy Text"), "edit-copy", "edit-copy"},
+        {"Paste", QT_TRANSLATE_NOOP("Toolbar", "Paste Text"), "edit-paste", "edit-paste"},
+        {"Help", QT_TRANSLATE_NOOP("Toolbar", "Provides help for this dialog."), "help-contents", "help"},
     };
     QList<QAction*> actions;
     for (const ToolbarButtonEntry& button : buttons) {
@@ -162,7 +166,7 @@ void CustomQuotesDialog::buildList()
     FlexGrid = new QTableWidget(0, 1, this);
     FlexGrid->setObjectName(QStringLiteral("FlexGrid"));
     FlexGrid->setAccessibleName(tr("Quotations"));
-    FlexGrid->setHorizontalHeaderLabels({QStringLiteral("Quotation or Riddle")});
+    FlexGrid->setHorizontalHeaderLabels({tr("Quotation or Riddle")});
     // The row header is the narrow fixed first column with the numbers.
     FlexGrid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     FlexGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -229,7 +233,7 @@ void CustomQuotesDialog::deleteSelectedRows()
     for (const QModelIndex& index : FlexGrid->selectionModel()->selectedIndexes())
         rows.insert(index.row());
     if (rows.isEmpty()) {
-        ShowMessage(QStringLiteral("No rows have been selected for deletion."));
+        ShowMessage(tr("No rows have been selected for deletion."));
         return;
     }
     m_list.removeRows(rows.values());
@@ -259,16 +263,16 @@ void CustomQuotesDialog::paste()
 void CustomQuotesDialog::openList()
 {
     FileDialogRequest request;
-    request.caption = QStringLiteral("Open");
+    request.caption = tr("Open");
     request.directory = StartFolder();
-    request.filter = FileFilter;
+    request.filter = FileFilter();
     const QString path = Dialogs().openFileName(request);
     if (path.isEmpty())
         return;
     // A file that is no list (unreadable, or far too large) is not taken
     // on: saving would then replace it with the few entries shown here.
     if (!m_list.load(path)) {
-        ShowMessage(QStringLiteral("The file \"%1\" could not be read.").arg(QDir::toNativeSeparators(path)),
+        ShowMessage(tr("The file \"%1\" could not be read.").arg(QDir::toNativeSeparators(path)),
                     MsgIcon::Warning);
         return;
     }
@@ -298,10 +302,10 @@ CustomQuotesDialog::SaveResult CustomQuotesDialog::save()
 CustomQuotesDialog::SaveResult CustomQuotesDialog::saveAs()
 {
     FileDialogRequest request;
-    request.caption = QStringLiteral("Save As");
+    request.caption = tr("Save As");
     const QString folder = StartFolder();
     request.directory = folder.isEmpty() ? SuggestedName : QDir(folder).filePath(SuggestedName);
-    request.filter = FileFilter;
+    request.filter = FileFilter();
     QString path = Dialogs().saveFileName(request);
     if (path.isEmpty())
         return SaveResult::Cancelled;
@@ -321,7 +325,7 @@ bool CustomQuotesDialog::write(const QString& path)
     if (m_list.save(path, &error))
         return true;
     // The file that was there is untouched; the list keeps its changes.
-    ShowMessage(QStringLiteral("The list could not be saved to \"%1\".\n\n%2")
+    ShowMessage(tr("The list could not be saved to \"%1\".\n\n%2")
                     .arg(QDir::toNativeSeparators(path), error),
                 MsgIcon::Warning);
     return false;
@@ -330,7 +334,7 @@ bool CustomQuotesDialog::write(const QString& path)
 void CustomQuotesDialog::reject()
 {
     if (m_list.changed()) {
-        switch (ShowMessage(QStringLiteral("Save your changes?"), MsgIcon::Question, MsgButtons::YesNoCancel)) {
+        switch (ShowMessage(tr("Save your changes?"), MsgIcon::Question, MsgButtons::YesNoCancel)) {
         case MsgResult::Cancel:
             return;
         case MsgResult::Yes:

@@ -43,24 +43,34 @@ struct FieldBox {
     const char* caption;
     const char* tip;
 };
+// Marked for translation in the editor's context; tr() shows them.
 const FieldBox FieldBoxes[] = {
-    {"Field 1", "Header: field 1."}, {"Field 2", "Header: field 2"},
-    {"Field 3", "Header: field 3"},  {"Field 4", "Header: field 4"},
-    {"Title", "Header: title"},      {"Riddle/Quotation", "Header: riddle, quotation"},
-    {"Instructions", "Header: instructions"}, {"Field 5", "Footer: field 5"},
-    {"Field 6", "Footer: field 6"},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Field 1"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Header: field 1.")},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Field 2"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Header: field 2")},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Field 3"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Header: field 3")},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Field 4"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Header: field 4")},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Title"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Header: title")},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Riddle/Quotation"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Header: riddle, quotation")},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Instructions"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Header: instructions")},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Field 5"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Footer: field 5")},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Field 6"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Footer: field 6")},
 };
 
 struct TabButton {
     const char* caption;
     const char* tip;
 };
+// The names of HeaderFooterPreview::QuoteTypes(), for the list's captions.
+[[maybe_unused]] const char* const QuoteTypeCaptions[] = {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Quotation"),
+                                                          QT_TRANSLATE_NOOP("HeaderFooterEditor", "Riddle"),
+                                                          QT_TRANSLATE_NOOP("HeaderFooterEditor", "Custom")};
+
 const TabButton TabButtons[] = {
-    {"Fields", "Turn fields on or off."},
-    {"Font", "Font and line options."},
-    {"Picture", "Picture options."},
-    {"Date", "Date options."},
-    {"Riddle/Quotation", "Riddle and quotation options."},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Fields"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Turn fields on or off.")},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Font"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Font and line options.")},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Picture"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Picture options.")},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Date"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Date options.")},
+    {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Riddle/Quotation"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Riddle and quotation options.")},
 };
 
 // An editor refuses Enter and line feeds: captions stay one paragraph.
@@ -259,8 +269,8 @@ QWidget* HeaderFooterEditor::fontPage()
     auto* toolbar = new QToolBar(page);
     toolbar->setObjectName(QStringLiteral("tbHeaderFont"));
     const ToolbarButtonEntry entries[] = {
-        {"FontColor", "Font Color", "format-text-color", "font-color"},
-        {"LineColor", "Line Color", "format-stroke-color", "line-color"},
+        {"FontColor", QT_TRANSLATE_NOOP("Toolbar", "Font Color"), "format-text-color", "font-color"},
+        {"LineColor", QT_TRANSLATE_NOOP("Toolbar", "Line Color"), "format-stroke-color", "line-color"},
     };
     for (const ToolbarButtonEntry& entry : entries) {
         QAction* action = AddToolbarButton(toolbar, QStringLiteral("tbHeaderFont_"), entry);
@@ -275,7 +285,7 @@ QWidget* HeaderFooterEditor::fontPage()
     auto* styles = new QMenu(lineStyle);
     styles->setObjectName(QStringLiteral("LineStyleMenu"));
     for (int width = 2; width <= 16; width += 2) {
-        QAction* item = styles->addAction(QStringLiteral("%1 Pt").arg(width));
+        QAction* item = styles->addAction(tr("%1 Pt").arg(width));
         item->setData(QString::number(width));
         connect(item, &QAction::triggered, this, [this, width] { mPreview.SetLineStyle(width); });
     }
@@ -299,8 +309,8 @@ QWidget* HeaderFooterEditor::picturePage()
     chkPicture->setObjectName(QStringLiteral("chkPicture"));
     chkPicture->setToolTip(tr("Show picture."));
     column->addWidget(chkPicture);
-    const char* captions[] = {"Left", "Right"};
-    const char* tips[] = {"Picture on left side of header.", "Picture on right side of header."};
+    const char* captions[] = {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Left"), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Right")};
+    const char* tips[] = {QT_TRANSLATE_NOOP("HeaderFooterEditor", "Picture on left side of header."), QT_TRANSLATE_NOOP("HeaderFooterEditor", "Picture on right side of header.")};
     for (int k = 0; k < 2; ++k) {
         auto* option = indexed(new QRadioButton(tr(captions[k]), page), "optAlignPicture", k);
         option->setToolTip(tr(tips[k]));
@@ -338,7 +348,8 @@ QWidget* HeaderFooterEditor::datePage()
     cboDate = new QComboBox(page);
     cboDate->setObjectName(QStringLiteral("cboDate"));
     cboDate->setToolTip(tr("Select field for date display."));
-    cboDate->addItems(HeaderFooterPreview::DateFields());
+    for (const QString& field : HeaderFooterPreview::DateFields())
+        cboDate->addItem(tr(field.toUtf8().constData()));
     column->addWidget(cboDate);
     column->addStretch();
     connect(chkAutoDate, &QCheckBox::clicked, this, [this](bool on) {
@@ -367,7 +378,9 @@ QWidget* HeaderFooterEditor::quotationPage()
     cboQuotation = new QComboBox(page);
     cboQuotation->setObjectName(QStringLiteral("cboQuotation"));
     cboQuotation->setToolTip(tr("Select quotation, riddle, or custom."));
-    cboQuotation->addItems(HeaderFooterPreview::QuoteTypes());
+    // The type is kept by its English name; the list shows it translated.
+    for (const QString& type : HeaderFooterPreview::QuoteTypes())
+        cboQuotation->addItem(tr(type.toUtf8().constData()), type);
     column->addWidget(cboQuotation);
     auto* buttons = new QHBoxLayout;
     QPushButton* generate = NewCommandButton(tr("Generate New"), QStringLiteral("cmdGenerate"),
@@ -381,14 +394,14 @@ QWidget* HeaderFooterEditor::quotationPage()
     column->addStretch();
     connect(chkAutoQuote, &QCheckBox::toggled, this, [this](bool on) { mPreview.AutoQuote = on; });
     connect(cboQuotation, qOverload<int>(&QComboBox::activated), this, [this] {
-        mPreview.QuoteType = cboQuotation->currentText();
+        mPreview.QuoteType = cboQuotation->currentData().toString();
         if (IsLoading)
             return;
         hideEditors();
         mPreview.GenerateQuotation();
     });
     connect(generate, &QPushButton::clicked, this, [this] {
-        mPreview.QuoteType = cboQuotation->currentText();
+        mPreview.QuoteType = cboQuotation->currentData().toString();
         mPreview.GenerateQuotation();
     });
     connect(custom, &QPushButton::clicked, this, [this] {
@@ -401,10 +414,10 @@ QWidget* HeaderFooterEditor::quotationPage()
 void HeaderFooterEditor::showControls()
 {
     chkAutoQuote->setChecked(mPreview.AutoQuote);
-    const int quote = cboQuotation->findText(mPreview.QuoteType);
+    const int quote = cboQuotation->findData(mPreview.QuoteType);
     if (quote >= 0)
         cboQuotation->setCurrentIndex(quote);
-    mPreview.QuoteType = cboQuotation->currentText();
+    mPreview.QuoteType = cboQuotation->currentData().toString();
     chkAutoDate->setChecked(mPreview.AutoDate);
     cboDate->setCurrentIndex(mPreview.DateField);
     chkPicture->setChecked(mPreview.ShowPicture());

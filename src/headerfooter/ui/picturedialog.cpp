@@ -5,6 +5,7 @@
 #include "headerfooter/picturechoice.h"
 #include "ui/dialogframe.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -141,7 +142,7 @@ PictureDialog::PictureDialog(QWidget* parent)
     bool available = false;
     ClipartFolder = StartingClipartFolder(&available);
     if (!available || !setFolder(ClipartFolder)) {
-        ShowMessage(QString::fromLatin1(ClipartLocationMissingMessage), MsgIcon::Information);
+        ShowMessage(QCoreApplication::translate("Messages", ClipartLocationMissingMessage), MsgIcon::Information);
         setFolder(QDir::homePath());
     }
 }
@@ -151,7 +152,7 @@ bool PictureDialog::setFolder(const QString& folder)
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isReadable() || !QDir(folder).isReadable()) {
         if (!mFolder.isEmpty())
-            ShowMessage(QString::fromLatin1(DriveNotReadyMessage), MsgIcon::Information);
+            ShowMessage(QCoreApplication::translate("Messages", DriveNotReadyMessage), MsgIcon::Information);
         return false;
     }
     mFolder = info.absoluteFilePath();
@@ -219,7 +220,7 @@ void PictureDialog::goToTypedPath(const QString& typed)
 void PictureDialog::okClicked()
 {
     if (!SelectedPicturePath.isEmpty() && !mPicture) {
-        ShowMessage(QString::fromLatin1(PictureNotLoadedText), MsgIcon::Information);
+        ShowMessage(QCoreApplication::translate("Messages", PictureNotLoadedText), MsgIcon::Information);
         return;
     }
     accept();

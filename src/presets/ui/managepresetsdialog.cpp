@@ -4,6 +4,7 @@
 #include "presets/presetstore.h"
 #include "presets/ui/presetcommands.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -11,13 +12,19 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int NameRole = Qt::UserRole;
-const QString PresetFilter = QStringLiteral("Tallymoor Preset (*.json)");
+QString PresetFilter()
+{
+    return QCoreApplication::translate("ManagePresetsDialog", "Tallymoor Preset (*.json)");
+}
 
 }  // namespace
 
@@ -68,7 +75,15 @@ ManagePresetsDialog::ManagePresetsDialog(QWidget* parent)
     connect(mList, &QTreeWidget::itemSelectionChanged, this, &ManagePresetsDialog::selectionChanged);
     connect(&PresetNotifier::instance(), &PresetNotifier::changed, this, &ManagePresetsDialog::reload);
     reload();
-    resize(640, 420);
+    // Wide enough for every column, whose texts are longer in some languages.
+    int columns = 2 * mList->frameWidth() + mList->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < mList->columnCount(); ++i) {
+        mList->resizeColumnToContents(i);
+        columns += mList->columnWidth(i);
+    }
+    const QMargins margins = layout->contentsMargins();
+    resize(std::max(640, columns + buttons->sizeHint().width() + row->spacing() + margins.left() + margins.right()),
+           420);
 }
 
 void ManagePresetsDialog::reload()
@@ -164,7 +179,7 @@ void ManagePresetsDialog::deleteSelected()
 void ManagePresetsDialog::importFile()
 {
     const QString path = Dialogs().openFileName(
-        {tr("Import Preset"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), PresetFilter});
+        {tr("Import Preset"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), PresetFilter()});
     if (path.isEmpty())
         return;
     PresetStore store;
@@ -186,7 +201,7 @@ void ManagePresetsDialog::exportSelected()
     const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                   .filePath(QString(preset.name).replace(QLatin1Char('/'), QLatin1Char('_')) +
                                             QStringLiteral(".json"));
-    const QString path = Dialogs().saveFileName({tr("Export Preset"), suggested, PresetFilter});
+    const QString path = Dialogs().saveFileName({tr("Export Preset"), suggested, PresetFilter()});
     if (path.isEmpty())
         return;
     PresetStore store;

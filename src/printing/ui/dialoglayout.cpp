@@ -3,6 +3,7 @@
 #include "ui/dialogframe.h"
 #include "diagnostics/ui/helpcommands.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 
@@ -10,11 +11,13 @@ CommandButtons AddCommandButtons(QDialog* dialog, const ButtonText& accept, cons
                                  const QString& helpPage, const std::array<QRectF, 3>& places)
 {
     const auto make = [dialog](const ButtonText& text) {
-        return NewCommandButton(QString::fromLatin1(text.caption), QString::fromLatin1(text.name),
-                                QString::fromLatin1(text.tip), dialog);
+        return NewCommandButton(QCoreApplication::translate("DialogButtons", text.caption),
+                                QString::fromLatin1(text.name),
+                                QCoreApplication::translate("DialogButtons", text.tip), dialog);
     };
     CommandButtons buttons{make(accept), make(cancel),
-                           make({"&Help", "cmdHelp", "Shows help for this menu."})};
+                           make({QT_TRANSLATE_NOOP("DialogButtons", "&Help"), "cmdHelp",
+                                 QT_TRANSLATE_NOOP("DialogButtons", "Shows help for this menu.")})};
     const std::array<QPushButton*, 3> all = {buttons.accept, buttons.cancel, buttons.help};
     for (size_t i = 0; i < all.size(); ++i)
         all[i]->setGeometry(PxRect(places[i].x(), places[i].y(), places[i].width(), places[i].height()));

@@ -20,6 +20,7 @@ inline QRect PxRect(double left, double top, double width, double height)
 class QDialog;
 class QPushButton;
 
+// Caption and tip marked with QT_TRANSLATE_NOOP("DialogButtons", ...).
 struct ButtonText {
     const char* caption;
     const char* name;

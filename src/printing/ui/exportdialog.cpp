@@ -19,25 +19,25 @@ frmExportPdf::frmExportPdf(Mode mode, QWidget* parent) : QDialog(parent), mMode(
 {
     const bool classSet = mode == Mode::ClassSet;
     setObjectName(QStringLiteral("frmExportPdf"));
-    setWindowTitle(classSet ? QStringLiteral("Export Class Set") : QStringLiteral("Export as PDF"));
+    setWindowTitle(classSet ? tr("Export Class Set") : tr("Export as PDF"));
     auto* layout = new QVBoxLayout(this);
 
     if (classSet) {
-        auto* versions = new QGroupBox(QStringLiteral("Versions"), this);
+        auto* versions = new QGroupBox(tr("Versions"), this);
         auto* form = new QFormLayout(versions);
         spnVersions = new QSpinBox(versions);
         spnVersions->setObjectName(QStringLiteral("spnVersions"));
         spnVersions->setRange(1, MaxClassSetVersions);
         spnVersions->setValue(1);
-        spnVersions->setToolTip(QStringLiteral("How many different worksheets to make."));
-        form->addRow(QStringLiteral("&Different worksheets:"), spnVersions);
+        spnVersions->setToolTip(tr("How many different worksheets to make."));
+        form->addRow(tr("&Different worksheets:"), spnVersions);
         txtNames = new QPlainTextEdit(versions);
         txtNames->setObjectName(QStringLiteral("txtNames"));
-        txtNames->setPlaceholderText(QStringLiteral("One pupil's name a line (optional)"));
-        txtNames->setToolTip(QStringLiteral("Each worksheet then carries its pupil's name after \"Name:\"."));
+        txtNames->setPlaceholderText(tr("One pupil's name a line (optional)"));
+        txtNames->setToolTip(tr("Each worksheet then carries its pupil's name after \"Name:\"."));
         txtNames->setTabChangesFocus(true);
-        form->addRow(QStringLiteral("Pupils' &names:"), txtNames);
-        cmdReadNames = new QPushButton(QStringLiteral("&Read Names from File..."), versions);
+        form->addRow(tr("Pupils' &names:"), txtNames);
+        cmdReadNames = new QPushButton(tr("&Read Names from File..."), versions);
         cmdReadNames->setObjectName(QStringLiteral("cmdReadNames"));
         lblNameCount = new QLabel(versions);
         auto* namesRow = new QHBoxLayout;
@@ -49,13 +49,14 @@ frmExportPdf::frmExportPdf(Mode mode, QWidget* parent) : QDialog(parent), mMode(
         connect(txtNames, &QPlainTextEdit::textChanged, this, &frmExportPdf::namesChanged);
     }
 
-    auto* keysBox = new QGroupBox(QStringLiteral("Answer Keys"), this);
+    auto* keysBox = new QGroupBox(tr("Answer Keys"), this);
     auto* keysLayout = new QVBoxLayout(keysBox);
-    const char* captions[] = {classSet ? "&After each worksheet" : "&After the worksheet", "All at the &end",
-                              "In a &second PDF", "N&o answer keys"};
+    const char* captions[] = {classSet ? QT_TR_NOOP("&After each worksheet") : QT_TR_NOOP("&After the worksheet"),
+                              QT_TR_NOOP("All at the &end"), QT_TR_NOOP("In a &second PDF"),
+                              QT_TR_NOOP("N&o answer keys")};
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        optKeys[size_t(i)] = new QRadioButton(QLatin1String(captions[i]), keysBox);
+        optKeys[size_t(i)] = new QRadioButton(tr(captions[i]), keysBox);
         optKeys[size_t(i)]->setObjectName(QStringLiteral("optKeys"));
         optKeys[size_t(i)]->setProperty("index", i);
         group->addButton(optKeys[size_t(i)], i);
@@ -67,7 +68,7 @@ frmExportPdf::frmExportPdf(Mode mode, QWidget* parent) : QDialog(parent), mMode(
     layout->addWidget(keysBox);
 
     auto* buttons = new QDialogButtonBox(this);
-    cmdExport = buttons->addButton(QStringLiteral("E&xport..."), QDialogButtonBox::AcceptRole);
+    cmdExport = buttons->addButton(tr("E&xport..."), QDialogButtonBox::AcceptRole);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     cmdExport->setDefault(true);
     cmdCancel = buttons->addButton(QDialogButtonBox::Cancel);
@@ -110,23 +111,23 @@ void frmExportPdf::namesChanged()
     if (count > 0)
         spnVersions->setValue(std::min(count, MaxClassSetVersions));
     lblNameCount->setText(count == 0 ? QString()
-                                     : count == 1 ? QStringLiteral("1 name")
-                                                  : QStringLiteral("%1 names").arg(count));
+                                     : count == 1 ? tr("1 name")
+                                                  : tr("%n names", nullptr, count));
 }
 
 void frmExportPdf::readNames()
 {
     FileDialogRequest request;
-    request.caption = QStringLiteral("Read Names from File");
+    request.caption = tr("Read Names from File");
     request.directory = AppSettings.Folders.MyDocs;
-    request.filter = QStringLiteral("Text Files (*.txt);;All Files (*)");
+    request.filter = tr("Text Files (*.txt);;All Files (*)");
     const QString path = Dialogs().openFileName(request);
     if (path.isEmpty())
         return;
     QString error;
     const std::optional<QStringList> names = ReadPupilNamesFile(path, &error);
     if (!names) {
-        ShowMessage(QStringLiteral("The names could not be read from \"%1\".\n\n%2").arg(path, error),
+        ShowMessage(tr("The names could not be read from \"%1\".\n\n%2").arg(path, error),
                     MsgIcon::Warning);
         return;
     }

@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -28,9 +29,9 @@ const std::array<PaperChoice, 3> PaperChoices = {{
 namespace {
 
 constexpr double PreviewPointsPerInch = 7.5;
-const char* const NotANumber = "Margin is not a valid number.";
-const char* const Overlap =
-    "The margins overlap or they are off the paper. Please enter a different margin size.";
+const char* const NotANumber = QT_TRANSLATE_NOOP("frmPageSetup", "Margin is not a valid number.");
+const char* const Overlap = QT_TRANSLATE_NOOP(
+    "frmPageSetup", "The margins overlap or they are off the paper. Please enter a different margin size.");
 
 // The margin boxes in one unit: their caption, and the smallest and the
 // largest margin (a quarter of an inch and two inches) with their messages.
@@ -41,13 +42,16 @@ struct UnitTexts {
     const char* tooSmall;
     const char* tooLarge;
 };
-constexpr UnitTexts InchTexts = {"Margins (inches)", 0.25f, 2.0f, "Margins cannot be less than 0.25 inches.",
-                                 "Margins cannot be greater than 2.0 inches."};
-constexpr UnitTexts MillimetreTexts = {"Margins (mm)", 6.35f, 50.8f, "Margins cannot be less than 6.35 mm.",
-                                       "Margins cannot be greater than 50.8 mm."};
+constexpr UnitTexts InchTexts = {QT_TRANSLATE_NOOP("frmPageSetup", "Margins (inches)"), 0.25f, 2.0f,
+                                 QT_TRANSLATE_NOOP("frmPageSetup", "Margins cannot be less than 0.25 inches."),
+                                 QT_TRANSLATE_NOOP("frmPageSetup", "Margins cannot be greater than 2.0 inches.")};
+constexpr UnitTexts MillimetreTexts = {QT_TRANSLATE_NOOP("frmPageSetup", "Margins (mm)"), 6.35f, 50.8f,
+                                       QT_TRANSLATE_NOOP("frmPageSetup", "Margins cannot be less than 6.35 mm."),
+                                       QT_TRANSLATE_NOOP("frmPageSetup", "Margins cannot be greater than 50.8 mm.")};
 const UnitTexts& TextsOf(MarginUnit unit) { return unit == MarginUnit::Inch ? InchTexts : MillimetreTexts; }
 
-void Warn(const char* text) { ShowMessage(QString::fromLatin1(text), MsgIcon::Warning); }
+// The messages are kept as their English keys and shown translated.
+void Warn(const char* text) { ShowMessage(QCoreApplication::translate("frmPageSetup", text), MsgIcon::Warning); }
 
 // The dotted rectangle of the printable area.
 class MarginShape : public QWidget {
@@ -81,7 +85,7 @@ frmPageSetup::frmPageSetup(const clsPage* activePage, std::function<void()> relo
     : QDialog(parent), mUnit(MarginUnitFor(QLocale())), mHasWorksheet(activePage != nullptr),
       mReloadWorksheet(std::move(reloadWorksheet))
 {
-    SetFixedDialogFrame(this, QStringLiteral("frmPageSetup"), QStringLiteral("Page Setup"));
+    SetFixedDialogFrame(this, QStringLiteral("frmPageSetup"), tr("Page Setup"));
     setFixedSize(Px(268), Px(176));
 
     shpPaperSize = FilledBox(this, QColor(128, 128, 128), QStringLiteral("shpPaperSize"));
@@ -89,32 +93,33 @@ frmPageSetup::frmPageSetup(const clsPage* activePage, std::function<void()> relo
     shpMargins = new MarginShape(picPaperSize);
     shpMargins->setObjectName(QStringLiteral("shpMargins"));
 
-    auto* paper = new QGroupBox(QStringLiteral("Paper"), this);
+    auto* paper = new QGroupBox(tr("Paper"), this);
     // Below the preview, wide enough for the whole paper names.
     paper->setGeometry(PxRect(6, 128, 190, 42));
-    auto* sizeLabel = new QLabel(QStringLiteral("Size:"), paper);
+    auto* sizeLabel = new QLabel(tr("Size:"), paper);
     sizeLabel->move(Px(8), Px(20));
     cboSize = new QComboBox(paper);
     cboSize->setObjectName(QStringLiteral("cboSize"));
-    cboSize->setToolTip(QStringLiteral("Paper size."));
+    cboSize->setToolTip(tr("Paper size."));
     cboSize->setEditable(true);
     cboSize->setInsertPolicy(QComboBox::NoInsert);
     cboSize->setGeometry(Px(48), Px(16), Px(134), cboSize->sizeHint().height());
     for (const PaperChoice& choice : PaperChoices)
         cboSize->addItem(QString::fromLatin1(choice.text));
 
-    auto* margins = new QGroupBox(QString::fromLatin1(TextsOf(mUnit).caption), this);
+    auto* margins = new QGroupBox(tr(TextsOf(mUnit).caption), this);
     margins->setGeometry(PxRect(6, 6, 80, 90));
-    const std::array<const char*, 4> captions = {"Left:", "Top:", "Right:", "Bottom:"};
-    const std::array<const char*, 4> tips = {"Left margin width.", "Top margin height.",
-                                             "Right margin width.", "Bottom margin height."};
+    const std::array<const char*, 4> captions = {QT_TR_NOOP("Left:"), QT_TR_NOOP("Top:"), QT_TR_NOOP("Right:"),
+                                                 QT_TR_NOOP("Bottom:")};
+    const std::array<const char*, 4> tips = {QT_TR_NOOP("Left margin width."), QT_TR_NOOP("Top margin height."),
+                                             QT_TR_NOOP("Right margin width."), QT_TR_NOOP("Bottom margin height.")};
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(captions[i]), margins);
+        auto* label = new QLabel(tr(captions[i]), margins);
         label->move(Px(6), Px(19 + 17 * i));
         QLineEdit* box = new QLineEdit(QStringLiteral("0.75"), margins);
         box->setObjectName(QStringLiteral("txtMargins"));
         box->setProperty("index", i);
-        box->setToolTip(QString::fromLatin1(tips[i]));
+        box->setToolTip(tr(tips[i]));
         box->setGeometry(PxRect(43, 16 + 17 * i, 32, 14.25));
         new CharacterFilter(QStringLiteral("0123456789."), box);
         box->installEventFilter(this);
@@ -123,8 +128,11 @@ frmPageSetup::frmPageSetup(const clsPage* activePage, std::function<void()> relo
     }
 
     const CommandButtons buttons = AddCommandButtons(
-        this, {"&OK", "cmdOK", "Saves changes and closes window."},
-        {"&Cancel", "cmdCancel", "Cancels changes and closes window."}, QStringLiteral("Page Setup.htm"),
+        this, {QT_TRANSLATE_NOOP("DialogButtons", "&OK"), "cmdOK",
+               QT_TRANSLATE_NOOP("DialogButtons", "Saves changes and closes window.")},
+        {QT_TRANSLATE_NOOP("DialogButtons", "&Cancel"), "cmdCancel",
+         QT_TRANSLATE_NOOP("DialogButtons", "Cancels changes and closes window.")},
+        QStringLiteral("Page Setup.htm"),
         {QRectF(205, 6, 56.25, 17.25), QRectF(205, 27, 56.25, 17.25), QRectF(205, 48, 56.25, 17.25)});
     cmdOK = buttons.accept;
     cmdCancel = buttons.cancel;

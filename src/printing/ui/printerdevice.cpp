@@ -7,6 +7,7 @@
 #include "worksheets/worksheetdocument.h"
 #include "settings/globals.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +49,7 @@ std::optional<int> PrintCheckedJob(QPrinter& printer, const QString& name, Spool
     // Qt turns a printer it does not list into an unnamed PDF file.
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != name)
         return fail(NotPrintedMessage(
-            name, QStringLiteral("The printer is not in the list of installed printers.")));
+            name, QCoreApplication::translate("PrinterDevice", "The printer is not in the list of installed printers.")));
     PrinterPrintDevice device(&printer);
     const int pages = draw(device);
     // No page, no job: the spooler has nothing to hold.
@@ -119,10 +120,10 @@ int ExportWorksheetPdf(WorksheetDocument* document, const QString& worksheetCopi
                        QString* writtenPath)
 {
     FileDialogRequest request;
-    request.caption = QStringLiteral("Export as PDF");
+    request.caption = QCoreApplication::translate("PrinterDevice", "Export as PDF");
     request.directory = QDir(AppSettings.Folders.MyDocs)
-                            .filePath(suggestedName.isEmpty() ? QStringLiteral("Worksheet.pdf") : suggestedName);
-    request.filter = QStringLiteral("PDF Document (*.pdf)");
+                            .filePath(suggestedName.isEmpty() ? QCoreApplication::translate("PrinterDevice", "Worksheet.pdf") : suggestedName);
+    request.filter = QCoreApplication::translate("PrinterDevice", "PDF Document (*.pdf)");
     QString path = Dialogs().saveFileName(request);
     if (path.isEmpty() || !document)
         return 0;
@@ -141,7 +142,7 @@ int ExportWorksheetPdf(WorksheetDocument* document, const QString& worksheetCopi
     for (const QString& output : keyFileWanted ? QStringList{path, keyFile.path()} : QStringList{path})
         if (!input.isEmpty() && SameFile(output, input) && error.isEmpty()) {
             failedPath = output;
-            error = QStringLiteral("It is the worksheet's own file.");
+            error = QCoreApplication::translate("PrinterDevice", "It is the worksheet's own file.");
         }
     int pages = 0;
     if (error.isEmpty() && sheets.Open(&error)) {
@@ -170,7 +171,7 @@ int ExportWorksheetPdf(WorksheetDocument* document, const QString& worksheetCopi
     if (!error.isEmpty()) {
         // A printer error is never shown, but a file the user asked for
         // and did not get must be.
-        ShowMessage(QStringLiteral("The PDF file could not be written:\n%1\n\n%2")
+        ShowMessage(QCoreApplication::translate("PrinterDevice", "The PDF file could not be written:\n%1\n\n%2")
                         .arg(QDir::toNativeSeparators(failedPath), error),
                     MsgIcon::Warning);
         return 0;
@@ -187,7 +188,7 @@ void PreviewWorksheet(WorksheetDocument* document, const QString& worksheetCopie
     printer.setPrinterName(CurrentPrinterName());
     PrepareJob(printer);
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Print Preview"));
+    preview.setWindowTitle(QCoreApplication::translate("PrinterDevice", "Print Preview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         const auto draw = [&](PrintDevice& device) {
             return PrintData(document, device, worksheetCopies, answerKeyCopies);

@@ -44,22 +44,22 @@ frmPrintMenu::frmPrintMenu(WorksheetDocument* document, QWidget* parent)
         return PrintToCurrentPrinter(sheet, worksheets, answerKeys);
     })
 {
-    SetFixedDialogFrame(this, QStringLiteral("frmPrintMenu"), QStringLiteral("Print"));
+    SetFixedDialogFrame(this, QStringLiteral("frmPrintMenu"), tr("Print"));
     setFixedSize(Px(312), Px(181.5));
 
-    NewLabel(QStringLiteral("Printer Selection:"), QStringLiteral("lblPrinter"), this, 7.5, 14.25);
+    NewLabel(tr("Printer Selection:"), QStringLiteral("lblPrinter"), this, 7.5, 14.25);
     cboPrinters = new QComboBox(this);
     cboPrinters->setObjectName(QStringLiteral("cboPrinters"));
     cboPrinters->setGeometry(Px(7.5), Px(25.5), Px(303), cboPrinters->sizeHint().height());
 
-    auto* fraTab3 = new QGroupBox(QStringLiteral("Color"), this);
+    auto* fraTab3 = new QGroupBox(tr("Color"), this);
     fraTab3->setObjectName(QStringLiteral("fraTab3"));
     fraTab3->setGeometry(PxRect(7.5, 55.5, 129.75, 88.5));
-    optBWPrinting[0] = new QRadioButton(QStringLiteral("Black && White"), fraTab3);
-    optBWPrinting[0]->setToolTip(QStringLiteral("Black printing."));
+    optBWPrinting[0] = new QRadioButton(tr("Black && White"), fraTab3);
+    optBWPrinting[0]->setToolTip(tr("Black printing."));
     optBWPrinting[0]->move(Px(15.75), Px(26.25));
-    optBWPrinting[1] = new QRadioButton(QStringLiteral("Color"), fraTab3);
-    optBWPrinting[1]->setToolTip(QStringLiteral("Color printing."));
+    optBWPrinting[1] = new QRadioButton(tr("Color"), fraTab3);
+    optBWPrinting[1]->setToolTip(tr("Color printing."));
     optBWPrinting[1]->move(Px(15.75), Px(51.75));
     for (int i = 0; i < 2; ++i) {
         optBWPrinting[i]->setObjectName(QStringLiteral("optBWPrinting"));
@@ -69,11 +69,11 @@ frmPrintMenu::frmPrintMenu(WorksheetDocument* document, QWidget* parent)
     }
     optBWPrinting[1]->setChecked(true);
 
-    auto* fraTab0 = new QGroupBox(QStringLiteral("Copies"), this);
+    auto* fraTab0 = new QGroupBox(tr("Copies"), this);
     fraTab0->setObjectName(QStringLiteral("fraTab0"));
     fraTab0->setGeometry(PxRect(150.75, 55.5, 159.75, 88.5));
-    NewLabel(QStringLiteral("Worksheets:"), QStringLiteral("Label2"), fraTab0, 28.5, 21);
-    NewLabel(QStringLiteral("Answer Keys:"), QStringLiteral("Label3"), fraTab0, 28.5, 44.25);
+    NewLabel(tr("Worksheets:"), QStringLiteral("Label2"), fraTab0, 28.5, 21);
+    NewLabel(tr("Answer Keys:"), QStringLiteral("Label3"), fraTab0, 28.5, 44.25);
     const auto copiesBox = [&](const QString& name, const QString& tip, double top,
                                const QString& arrowsName, double arrowsTop, SpinArrows** arrows) {
         auto* box = new QLineEdit(QStringLiteral("1"), fraTab0);
@@ -91,20 +91,22 @@ frmPrintMenu::frmPrintMenu(WorksheetDocument* document, QWidget* parent)
         return box;
     };
     txtPrintWSCopies = copiesBox(QStringLiteral("txtPrintWSCopies"),
-                                 QStringLiteral("Number of worksheets to print."), 18.75,
+                                 tr("Number of worksheets to print."), 18.75,
                                  QStringLiteral("vsbPrintWSCopies"), 20.25, &vsbPrintWSCopies);
     txtPrintAKCopies = copiesBox(QStringLiteral("txtPrintAKCopies"),
-                                 QStringLiteral("Number of answer keys to print."), 42,
+                                 tr("Number of answer keys to print."), 42,
                                  QStringLiteral("vsbPrintAKCopies"), 43.5, &vsbPrintAKCopies);
-    chkSaveSettings = new QCheckBox(QStringLiteral("Save Copy Settings"), fraTab0);
+    chkSaveSettings = new QCheckBox(tr("Save Copy Settings"), fraTab0);
     chkSaveSettings->setObjectName(QStringLiteral("chkSaveSettings"));
-    chkSaveSettings->setToolTip(QStringLiteral("Saves copy settings."));
+    chkSaveSettings->setToolTip(tr("Saves copy settings."));
     chkSaveSettings->move(Px(28.5), Px(65.25));
     chkSaveSettings->adjustSize();
 
     const CommandButtons buttons = AddCommandButtons(
-        this, {"&Print", "cmdPrint", "Prints the current worksheet."},
-        {"&Close", "cmdCancel", "Closes this window."},
+        this, {QT_TRANSLATE_NOOP("DialogButtons", "&Print"), "cmdPrint",
+               QT_TRANSLATE_NOOP("DialogButtons", "Prints the current worksheet.")},
+        {QT_TRANSLATE_NOOP("DialogButtons", "&Close"), "cmdCancel",
+         QT_TRANSLATE_NOOP("DialogButtons", "Closes this window.")},
         QStringLiteral("Print Worksheets and Answer Key.htm"),
         {QRectF(128.25, 157.5, 56.25, 17.25), QRectF(191.25, 157.5, 56.25, 17.25),
          QRectF(254.25, 157.5, 56.25, 17.25)});
@@ -170,7 +172,7 @@ void frmPrintMenu::optBWPrinting_Click()
 void frmPrintMenu::cmdPrint_Click()
 {
     if (!mDocument) {
-        ShowMessage(QStringLiteral("There is nothing to print."));
+        ShowMessage(tr("There is nothing to print."));
         return;
     }
     for (QLineEdit* box : {txtPrintWSCopies, txtPrintAKCopies}) {

@@ -3,6 +3,7 @@
 
 #include "worksheets/ui/numberbox.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -52,24 +53,24 @@ void ColumnArithmeticControls::build(QFrame* settingsTab, QFrame* optionsTab)
     settings->setSpacing(4);
 
     auto* countRow = new QHBoxLayout;
-    auto* questionsLabel = new QLabel(QStringLiteral("&Questions:"), settingsTab);
+    auto* questionsLabel = new QLabel(QCoreApplication::translate("ColumnArithmeticControls", "&Questions:"), settingsTab);
     countRow->addWidget(questionsLabel);
     txtQuestions = numberBox(settingsTab, QStringLiteral("txtQuestions"), 1, ColumnArithmetic::MaxQuestions,
-                             QStringLiteral("Number of questions, 1 to 60."));
+                             QCoreApplication::translate("ColumnArithmeticControls", "Number of questions, 1 to 60."));
     questionsLabel->setBuddy(txtQuestions);
     countRow->addWidget(txtQuestions);
     countRow->addStretch();
     settings->addLayout(countRow);
 
-    auto* digitsFrame = named(new QGroupBox(QStringLiteral("Digits"), settingsTab), QStringLiteral("fraDigits"));
+    auto* digitsFrame = named(new QGroupBox(QCoreApplication::translate("ColumnArithmeticControls", "Digits"), settingsTab), QStringLiteral("fraDigits"));
     auto* grid = new QGridLayout(digitsFrame);
     grid->setContentsMargins(4, 2, 4, 4);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    grid->addWidget(new QLabel(QStringLiteral("First"), digitsFrame), 0, 1, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QStringLiteral("Second"), digitsFrame), 0, 2, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QCoreApplication::translate("ColumnArithmeticControls", "First"), digitsFrame), 0, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QCoreApplication::translate("ColumnArithmeticControls", "Second"), digitsFrame), 0, 2, Qt::AlignHCenter);
     // Short captions: the panel is narrow and the digit boxes share the row.
-    const QStringList names = {QStringLiteral("Add"), QStringLiteral("Subtract"), QStringLiteral("Multiply")};
+    const QStringList names = {QCoreApplication::translate("ColumnArithmeticControls", "Add"), QCoreApplication::translate("ColumnArithmeticControls", "Subtract"), QCoreApplication::translate("ColumnArithmeticControls", "Multiply")};
     for (int k = 0; k < ColumnOperationCount; ++k) {
         const ColumnOperation operation = ColumnOperation(k);
         QCheckBox* check = named(new QCheckBox(names[k], digitsFrame), QStringLiteral("chkOperations"), k);
@@ -83,17 +84,17 @@ void ColumnArithmeticControls::build(QFrame* settingsTab, QFrame* optionsTab)
             for (int d = 1; d <= most; ++d)
                 box->addItem(QString::number(d));
             box->setMaximumWidth(44);
-            box->setToolTip(first ? QStringLiteral("Digits of the first number.")
-                                  : QStringLiteral("Digits of the second number."));
+            box->setToolTip(first ? QCoreApplication::translate("ColumnArithmeticControls", "Digits of the first number.")
+                                  : QCoreApplication::translate("ColumnArithmeticControls", "Digits of the second number."));
             (first ? cboFirstDigits : cboSecondDigits).append(box);
             grid->addWidget(box, k + 1, first ? 1 : 2);
         }
     }
     settings->addWidget(digitsFrame);
 
-    settings->addWidget(optionFrame(QStringLiteral("Carrying and Borrowing"), QStringLiteral("optRegrouping"),
-                                    {QStringLiteral("Never"), QStringLiteral("Sometimes"), QStringLiteral("Always"),
-                                     QStringLiteral("In every column")},
+    settings->addWidget(optionFrame(QCoreApplication::translate("ColumnArithmeticControls", "Carrying and Borrowing"), QStringLiteral("optRegrouping"),
+                                    {QCoreApplication::translate("ColumnArithmeticControls", "Never"), QCoreApplication::translate("ColumnArithmeticControls", "Sometimes"), QCoreApplication::translate("ColumnArithmeticControls", "Always"),
+                                     QCoreApplication::translate("ColumnArithmeticControls", "In every column")},
                                     optRegrouping));
     lblProblem = named(new QLabel(settingsTab), QStringLiteral("lblProblem"));
     lblProblem->setWordWrap(true);
@@ -106,25 +107,25 @@ void ColumnArithmeticControls::build(QFrame* settingsTab, QFrame* optionsTab)
     auto* options = new QVBoxLayout(optionsTab);
     options->setContentsMargins(4, 4, 4, 4);
     options->setSpacing(4);
-    chkCarryBoxes = named(new QCheckBox(QStringLiteral("Carry boxes"), optionsTab), QStringLiteral("chkCarryBoxes"), 0);
-    chkCarryBoxes->setToolTip(QStringLiteral("Small boxes above the columns for carries and borrows."));
-    chkGrid = named(new QCheckBox(QStringLiteral("Grid"), optionsTab), QStringLiteral("chkGrid"), 0);
-    chkGrid->setToolTip(QStringLiteral("Light squares behind the digits."));
+    chkCarryBoxes = named(new QCheckBox(QCoreApplication::translate("ColumnArithmeticControls", "Carry boxes"), optionsTab), QStringLiteral("chkCarryBoxes"), 0);
+    chkCarryBoxes->setToolTip(QCoreApplication::translate("ColumnArithmeticControls", "Small boxes above the columns for carries and borrows."));
+    chkGrid = named(new QCheckBox(QCoreApplication::translate("ColumnArithmeticControls", "Grid"), optionsTab), QStringLiteral("chkGrid"), 0);
+    chkGrid->setToolTip(QCoreApplication::translate("ColumnArithmeticControls", "Light squares behind the digits."));
     options->addWidget(chkCarryBoxes);
     options->addWidget(chkGrid);
     auto* perRow = new QHBoxLayout;
-    chkQuestionsPerRow = named(new QCheckBox(QStringLiteral("Questions per row:"), optionsTab),
+    chkQuestionsPerRow = named(new QCheckBox(QCoreApplication::translate("ColumnArithmeticControls", "Questions per row:"), optionsTab),
                                QStringLiteral("chkQuestionsPerRow"), 0);
     txtQuestionsPerRow = numberBox(optionsTab, QStringLiteral("txtQuestionsPerRow"), 1, 9,
-                                   QStringLiteral("Questions in one row, 1 to 9."));
+                                   QCoreApplication::translate("ColumnArithmeticControls", "Questions in one row, 1 to 9."));
     perRow->addWidget(chkQuestionsPerRow);
     perRow->addWidget(txtQuestionsPerRow);
     perRow->addStretch();
     options->addLayout(perRow);
-    options->addWidget(optionFrame(QStringLiteral("Numbering"), QStringLiteral("optNumbering"),
-                                   {QStringLiteral("None"), QStringLiteral("By Row"), QStringLiteral("By Column")},
+    options->addWidget(optionFrame(QCoreApplication::translate("ColumnArithmeticControls", "Numbering"), QStringLiteral("optNumbering"),
+                                   {QCoreApplication::translate("ColumnArithmeticControls", "None"), QCoreApplication::translate("ColumnArithmeticControls", "By Row"), QCoreApplication::translate("ColumnArithmeticControls", "By Column")},
                                    optNumbering));
-    options->addWidget(optionFrame(QStringLiteral("Distribution of Operations"), QStringLiteral("optQuestionMix"),
-                                   {QStringLiteral("Random"), QStringLiteral("By Row")}, optQuestionMix));
+    options->addWidget(optionFrame(QCoreApplication::translate("ColumnArithmeticControls", "Distribution of Operations"), QStringLiteral("optQuestionMix"),
+                                   {QCoreApplication::translate("ColumnArithmeticControls", "Random"), QCoreApplication::translate("ColumnArithmeticControls", "By Row")}, optQuestionMix));
     options->addStretch();
 }

@@ -4,6 +4,7 @@
 #include "ui/icons.h"
 #include "worksheets/ui/numberbox.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -22,8 +23,8 @@ NumberBox* StartBox(QWidget* parent, const char* name, const char* caption, cons
     box->setAlignment(Qt::AlignCenter);
     box->setMaximumWidth(52);
     box->setText(QStringLiteral("1"));
-    box->setToolTip(QLatin1String(tip));
-    box->setFieldName(QLatin1String(caption).chopped(1));
+    box->setToolTip(QCoreApplication::translate("HundredTableForm", tip));
+    box->setFieldName(QCoreApplication::translate("HundredTableForm", caption).chopped(1).trimmed());
     return box;
 }
 
@@ -50,15 +51,17 @@ HundredTableForm::HundredTableForm(QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
-    txtStartAt = StartBox(fraTab[0], "txtStartAt", "Start at:", "Number to start from.");
-    txtIncrementBy = StartBox(fraTab[0], "txtIncrementBy", "Increment by:", "Amount to increment by.");
+    txtStartAt = StartBox(fraTab[0], "txtStartAt", QT_TR_NOOP("Start at:"), QT_TR_NOOP("Number to start from."));
+    txtIncrementBy = StartBox(fraTab[0], "txtIncrementBy", QT_TR_NOOP("Increment by:"),
+                              QT_TR_NOOP("Amount to increment by."));
     const struct {
         const char* caption;
         const char* name;
         NumberBox* box;
-    } rows[] = {{"Start at:", "lblStartAt", txtStartAt}, {"Increment by:", "lblIncrementBy", txtIncrementBy}};
+    } rows[] = {{QT_TR_NOOP("Start at:"), "lblStartAt", txtStartAt},
+                {QT_TR_NOOP("Increment by:"), "lblIncrementBy", txtIncrementBy}};
     for (int row = 0; row < 2; ++row) {
-        auto* label = new QLabel(QLatin1String(rows[row].caption), fraTab[0]);
+        auto* label = new QLabel(tr(rows[row].caption), fraTab[0]);
         label->setObjectName(QLatin1String(rows[row].name));
         label->setBuddy(rows[row].box);
         grid->addWidget(label, row, 0);

@@ -3,6 +3,7 @@
 
 #include "worksheets/ui/numberbox.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -24,12 +25,31 @@ struct OperationTexts {
     const char* secondRow;
 };
 
+// Marked for translation; Text() shows them in the program's language.
 const OperationTexts Texts[] = {
-    {"Addition", "+", "Addition Questions:", "Number of addition questions.", "1st Addend:", "2nd Addend:"},
-    {"Subtraction", "-", "Subtraction Questions:", "Number of subtraction questions.", "Minuend:", "Subtrahend:"},
-    {"Multiplication", "\u00D7", "Multiplication Questions:", "Number of multiplication questions.", "1st Factor:", "2nd Factor:"},
-    {"Division", "\u00F7", "Division Questions:", "Number of division questions.", "Divisor:", "Quotient:"},
+    {QT_TRANSLATE_NOOP("MatchUpControls", "Addition"), "+",
+     QT_TRANSLATE_NOOP("MatchUpControls", "Addition Questions:"),
+     QT_TRANSLATE_NOOP("MatchUpControls", "Number of addition questions."),
+     QT_TRANSLATE_NOOP("MatchUpControls", "1st Addend:"), QT_TRANSLATE_NOOP("MatchUpControls", "2nd Addend:")},
+    {QT_TRANSLATE_NOOP("MatchUpControls", "Subtraction"), "-",
+     QT_TRANSLATE_NOOP("MatchUpControls", "Subtraction Questions:"),
+     QT_TRANSLATE_NOOP("MatchUpControls", "Number of subtraction questions."),
+     QT_TRANSLATE_NOOP("MatchUpControls", "Minuend:"), QT_TRANSLATE_NOOP("MatchUpControls", "Subtrahend:")},
+    {QT_TRANSLATE_NOOP("MatchUpControls", "Multiplication"), "\u00D7",
+     QT_TRANSLATE_NOOP("MatchUpControls", "Multiplication Questions:"),
+     QT_TRANSLATE_NOOP("MatchUpControls", "Number of multiplication questions."),
+     QT_TRANSLATE_NOOP("MatchUpControls", "1st Factor:"), QT_TRANSLATE_NOOP("MatchUpControls", "2nd Factor:")},
+    {QT_TRANSLATE_NOOP("MatchUpControls", "Division"), "\u00F7",
+     QT_TRANSLATE_NOOP("MatchUpControls", "Division Questions:"),
+     QT_TRANSLATE_NOOP("MatchUpControls", "Number of division questions."),
+     QT_TRANSLATE_NOOP("MatchUpControls", "Divisor:"), QT_TRANSLATE_NOOP("MatchUpControls", "Quotient:")},
 };
+
+// A text of this file, marked where it is written, in the program's language.
+QString Text(const char* english)
+{
+    return QCoreApplication::translate("MatchUpControls", english);
+}
 
 NumberBox* rangeBox(QWidget* parent, const QString& name, int index)
 {
@@ -37,7 +57,7 @@ NumberBox* rangeBox(QWidget* parent, const QString& name, int index)
     box->setMaxLength(3);
     box->setFocusSelection(12);
     box->setAlignment(Qt::AlignCenter);
-    box->setToolTip(index == 0 ? QStringLiteral("Low number range.") : QStringLiteral("High number range."));
+    box->setToolTip(index == 0 ? QCoreApplication::translate("MatchUpControls", "Low number range.") : QCoreApplication::translate("MatchUpControls", "High number range."));
     return box;
 }
 
@@ -46,13 +66,13 @@ QHBoxLayout* limitRow(QWidget* parent, const char* checkName, const char* captio
                       const char* boxName, const char* boxTip, QCheckBox*& check, NumberBox*& box)
 {
     auto* row = new QHBoxLayout;
-    check = named(new QCheckBox(QLatin1String(caption), parent), QLatin1String(checkName), 0);
-    check->setToolTip(QLatin1String(checkTip));
+    check = named(new QCheckBox(Text(caption), parent), QLatin1String(checkName), 0);
+    check->setToolTip(Text(checkTip));
     box = named(new NumberBox(parent), QLatin1String(boxName), 0);
     box->setMaxLength(4);
     box->setText(QStringLiteral("10"));
-    box->setToolTip(QLatin1String(boxTip));
-    box->setAccessibleName(QLatin1String(boxTip));
+    box->setToolTip(Text(boxTip));
+    box->setAccessibleName(Text(boxTip));
     box->setAlignment(Qt::AlignCenter);
     box->setMaximumWidth(40);
     box->setEnabled(false);
@@ -105,7 +125,7 @@ void MatchUpControls::build(QFrame* settingsTab, QFrame* optionsTab)
 
         auto* countRow = new QHBoxLayout;
         countRow->setSpacing(3);
-        QLabel* label = named(new QLabel(QLatin1String(texts.questions), page), QStringLiteral("lblOperations"), k);
+        QLabel* label = named(new QLabel(Text(texts.questions), page), QStringLiteral("lblOperations"), k);
         lblOperations.append(label);
         NumberBox* count = named(new NumberBox(page), QStringLiteral("txtNumQuestions"), k);
         count->setText(k == 0 ? QStringLiteral("20") : QStringLiteral("0"));
@@ -114,7 +134,7 @@ void MatchUpControls::build(QFrame* settingsTab, QFrame* optionsTab)
         count->setFocusSelection(2);
         count->setAlignment(Qt::AlignCenter);
         count->setMaximumWidth(28);
-        count->setToolTip(QLatin1String(texts.countTip));
+        count->setToolTip(Text(texts.countTip));
         count->setChangeRule([](const QString& text) {
             return NumberBox::ClampRule(text, 0, MaxMatchUpQuestions, QStringLiteral("0"));
         });
@@ -124,27 +144,28 @@ void MatchUpControls::build(QFrame* settingsTab, QFrame* optionsTab)
         countRow->addStretch();
         column->addLayout(countRow);
 
-        auto* rangeFrame = named(new QGroupBox(QStringLiteral("Range"), page), QStringLiteral("fraRange"), k);
+        auto* rangeFrame = named(new QGroupBox(QCoreApplication::translate("MatchUpControls", "Range"), page), QStringLiteral("fraRange"), k);
         auto* grid = new QGridLayout(rangeFrame);
         grid->setContentsMargins(4, 2, 4, 4);
         grid->setHorizontalSpacing(4);
         grid->setVerticalSpacing(2);
-        grid->addWidget(new QLabel(QStringLiteral("Low"), rangeFrame), 0, 1, Qt::AlignHCenter);
-        grid->addWidget(new QLabel(QStringLiteral("High"), rangeFrame), 0, 2, Qt::AlignHCenter);
+        grid->addWidget(new QLabel(QCoreApplication::translate("MatchUpControls", "Low"), rangeFrame), 0, 1, Qt::AlignHCenter);
+        grid->addWidget(new QLabel(QCoreApplication::translate("MatchUpControls", "High"), rangeFrame), 0, 2, Qt::AlignHCenter);
         const MatchUpOperation operation = MatchUpOperation(k);
         const OperationRanges defaults = DefaultRanges()[size_t(k)];
         for (int row = 0; row < 2; ++row) {
             const OperandRange& bounds = row == 0 ? defaults.First : defaults.Second;
-            grid->addWidget(new QLabel(QLatin1String(row == 0 ? texts.firstRow : texts.secondRow), rangeFrame),
+            grid->addWidget(new QLabel(Text(row == 0 ? texts.firstRow : texts.secondRow), rangeFrame),
                             row + 1, 0);
             for (int index = 0; index < 2; ++index) {
                 NumberBox* box = rangeBox(rangeFrame, RangeBoxName(operation, row), index);
                 // "Addition: 1st Addend, Low"
-                QString rowName = QLatin1String(row == 0 ? texts.firstRow : texts.secondRow);
-                rowName.chop(1);
-                box->setFieldName(QStringLiteral("%1: %2, %3")
-                                      .arg(QLatin1String(texts.name), rowName,
-                                           index == 0 ? QStringLiteral("Low") : QStringLiteral("High")));
+                QString rowName = Text(row == 0 ? texts.firstRow : texts.secondRow);
+                rowName.chop(1);  // the colon
+                rowName = rowName.trimmed();
+                box->setFieldName(Text(QT_TRANSLATE_NOOP("MatchUpControls", "%1: %2, %3"))
+                                      .arg(Text(texts.name), rowName,
+                                           index == 0 ? QCoreApplication::translate("MatchUpControls", "Low") : QCoreApplication::translate("MatchUpControls", "High")));
                 box->setText(index == 0 ? bounds.Low : bounds.High);
                 range[size_t(k)][size_t(row)][size_t(index)] = box;
                 grid->addWidget(box, row + 1, index + 1);
@@ -154,17 +175,20 @@ void MatchUpControls::build(QFrame* settingsTab, QFrame* optionsTab)
         grid->setColumnStretch(2, 1);
         column->addWidget(rangeFrame);
 
-        QCheckBox* basicFacts = named(new QCheckBox(QStringLiteral("Basic Facts"), page), QStringLiteral("chkBasicFacts"), k);
-        basicFacts->setToolTip(QStringLiteral("Basic facts only."));
+        QCheckBox* basicFacts = named(new QCheckBox(QCoreApplication::translate("MatchUpControls", "Basic Facts"), page), QStringLiteral("chkBasicFacts"), k);
+        basicFacts->setToolTip(QCoreApplication::translate("MatchUpControls", "Basic facts only."));
         chkBasicFacts.append(basicFacts);
         column->addWidget(basicFacts);
         if (k == 0)
-            column->addLayout(limitRow(page, "chkLimitSums", "Limit Sums:", "Limit sums to selected limit.",
-                                       "txtSumLimit", "Limit for sums.", chkLimitSums, txtSumLimit));
+            column->addLayout(limitRow(page, "chkLimitSums", QT_TRANSLATE_NOOP("MatchUpControls", "Limit Sums:"),
+                                       QT_TRANSLATE_NOOP("MatchUpControls", "Limit sums to selected limit."),
+                                       "txtSumLimit", QT_TRANSLATE_NOOP("MatchUpControls", "Limit for sums."),
+                                       chkLimitSums, txtSumLimit));
         else if (k == 1)
-            column->addLayout(limitRow(page, "chkLimitDifferences", "Limit Differences:",
-                                       "Limit differences to selected limit.", "txtDiffLimit",
-                                       "Limit for differences.", chkLimitDifferences, txtDiffLimit));
+            column->addLayout(limitRow(page, "chkLimitDifferences", QT_TRANSLATE_NOOP("MatchUpControls", "Limit Differences:"),
+                                       QT_TRANSLATE_NOOP("MatchUpControls", "Limit differences to selected limit."),
+                                       "txtDiffLimit", QT_TRANSLATE_NOOP("MatchUpControls", "Limit for differences."),
+                                       chkLimitDifferences, txtDiffLimit));
         column->addStretch();
         page->setEnabled(k == 0);
     }
@@ -177,17 +201,17 @@ void MatchUpControls::build(QFrame* settingsTab, QFrame* optionsTab)
     auto* options = new QVBoxLayout(optionsTab);
     options->setContentsMargins(4, 4, 4, 4);
     options->setSpacing(4);
-    options->addWidget(optionFrame(QStringLiteral("Matching Options"), QStringLiteral("optAnswers"),
-                                   {QStringLiteral("Letters"), QStringLiteral("Connecting Lines"),
-                                    QStringLiteral("Letters and Lines")},
-                                   {QStringLiteral("Match letters."), QStringLiteral("Connect lines."),
-                                    QStringLiteral("Matching letters and connecting lines.")},
+    options->addWidget(optionFrame(QCoreApplication::translate("MatchUpControls", "Matching Options"), QStringLiteral("optAnswers"),
+                                   {QCoreApplication::translate("MatchUpControls", "Letters"), QCoreApplication::translate("MatchUpControls", "Connecting Lines"),
+                                    QCoreApplication::translate("MatchUpControls", "Letters and Lines")},
+                                   {QCoreApplication::translate("MatchUpControls", "Match letters."), QCoreApplication::translate("MatchUpControls", "Connect lines."),
+                                    QCoreApplication::translate("MatchUpControls", "Matching letters and connecting lines.")},
                                    optAnswers));
     optAnswers[int(MatchingStyle::LettersAndLines)]->setChecked(true);
-    options->addWidget(optionFrame(QStringLiteral("Distribution of Operations"), QStringLiteral("optQuestionMix"),
-                                   {QStringLiteral("Random"), QStringLiteral("Grouped")},
-                                   {QStringLiteral("Random operation distribution."),
-                                    QStringLiteral("Grouped operation distribution.")},
+    options->addWidget(optionFrame(QCoreApplication::translate("MatchUpControls", "Distribution of Operations"), QStringLiteral("optQuestionMix"),
+                                   {QCoreApplication::translate("MatchUpControls", "Random"), QCoreApplication::translate("MatchUpControls", "Grouped")},
+                                   {QCoreApplication::translate("MatchUpControls", "Random operation distribution."),
+                                    QCoreApplication::translate("MatchUpControls", "Grouped operation distribution.")},
                                    optQuestionMix));
     optQuestionMix[0]->setChecked(true);
     options->addStretch();

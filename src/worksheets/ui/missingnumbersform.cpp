@@ -47,7 +47,7 @@ void MissingNumbersForm::build()
 
     auto* settings = new QVBoxLayout(fraTab[0]);
     settings->setContentsMargins(3, 3, 3, 3);
-    auto* operations = new QGroupBox(QStringLiteral("Operations"));
+    auto* operations = new QGroupBox(tr("Operations"));
     auto* operationRow = new QHBoxLayout(operations);
     const QStringList signs = {QStringLiteral("+"), QStringLiteral("\u2212"), QStringLiteral("\u00d7"),
                                QStringLiteral("\u00f7")};
@@ -66,44 +66,44 @@ void MissingNumbersForm::build()
     // Numbers and ranges only, however they come in.
     for (QLineEdit* list : {txtFirstValues, txtSecondValues})
         list->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,\\- ]*")), list));
-    const QString valuesTip = QStringLiteral("Numbers and ranges, 0 to 1000: 1-10 or 0,2,5-9 or 10-99");
+    const QString valuesTip = tr("Numbers and ranges, 0 to 1000: 1-10 or 0,2,5-9 or 10-99");
     txtFirstValues->setToolTip(valuesTip);
     txtSecondValues->setToolTip(valuesTip);
-    txtSumLimit->setToolTip(QStringLiteral("Keep every sum at or below this number; empty for no limit"));
-    numbers->addRow(QStringLiteral("First Numbers:"), txtFirstValues);
-    numbers->addRow(QStringLiteral("Second Numbers:"), txtSecondValues);
-    numbers->addRow(QStringLiteral("Limit Sums:"), txtSumLimit);
+    txtSumLimit->setToolTip(tr("Keep every sum at or below this number; empty for no limit"));
+    numbers->addRow(tr("First Numbers:"), txtFirstValues);
+    numbers->addRow(tr("Second Numbers:"), txtSecondValues);
+    numbers->addRow(tr("Limit Sums:"), txtSumLimit);
     settings->addLayout(numbers);
 
-    settings->addWidget(radioGroup(QStringLiteral("Blank"),
-                                   {QStringLiteral("Answer"), QStringLiteral("First number"),
-                                    QStringLiteral("Second number"), QStringLiteral("Mixed")},
+    settings->addWidget(radioGroup(tr("Blank"),
+                                   {tr("Answer"), tr("First number"),
+                                    tr("Second number"), tr("Mixed")},
                                    "optBlank", optBlank));
-    settings->addWidget(new QLabel(QStringLiteral("Mixed shares (answer, first, second):")));
+    settings->addWidget(new QLabel(tr("Mixed shares (answer, first, second):")));
     auto* shares = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         txtShare << named(new NumberBox, "txtShare", i);
         txtShare.last()->setMaximumWidth(40);
         shares->addWidget(txtShare.last());
     }
-    txtShare[0]->setToolTip(QStringLiteral("Share of blank answers on a mixed sheet"));
+    txtShare[0]->setToolTip(tr("Share of blank answers on a mixed sheet"));
     const char* shareNames[] = {QT_TR_NOOP("Share of blank answers"), QT_TR_NOOP("Share of blank first numbers"),
                                 QT_TR_NOOP("Share of blank second numbers")};
     for (int i = 0; i < 3; ++i)
         txtShare[i]->setAccessibleName(tr(shareNames[i]));
-    txtShare[1]->setToolTip(QStringLiteral("Share of blank first numbers on a mixed sheet"));
-    txtShare[2]->setToolTip(QStringLiteral("Share of blank second numbers on a mixed sheet"));
+    txtShare[1]->setToolTip(tr("Share of blank first numbers on a mixed sheet"));
+    txtShare[2]->setToolTip(tr("Share of blank second numbers on a mixed sheet"));
     settings->addLayout(shares);
-    chkFactFamilies = named(new QCheckBox(QStringLiteral("Fact families")), "chkFactFamilies");
+    chkFactFamilies = named(new QCheckBox(tr("Fact families")), "chkFactFamilies");
     settings->addWidget(chkFactFamilies);
     settings->addStretch();
 
     auto* options = new QVBoxLayout(fraTab[1]);
     options->setContentsMargins(3, 3, 3, 3);
-    options->addWidget(radioGroup(QStringLiteral("Blank Style"), {QStringLiteral("Box"), QStringLiteral("Line")},
+    options->addWidget(radioGroup(tr("Blank Style"), {tr("Box"), tr("Line")},
                                   "optBlankStyle", optBlankStyle));
-    options->addWidget(radioGroup(QStringLiteral("Numbering"),
-                                  {QStringLiteral("None"), QStringLiteral("By Row"), QStringLiteral("By Column")},
+    options->addWidget(radioGroup(tr("Numbering"),
+                                  {tr("None"), tr("By Row"), tr("By Column")},
                                   "optNumbering", optNumbering));
     options->addStretch();
 }
@@ -198,5 +198,5 @@ void MissingNumbersForm::placeTypeControls()
 {
     const double k = pixelsPerPoint();
     txtQuestions->setGeometry(int(14.25 * k), int(5.25 * k), int(20.25 * k), int(14.25 * k) + 4);
-    txtQuestions->setToolTip(QStringLiteral("Number of Questions"));
+    txtQuestions->setToolTip(tr("Number of Questions"));
 }

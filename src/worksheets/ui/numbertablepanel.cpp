@@ -2,6 +2,7 @@
 
 #include "worksheets/tables/numbertabledocument.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -9,20 +10,23 @@
 
 QPushButton* TableButton(QWidget* parent, const char* caption, const char* name, const char* tip, int index)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new QPushButton(QCoreApplication::translate("NumberTableButtons", caption), parent);
     button->setObjectName(QLatin1String(name));
     if (index >= 0)
         button->setProperty("index", index);
-    button->setToolTip(QString::fromLatin1(tip));
+    button->setToolTip(QCoreApplication::translate("NumberTableButtons", tip));
     return button;
 }
 
 void NumberTableButtons::build(QWidget* parent, QVBoxLayout* column)
 {
-    cmdBlock = TableButton(parent, "Hide Random", "cmdBlock", "Hide random numbers on the table.");
-    cmdClear = TableButton(parent, "Hide All", "cmdClear", "Clear all the numbers on the table.");
-    cmdFillTable = TableButton(parent, "Show &All", "cmdFillTable", "Fill in all the numbers on the table.");
-    lblTip = new QLabel(QString::fromLatin1(NumberTableTip), parent);
+    cmdBlock = TableButton(parent, QT_TRANSLATE_NOOP("NumberTableButtons", "Hide Random"), "cmdBlock",
+                           QT_TRANSLATE_NOOP("NumberTableButtons", "Hide random numbers on the table."));
+    cmdClear = TableButton(parent, QT_TRANSLATE_NOOP("NumberTableButtons", "Hide All"), "cmdClear",
+                           QT_TRANSLATE_NOOP("NumberTableButtons", "Clear all the numbers on the table."));
+    cmdFillTable = TableButton(parent, QT_TRANSLATE_NOOP("NumberTableButtons", "Show &All"), "cmdFillTable",
+                               QT_TRANSLATE_NOOP("NumberTableButtons", "Fill in all the numbers on the table."));
+    lblTip = new QLabel(QCoreApplication::translate("Messages", NumberTableTip), parent);
     lblTip->setObjectName(QStringLiteral("lblTip"));
     lblTip->setWordWrap(true);
     column->addWidget(cmdBlock);
@@ -36,7 +40,7 @@ QLabel* AddNoOptionsText(QFrame* optionsTab)
 {
     auto* column = new QVBoxLayout(optionsTab);
     column->setContentsMargins(6, 8, 6, 6);
-    auto* text = new QLabel(QString::fromLatin1(NoMoreOptionsText), optionsTab);
+    auto* text = new QLabel(QCoreApplication::translate("Messages", NoMoreOptionsText), optionsTab);
     text->setObjectName(QStringLiteral("lblNoOptions"));
     text->setWordWrap(true);
     column->addWidget(text);

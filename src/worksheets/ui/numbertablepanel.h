@@ -21,6 +21,7 @@ struct NumberTableButtons {
 };
 
 // A panel button with its caption, name and tooltip.
+// caption and tip are marked with QT_TRANSLATE_NOOP("NumberTableButtons", ...).
 QPushButton* TableButton(QWidget* parent, const char* caption, const char* name, const char* tip, int index = -1);
 
 // The "Options" tab's only content.

@@ -153,5 +153,5 @@ void QuickFactsForm::placeTypeControls()
     QFont regular = controls.txtQuestions->font();
     regular.setBold(false);
     controls.txtQuestions->setFont(regular);
-    controls.txtQuestions->setToolTip(QStringLiteral("Number of Questions"));
+    controls.txtQuestions->setToolTip(tr("Number of Questions"));
 }

@@ -51,7 +51,7 @@ QGroupBox* valueFrame(const QString& title, const char* boxName, const char* low
     grid->setVerticalSpacing(1);
     lowButton = named(smallButton(QStringLiteral("1 - 10"), frame), low);
     highButton = named(smallButton(QStringLiteral("11 - 20"), frame), high);
-    clearButton = named(smallButton(QStringLiteral("Clear"), frame), clear);
+    clearButton = named(smallButton(QCoreApplication::translate("QuickFactsControls", "Clear"), frame), clear);
     lowButton->setToolTip(tip);
     highButton->setToolTip(tip);
     clearButton->setToolTip(clearTip);
@@ -105,7 +105,7 @@ void QuickFactsControls::build(QWidget* panel, QFrame* settingsTab, QFrame* opti
     txtQuestions = named(new NumberBox(panel), "txtQuestions", 0);
     txtQuestions->setText(QStringLiteral("20"));
     txtQuestions->setMaxLength(3);
-    txtQuestions->setToolTip(QStringLiteral("Number of Questions"));
+    txtQuestions->setToolTip(QCoreApplication::translate("QuickFactsControls", "Number of Questions"));
     txtQuestions->setAccessibleName(QCoreApplication::translate("QuickFactsControls", "Number of Questions"));
     txtQuestions->setFocusSelection(3);
     txtQuestions->setAlignment(Qt::AlignCenter);
@@ -118,11 +118,14 @@ void QuickFactsControls::build(QWidget* panel, QFrame* settingsTab, QFrame* opti
     settings->setSpacing(3);
     auto* operations = new QHBoxLayout;
     const QString signs[] = {QStringLiteral("+"), QStringLiteral("-"), QString(QChar(0xD7)), QString(QChar(0xF7))};
-    const char* tips[] = {"Addition", "Subtraction", "Multiplication", "Division"};
+    const char* tips[] = {QT_TRANSLATE_NOOP("QuickFactsControls", "Addition"),
+                          QT_TRANSLATE_NOOP("QuickFactsControls", "Subtraction"),
+                          QT_TRANSLATE_NOOP("QuickFactsControls", "Multiplication"),
+                          QT_TRANSLATE_NOOP("QuickFactsControls", "Division")};
     chkOperations.clear();
     for (int i = 0; i < 4; ++i) {
         QCheckBox* box = named(new QCheckBox(signs[i], settingsTab), "chkOperations", i);
-        box->setToolTip(QLatin1String(tips[i]));
+        box->setToolTip(QCoreApplication::translate("QuickFactsControls", tips[i]));
         if (i == 1 || i == 3) {
             QFont bold = box->font();
             bold.setBold(true);
@@ -134,15 +137,15 @@ void QuickFactsControls::build(QWidget* panel, QFrame* settingsTab, QFrame* opti
     }
     settings->addLayout(operations);
 
-    const QString firstTip = QStringLiteral("Sets the first value in each question.");
-    settings->addWidget(valueFrame(QStringLiteral("First Value"), "chkFirstNum", "cmdAllTopNum", "cmdAllTopNumC",
+    const QString firstTip = QCoreApplication::translate("QuickFactsControls", "Sets the first value in each question.");
+    settings->addWidget(valueFrame(QCoreApplication::translate("QuickFactsControls", "First Value"), "chkFirstNum", "cmdAllTopNum", "cmdAllTopNumC",
                                    "cmdNoneTopNum", firstTip,
-                                   QStringLiteral("Clears all number selections for first value."), chkFirstNum,
+                                   QCoreApplication::translate("QuickFactsControls", "Clears all number selections for first value."), chkFirstNum,
                                    cmdAllTopNum, cmdAllTopNumC, cmdNoneTopNum));
-    const QString secondTip = QStringLiteral("Sets the second value in each question.");
-    settings->addWidget(valueFrame(QStringLiteral("Second Value"), "chkSecondNum", "cmdAllBottomNum",
+    const QString secondTip = QCoreApplication::translate("QuickFactsControls", "Sets the second value in each question.");
+    settings->addWidget(valueFrame(QCoreApplication::translate("QuickFactsControls", "Second Value"), "chkSecondNum", "cmdAllBottomNum",
                                    "cmdAllBottomNumC", "cmdNoneBottomNum", secondTip,
-                                   QStringLiteral("Clears all number selections for second value."), chkSecondNum,
+                                   QCoreApplication::translate("QuickFactsControls", "Clears all number selections for second value."), chkSecondNum,
                                    cmdAllBottomNum, cmdAllBottomNumC, cmdNoneBottomNum));
     for (int v = 1; v <= 10; ++v)
         chkFirstNum[v]->setChecked(true);
@@ -150,9 +153,9 @@ void QuickFactsControls::build(QWidget* panel, QFrame* settingsTab, QFrame* opti
         chkSecondNum[v]->setChecked(true);
 
     auto* limitRow = new QHBoxLayout;
-    QLabel* limitLabel = named(new QLabel(QStringLiteral("Limit Sums:"), settingsTab), "lblLimitSums", 0);
+    QLabel* limitLabel = named(new QLabel(QCoreApplication::translate("QuickFactsControls", "Limit Sums:"), settingsTab), "lblLimitSums", 0);
     cboLimitSums = named(new QComboBox(settingsTab), "cboLimitSums", 0);
-    cboLimitSums->setToolTip(QStringLiteral("Limit sums."));
+    cboLimitSums->setToolTip(QCoreApplication::translate("QuickFactsControls", "Limit sums."));
     limitRow->addWidget(limitLabel);
     limitRow->addWidget(cboLimitSums, 1);
     settings->addLayout(limitRow);
@@ -162,35 +165,35 @@ void QuickFactsControls::build(QWidget* panel, QFrame* settingsTab, QFrame* opti
     options->setContentsMargins(4, 4, 4, 4);
     options->setSpacing(4);
     auto* perRow = new QHBoxLayout;
-    chkQuestionsPerRow = named(new QCheckBox(QStringLiteral("Questions Per Row:"), optionsTab), "chkQuestionsPerRow", 0);
-    chkQuestionsPerRow->setToolTip(QStringLiteral("Uses manual setting for number of questions per row."));
+    chkQuestionsPerRow = named(new QCheckBox(QCoreApplication::translate("QuickFactsControls", "Questions Per Row:"), optionsTab), "chkQuestionsPerRow", 0);
+    chkQuestionsPerRow->setToolTip(QCoreApplication::translate("QuickFactsControls", "Uses manual setting for number of questions per row."));
     txtQuestionsPerRow = named(new NumberBox(optionsTab), "txtQuestionsPerRow", 0);
     txtQuestionsPerRow->setText(QStringLiteral("2"));
     txtQuestionsPerRow->setMaxLength(1);
     txtQuestionsPerRow->setEnabled(false);
     txtQuestionsPerRow->setMaximumWidth(28);
-    txtQuestionsPerRow->setToolTip(QStringLiteral("Manual setting for number of questions per row."));
-    txtQuestionsPerRow->setFieldName(QStringLiteral("Questions Per Row"));
+    txtQuestionsPerRow->setToolTip(QCoreApplication::translate("QuickFactsControls", "Manual setting for number of questions per row."));
+    txtQuestionsPerRow->setFieldName(QCoreApplication::translate("QuickFactsControls", "Questions Per Row"));
     perRow->addWidget(chkQuestionsPerRow);
     perRow->addWidget(txtQuestionsPerRow);
     perRow->addStretch();
     options->addLayout(perRow);
-    chkAnswerLine = named(new QCheckBox(QStringLiteral("Answer Line"), optionsTab), "chkAnswerLine", 0);
-    chkAnswerLine->setToolTip(QStringLiteral("Draws an answer line for each question."));
+    chkAnswerLine = named(new QCheckBox(QCoreApplication::translate("QuickFactsControls", "Answer Line"), optionsTab), "chkAnswerLine", 0);
+    chkAnswerLine->setToolTip(QCoreApplication::translate("QuickFactsControls", "Draws an answer line for each question."));
     chkAnswerLine->setChecked(true);
     options->addWidget(chkAnswerLine);
-    options->addWidget(optionFrame(QStringLiteral("Numbering"), "optNumbering",
-                                   {QStringLiteral("No Numbering"), QStringLiteral("By Row"), QStringLiteral("By Column")},
-                                   {QStringLiteral("Question numbering format.")}, optNumbering));
+    options->addWidget(optionFrame(QCoreApplication::translate("QuickFactsControls", "Numbering"), "optNumbering",
+                                   {QCoreApplication::translate("QuickFactsControls", "No Numbering"), QCoreApplication::translate("QuickFactsControls", "By Row"), QCoreApplication::translate("QuickFactsControls", "By Column")},
+                                   {QCoreApplication::translate("QuickFactsControls", "Question numbering format.")}, optNumbering));
     optNumbering[1]->setChecked(true);
-    options->addWidget(optionFrame(QStringLiteral("Orientation"), "optOrientation",
-                                   {QStringLiteral("&Vertical"), QStringLiteral("Hori&zontal")},
-                                   {QStringLiteral("Vertical question format."), QStringLiteral("Horizontal question format.")},
+    options->addWidget(optionFrame(QCoreApplication::translate("QuickFactsControls", "Orientation"), "optOrientation",
+                                   {QCoreApplication::translate("QuickFactsControls", "&Vertical"), QCoreApplication::translate("QuickFactsControls", "Hori&zontal")},
+                                   {QCoreApplication::translate("QuickFactsControls", "Vertical question format."), QCoreApplication::translate("QuickFactsControls", "Horizontal question format.")},
                                    optOrientation));
     optOrientation[0]->setChecked(true);
-    options->addWidget(optionFrame(QStringLiteral("Distribution of Operations"), "optQuestionMix",
-                                   {QStringLiteral("Random"), QStringLiteral("By Row")},
-                                   {QStringLiteral("Random operation distribution."), QStringLiteral("Operations grouped by row.")},
+    options->addWidget(optionFrame(QCoreApplication::translate("QuickFactsControls", "Distribution of Operations"), "optQuestionMix",
+                                   {QCoreApplication::translate("QuickFactsControls", "Random"), QCoreApplication::translate("QuickFactsControls", "By Row")},
+                                   {QCoreApplication::translate("QuickFactsControls", "Random operation distribution."), QCoreApplication::translate("QuickFactsControls", "Operations grouped by row.")},
                                    optQuestionMix));
     optQuestionMix[0]->setChecked(true);
     options->addStretch();

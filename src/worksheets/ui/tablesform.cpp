@@ -16,9 +16,12 @@ struct OptionText {
 };
 
 const OptionText TableTexts[TableKindCount] = {
-    {"Multiplication 10 x 10", "Generates a 10 x 10 multiplication table."},
-    {"Multiplication 12 x 12", "Generates a 12 x 12 multiplication table."},
-    {"Addition 10 x 10", "Generates a 10 x 10 addition table."},
+    {QT_TRANSLATE_NOOP("TablesForm", "Multiplication 10 x 10"),
+     QT_TRANSLATE_NOOP("TablesForm", "Generates a 10 x 10 multiplication table.")},
+    {QT_TRANSLATE_NOOP("TablesForm", "Multiplication 12 x 12"),
+     QT_TRANSLATE_NOOP("TablesForm", "Generates a 12 x 12 multiplication table.")},
+    {QT_TRANSLATE_NOOP("TablesForm", "Addition 10 x 10"),
+     QT_TRANSLATE_NOOP("TablesForm", "Generates a 10 x 10 addition table.")},
 };
 
 }  // namespace
@@ -31,16 +34,16 @@ TablesForm::TablesForm(QWidget* parent)
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
 
-    fraTables = new QGroupBox(QStringLiteral("Tables"), fraTab[0]);
+    fraTables = new QGroupBox(tr("Tables"), fraTab[0]);
     fraTables->setObjectName(QStringLiteral("fraTables"));
     auto* kinds = new QVBoxLayout(fraTables);
     kinds->setContentsMargins(6, 2, 6, 4);
     kinds->setSpacing(0);
     for (int i = 0; i < TableKindCount; ++i) {
-        auto* option = new QRadioButton(QLatin1String(TableTexts[i].caption), fraTables);
+        auto* option = new QRadioButton(tr(TableTexts[i].caption), fraTables);
         option->setObjectName(QStringLiteral("optTable"));
         option->setProperty("index", i);
-        option->setToolTip(QLatin1String(TableTexts[i].tip));
+        option->setToolTip(tr(TableTexts[i].tip));
         kinds->addWidget(option);
         optTable.append(option);
         connect(option, &QRadioButton::clicked, this, [this, i] {
@@ -53,8 +56,10 @@ TablesForm::TablesForm(QWidget* parent)
     column->addWidget(fraTables);
 
     // Columns first, as the panel shows them.
-    cmdScramble = {TableButton(fraTab[0], "Scramble Rows", "cmdScramble", "Scrambles the table rows.", 0),
-                   TableButton(fraTab[0], "Scramble Columns", "cmdScramble", "Scrambles the table columns.", 1)};
+    cmdScramble = {TableButton(fraTab[0], QT_TRANSLATE_NOOP("NumberTableButtons", "Scramble Rows"), "cmdScramble",
+                               QT_TRANSLATE_NOOP("NumberTableButtons", "Scrambles the table rows."), 0),
+                   TableButton(fraTab[0], QT_TRANSLATE_NOOP("NumberTableButtons", "Scramble Columns"), "cmdScramble",
+                               QT_TRANSLATE_NOOP("NumberTableButtons", "Scrambles the table columns."), 1)};
     column->addWidget(cmdScramble[1]);
     column->addWidget(cmdScramble[0]);
     connect(cmdScramble[0], &QPushButton::clicked, this, [this] { tables().ScrambleRows(); });

@@ -20,6 +20,7 @@
 #include "worksheets/ui/numberbox.h"
 #include "worksheets/ui/numbereditor.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,10 +45,10 @@
 namespace {
 
 constexpr ToolbarButtonEntry ToolbarButtons[] = {
-    {"Generate", "Generate  F5", "view-refresh", "generate"},
-    {"Answers", "Answers  F6", "", "answers"},
-    {"ClearAnswers", "Clear Answers  F7", "", "clear-answers"},
-    {"Help", "Help for this Worksheet  F8", "help-contents", "help"},
+    {"Generate", QT_TRANSLATE_NOOP("Toolbar", "Generate  F5"), "view-refresh", "generate"},
+    {"Answers", QT_TRANSLATE_NOOP("Toolbar", "Answers  F6"), "", "answers"},
+    {"ClearAnswers", QT_TRANSLATE_NOOP("Toolbar", "Clear Answers  F7"), "", "clear-answers"},
+    {"Help", QT_TRANSLATE_NOOP("Toolbar", "Help for this Worksheet  F8"), "help-contents", "help"},
 };
 
 // The panel's controls, in points.
@@ -124,7 +125,7 @@ void WorksheetForm::buildFrame()
 
     tabControls = new QTabWidget(picControlPanel);
     tabControls->setObjectName(QStringLiteral("tabControls"));
-    const char* captions[] = {"Settings", "Options"};
+    const char* captions[] = {QT_TR_NOOP("Settings"), QT_TR_NOOP("Options")};
     for (int i = 0; i < 2; ++i) {
         auto* frame = new QFrame;
         frame->setObjectName(QStringLiteral("fraTab"));
@@ -374,7 +375,7 @@ bool WorksheetForm::numberBoxesHoldNumbers()
 
 QString BoxWithoutNumberMessage(const QString& fieldName)
 {
-    return QStringLiteral("The box \"%1\" holds no number. Type a number in it, then try again.").arg(fieldName);
+    return QCoreApplication::translate("WorksheetForm", "The box \"%1\" holds no number. Type a number in it, then try again.").arg(fieldName);
 }
 
 void WorksheetForm::Generate()
@@ -569,7 +570,7 @@ bool WorksheetForm::confirmClose()
         if (QMdiArea* area = frame->mdiArea())
             area->setActiveSubWindow(frame);
     const MsgResult answer =
-        ShowMessage(QStringLiteral("Save changes to \"%1\" before closing?").arg(caption()), MsgIcon::Warning,
+        ShowMessage(tr("Save changes to \"%1\" before closing?").arg(caption()), MsgIcon::Warning,
                     MsgButtons::SaveDiscardCancel);
     if (answer == MsgResult::Cancel)
         return false;

@@ -761,7 +761,7 @@ Comprueba que la ruta y el nombre del archivo sean correctos.</translation>
     </message>
     <message>
         <source>How often additions carry and subtractions borrow: never, sometimes, always (at least one column) or every-column (default sometimes).</source>
-        <translation>Cuántas veces hay llevada en las sumas y las restas: never, sometimes, always (al menos en una columna) o every-column (predeterminado: sometimes).</translation>
+        <translation>Con qué frecuencia hay llevada en las sumas y las restas: never, sometimes, always (al menos en una columna) o every-column (predeterminado: sometimes).</translation>
     </message>
     <message>
         <source>Small boxes above the columns for carries and borrows (default no).</source>

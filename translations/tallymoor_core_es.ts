@@ -319,7 +319,7 @@ haría Archivo, Imprimir:
   -o, --output OUT.pdf     el PDF que se escribe
   --worksheets N           copias de la hoja de trabajo, de 0 a 99
   --answer-keys N          copias de la hoja de respuestas, de 0 a 99
-                           (ambas como las recuerda la ventana Imprimir, o 1)
+                           (ambas según recuerde la ventana Imprimir; si no, 1)
   --bw                     blanco y negro
   --paper letter|legal|a4  otro papel distinto del de la hoja de trabajo
   --font-size N            el tamaño de los ejercicios, de 10 a 26 como en el

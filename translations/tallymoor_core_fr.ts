@@ -367,8 +367,8 @@ questions FILE.tmy  écrit en CSV les exercices d&apos;une fiche enregistrée, u
 ligne par exercice : sheet,number,question,answer (et match, la lettre du
 corrigé, pour une fiche Associer les opérations à lettres), l&apos;exercice avec les
 signes de la fiche (7 + 8), la réponse telle que le corrigé l&apos;imprime (6 R2).
-Les tables donnent une ligne par nombre masqué (7 × 8 ; square 12 d&apos;un tableau
-de cent, compté ligne par ligne).
+Les tables et le tableau de cent donnent une ligne par nombre masqué (7 × 8 ;
+square 12 d&apos;un tableau de cent, compté ligne par ligne).
   -o, --output OUT.csv     le fichier à écrire (par défaut : la sortie standard)
 
 presets [TYPE]  liste les modèles, intégrés et enregistrés, de tous les types de

@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>%1: warning: %2</source>
-        <translation>%1 : avertissement : %2</translation>
+        <translation>%1&#xa0;: avertissement&#xa0;: %2</translation>
     </message>
     <message>
         <source> Give fewer questions, or more in a row.</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>%1: the %2 questions do not fit at size %3; made at size %4</source>
-        <translation>%1 : les %2 exercices ne tiennent pas en taille %3 ; créés en taille %4</translation>
+        <translation>%1&#xa0;: les %2 exercices ne tiennent pas en taille %3&#xa0;; créés en taille %4</translation>
     </message>
     <message>
         <source>nothing to print: no worksheet and no answer key copies</source>
-        <translation>rien à imprimer : aucun exemplaire de fiche ni de corrigé</translation>
+        <translation>rien à imprimer&#xa0;: aucun exemplaire de fiche ni de corrigé</translation>
     </message>
     <message>
         <source>no page could be printed</source>
@@ -30,48 +30,48 @@
     <message numerus="yes">
         <source>%1: %n page(s)</source>
         <translation>
-            <numerusform>%1 : %n page</numerusform>
-            <numerusform>%1 : %n pages</numerusform>
+            <numerusform>%1&#xa0;: %n page</numerusform>
+            <numerusform>%1&#xa0;: %n pages</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n question(s)</source>
         <translation>
-            <numerusform>%1 : %n exercice</numerusform>
-            <numerusform>%1 : %n exercices</numerusform>
+            <numerusform>%1&#xa0;: %n exercice</numerusform>
+            <numerusform>%1&#xa0;: %n exercices</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: the questions of %2 worksheet(s); seed %3</source>
-        <translation>%1 : les exercices de %2 fiche(s) ; graine %3</translation>
+        <translation>%1&#xa0;: les exercices de %2 fiche(s)&#xa0;; graine %3</translation>
     </message>
     <message>
         <source>%1: %2 worksheet(s), each followed by its answer key (%3 pages)</source>
-        <translation>%1 : %2 fiche(s), chacune suivie de son corrigé (%3 pages)</translation>
+        <translation>%1&#xa0;: %2 fiche(s), chacune suivie de son corrigé (%3 pages)</translation>
     </message>
     <message>
         <source>%1: %2 worksheet(s), then their answer keys (%3 pages)</source>
-        <translation>%1 : %2 fiche(s), puis leurs corrigés (%3 pages)</translation>
+        <translation>%1&#xa0;: %2 fiche(s), puis leurs corrigés (%3 pages)</translation>
     </message>
     <message>
         <source>%1: %2 worksheet(s) (%3 pages)</source>
-        <translation>%1 : %2 fiche(s) (%3 pages)</translation>
+        <translation>%1&#xa0;: %2 fiche(s) (%3 pages)</translation>
     </message>
     <message>
         <source>; %1: their answer keys (%2 pages)</source>
-        <translation> ; %1 : leurs corrigés (%2 pages)</translation>
+        <translation>&#xa0;; %1&#xa0;: leurs corrigés (%2 pages)</translation>
     </message>
     <message>
         <source>; worksheet files in %1</source>
-        <translation> ; fichiers des fiches dans %1</translation>
+        <translation>&#xa0;; fichiers des fiches dans %1</translation>
     </message>
     <message>
         <source>; questions in %1</source>
-        <translation> ; exercices dans %1</translation>
+        <translation>&#xa0;; exercices dans %1</translation>
     </message>
     <message>
         <source>; seed %1</source>
-        <translation> ; graine %1</translation>
+        <translation>&#xa0;; graine %1</translation>
     </message>
     <message>
         <source>there are no names in %1</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>the preset &quot;%1&quot; cannot be used: %2</source>
-        <translation>le modèle « %1 » ne peut pas être utilisé : %2</translation>
+        <translation>le modèle «&#xa0;%1&#xa0;» ne peut pas être utilisé&#xa0;: %2</translation>
     </message>
     <message>
         <source> --allow-overlap makes the set all the same.</source>
@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>%1: %2 of %3 pages</source>
-        <translation>%1 : %2 pages sur %3</translation>
+        <translation>%1&#xa0;: %2 pages sur %3</translation>
     </message>
     <message>
         <source>%1: interrupted; nothing was written</source>
-        <translation>%1 : interrompu ; rien n&apos;a été écrit</translation>
+        <translation>%1&#xa0;: interrompu&#xa0;; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>  %1  (saved)</source>
@@ -103,31 +103,31 @@
     </message>
     <message>
         <source>the preset &quot;%1&quot; (%2): %3</source>
-        <translation>le modèle « %1 » (%2) : %3</translation>
+        <translation>le modèle «&#xa0;%1&#xa0;» (%2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
-        <translation>Essayez « %1 --help ».</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>no command given: use %1</source>
-        <translation>aucune commande indiquée : utilisez %1</translation>
+        <translation>aucune commande indiquée&#xa0;: utilisez %1</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;: use %2</source>
-        <translation>commande « %1 » inconnue : utilisez %2</translation>
+        <translation>commande «&#xa0;%1&#xa0;» inconnue&#xa0;: utilisez %2</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unknown worksheet type &quot;%1&quot;; the types are %2</source>
-        <translation>type de fiche « %1 » inconnu ; les types sont %2</translation>
+        <translation>type de fiche «&#xa0;%1&#xa0;» inconnu&#xa0;; les types sont %2</translation>
     </message>
     <message>
         <source>preset takes save: tallymoor-cli preset save NAME TYPE [options of the type]</source>
-        <translation>preset attend save : tallymoor-cli preset save NAME TYPE [options du type]</translation>
+        <translation>preset attend save&#xa0;: tallymoor-cli preset save NAME TYPE [options du type]</translation>
     </message>
     <message>
         <source>preset save needs the preset&apos;s name, then its worksheet type</source>
@@ -135,19 +135,19 @@
     </message>
     <message>
         <source>preset save needs a worksheet type after the name: %1</source>
-        <translation>preset save attend un type de fiche après le nom : %1</translation>
+        <translation>preset save attend un type de fiche après le nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>new needs a worksheet type first, or --preset NAME: %1</source>
-        <translation>new attend d&apos;abord un type de fiche, ou --preset NAME : %1</translation>
+        <translation>new attend d&apos;abord un type de fiche, ou --preset NAME&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 worksheets cannot be made from the command line yet; the types are %2</source>
-        <translation>les fiches %1 ne peuvent pas encore être créées en ligne de commande ; les types sont %2</translation>
+        <translation>les fiches %1 ne peuvent pas encore être créées en ligne de commande&#xa0;; les types sont %2</translation>
     </message>
     <message>
         <source>--preset: &quot;%1&quot; is a preset for %2 worksheets, not %3</source>
-        <translation>--preset : « %1 » est un modèle pour les fiches %2, pas %3</translation>
+        <translation>--preset&#xa0;: «&#xa0;%1&#xa0;» est un modèle pour les fiches %2, pas %3</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -203,19 +203,19 @@
     </message>
     <message>
         <source>no PDF file named: give -o OUT.pdf</source>
-        <translation>aucun fichier PDF indiqué : donnez -o OUT.pdf</translation>
+        <translation>aucun fichier PDF indiqué&#xa0;: donnez -o OUT.pdf</translation>
     </message>
     <message>
         <source>no PDF file named: give -o OUT.pdf, or --csv OUT.csv for the questions alone</source>
-        <translation>aucun fichier PDF indiqué : donnez -o OUT.pdf, ou --csv OUT.csv pour les exercices seuls</translation>
+        <translation>aucun fichier PDF indiqué&#xa0;: donnez -o OUT.pdf, ou --csv OUT.csv pour les exercices seuls</translation>
     </message>
     <message>
         <source>-o: the PDF would replace the worksheet file</source>
-        <translation>-o : le PDF remplacerait le fichier de la fiche</translation>
+        <translation>-o&#xa0;: le PDF remplacerait le fichier de la fiche</translation>
     </message>
     <message>
         <source>-o: the CSV file would replace the worksheet file</source>
-        <translation>-o : le fichier CSV remplacerait le fichier de la fiche</translation>
+        <translation>-o&#xa0;: le fichier CSV remplacerait le fichier de la fiche</translation>
     </message>
     <message>
         <source>--keys-output goes with --keys separate</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>there is no preset named &quot;%1&quot;; tallymoor-cli presets lists them</source>
-        <translation>il n&apos;y a aucun modèle nommé « %1 » ; tallymoor-cli presets en donne la liste</translation>
+        <translation>il n&apos;y a aucun modèle nommé «&#xa0;%1&#xa0;»&#xa0;; tallymoor-cli presets en donne la liste</translation>
     </message>
     <message>
         <source>Usage:
@@ -299,7 +299,7 @@ preset save  NAME TYPE [options of the type] keeps the options given (the others
 as a new worksheet of the type has them) as the preset NAME, as the window&apos;s
 Save Options as Preset does; a saved preset of that name is replaced.
 </source>
-        <translation>Utilisation :
+        <translation>Utilisation&#xa0;:
   tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]
                 [--paper letter|legal|a4] [--font-size N] [--allow-overlap]
   tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]
@@ -315,7 +315,7 @@ Save Options as Preset does; a saved preset of that name is replaced.
 Crée des fiches Tallymoor sans fenêtre ni écran.
 
 print FILE.tmy  met une fiche enregistrée dans un PDF, exactement comme le
-ferait Fichier, Imprimer :
+ferait Fichier, Imprimer&#xa0;:
   -o, --output OUT.pdf     le PDF à écrire
   --worksheets N           exemplaires de la fiche, de 0 à 99
   --answer-keys N          exemplaires du corrigé, de 0 à 99
@@ -324,63 +324,63 @@ ferait Fichier, Imprimer :
   --bw                     noir et blanc
   --paper letter|legal|a4  un autre papier que celui de la fiche
   --font-size N            la taille des exercices, de 10 à 26 comme dans la
-                           liste des tailles (par défaut : celle de la fiche, ou
+                           liste des tailles (par défaut&#xa0;: celle de la fiche, ou
                            la plus grande qui convient)
   --allow-overlap          imprimer même si les exercices ne tiennent pas sur
                            leur page
 
-new TYPE  crée une série pour la classe : N fiches différentes du type, chacune
+new TYPE  crée une série pour la classe&#xa0;: N fiches différentes du type, chacune
 avec son corrigé, avec l&apos;en-tête, les polices et les lignes que le type a
 retenus, comme dans une nouvelle fenêtre. TYPE est la clé d&apos;un type ou son nom
 anglais, en majuscules ou en minuscules.
   -o, --output OUT.pdf     le PDF à écrire
   --versions N             combien de fiches différentes, de 1 à 200
-                           (par défaut : une par nom, sinon 1)
-  --names FILE             noms des élèves, un par ligne : chaque version porte
-                           le nom de son élève après « Nom : »
-  --keys PLACE             où vont les corrigés : après chaque fiche (after, par
+                           (par défaut&#xa0;: une par nom, sinon 1)
+  --names FILE             noms des élèves, un par ligne&#xa0;: chaque version porte
+                           le nom de son élève après «&#xa0;Nom&#xa0;:&#xa0;»
+  --keys PLACE             où vont les corrigés&#xa0;: après chaque fiche (after, par
                            défaut), tous à la fin (end), dans un second PDF
                            (separate) ou nulle part (none)
   --keys-output FILE       le second PDF de --keys separate (par défaut
                            OUT-keys.pdf)
-  --seed S                 de 0 à 4294967295 : la même graine redonne la même
-                           série ; sans elle, chaque série est nouvelle et sa
+  --seed S                 de 0 à 4294967295&#xa0;: la même graine redonne la même
+                           série&#xa0;; sans elle, chaque série est nouvelle et sa
                            graine est affichée
   --paper letter|legal|a4  un autre papier que celui de la mise en page
   --bw                     noir et blanc
   --font-size N            la taille des exercices, de 10 à 26 comme dans la
-                           liste des tailles (par défaut : celle du type, ou la
+                           liste des tailles (par défaut&#xa0;: celle du type, ou la
                            plus grande qui convient)
   --allow-overlap          créer la série même si les exercices ne tiennent pas
   --save DIR               enregistrer aussi chaque version comme fichier de
                            fiche dans DIR (OUT-01.tmy, OUT-02.tmy, ... avec le
                            nom de l&apos;élève)
   --csv OUT.csv            écrire aussi les exercices de chaque version en CSV
-                           (sheet 1 pour la première version) ; sans -o,
+                           (sheet 1 pour la première version)&#xa0;; sans -o,
                            seulement ceux-ci
   --preset NAME            les options d&apos;un modèle (voir presets), ou d&apos;un
-                           fichier de modèle FILE.json ; TYPE peut alors être
+                           fichier de modèle FILE.json&#xa0;; TYPE peut alors être
                            omis. Les options du type données en plus
                            l&apos;emportent sur celles du modèle
 
 questions FILE.tmy  écrit en CSV les exercices d&apos;une fiche enregistrée, une
-ligne par exercice : sheet,number,question,answer (et match, la lettre du
+ligne par exercice&#xa0;: sheet,number,question,answer (et match, la lettre du
 corrigé, pour une fiche Associer les opérations à lettres), l&apos;exercice avec les
 signes de la fiche (7 + 8), la réponse telle que le corrigé l&apos;imprime (6 R2).
-Les tables et le tableau de cent donnent une ligne par nombre masqué (7 × 8 ;
+Les tables et le tableau de cent donnent une ligne par nombre masqué (7 × 8&#xa0;;
 square 12 d&apos;un tableau de cent, compté ligne par ligne).
-  -o, --output OUT.csv     le fichier à écrire (par défaut : la sortie standard)
+  -o, --output OUT.csv     le fichier à écrire (par défaut&#xa0;: la sortie standard)
 
 presets [TYPE]  liste les modèles, intégrés et enregistrés, de tous les types de
 fiche ou du type TYPE. Un modèle est un ensemble d&apos;options qui porte un nom,
-comme « Soustractions jusqu&apos;à 20 » ; il génère de nouveaux exercices à chaque
+comme «&#xa0;Soustractions jusqu&apos;à 20&#xa0;»&#xa0;; il génère de nouveaux exercices à chaque
 fois. Les modèles enregistrés sont des fichiers dans
 ~/.local/share/Pemberlane/Tallymoor/presets, partagés avec le programme
 graphique.
 
 preset save  NAME TYPE [options du type] enregistre les options données (les
 autres telles qu&apos;une nouvelle fiche du type les a) comme modèle NAME, comme le
-fait « Enregistrer les options comme modèle » dans la fenêtre ; un modèle
+fait «&#xa0;Enregistrer les options comme modèle&#xa0;» dans la fenêtre&#xa0;; un modèle
 enregistré du même nom est remplacé.
 </translation>
     </message>
@@ -389,7 +389,7 @@ enregistré du même nom est remplacé.
 Options of %1:
 </source>
         <translation>
-Options des fiches %1 :
+Options des fiches %1&#xa0;:
 </translation>
     </message>
     <message>
@@ -418,12 +418,12 @@ Examples:
   tallymoor-cli new QuickFacts -o week.pdf --versions 5 --csv week.csv --seed 42
 </source>
         <translation>
-Code de retour : 0 en cas de réussite ; 2 pour un argument incorrect, un fichier
-de fiche absent ou impossible à ouvrir, ou une sortie impossible à écrire ; 130
+Code de retour&#xa0;: 0 en cas de réussite&#xa0;; 2 pour un argument incorrect, un fichier
+de fiche absent ou impossible à ouvrir, ou une sortie impossible à écrire&#xa0;; 130
 en cas d&apos;interruption.
 Une commande qui échoue ne laisse aucun fichier derrière elle.
 
-Exemples :
+Exemples&#xa0;:
   tallymoor-cli print &quot;Semaine 3.tmy&quot; -o semaine3.pdf --answer-keys 0
   tallymoor-cli new &quot;Quick Facts&quot; -o classe.pdf --names eleves.txt --keys end
   tallymoor-cli new QuickFacts -o semaine.pdf --versions 5 --keys separate \
@@ -520,15 +520,15 @@ Exemples :
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Line: %1</source>
-        <translation>Ligne : %1</translation>
+        <translation>Ligne&#xa0;: %1</translation>
     </message>
     <message>
         <source>An internal disk or drive failure prevents reading from or writing to the disk.</source>
@@ -536,7 +536,7 @@ Exemples :
     </message>
     <message>
         <source>Possible causes: </source>
-        <translation>Causes possibles : </translation>
+        <translation>Causes possibles&#xa0;: </translation>
     </message>
     <message>
         <source>You tried to use a network drive, and the network is temporarily busy, or you are no longer connected to the network.</source>
@@ -548,7 +548,7 @@ Exemples :
     </message>
     <message>
         <source>Error: %1. %2</source>
-        <translation>Erreur : %1. %2</translation>
+        <translation>Erreur&#xa0;: %1. %2</translation>
     </message>
     <message>
         <source>The file %1 does not exist.
@@ -609,7 +609,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>%1 is a device, a pipe or a socket, not a file; it is never written over.</source>
-        <translation>%1 est un périphérique, un tube ou un socket, pas un fichier ; il n&apos;est jamais écrasé.</translation>
+        <translation>%1 est un périphérique, un tube ou un socket, pas un fichier&#xa0;; il n&apos;est jamais écrasé.</translation>
     </message>
     <message>
         <source>Permission to write in %1 was denied.</source>
@@ -625,7 +625,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>The CSV file could not be written: %1 (%2)</source>
-        <translation>Le fichier CSV n&apos;a pas pu être écrit : %1 (%2)</translation>
+        <translation>Le fichier CSV n&apos;a pas pu être écrit&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -633,11 +633,11 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>The file is not a worksheet: %1 at byte %2.</source>
-        <translation>Ce fichier n&apos;est pas une fiche : %1 à l&apos;octet %2.</translation>
+        <translation>Ce fichier n&apos;est pas une fiche&#xa0;: %1 à l&apos;octet %2.</translation>
     </message>
     <message>
         <source>No worksheet of the type &quot;%1&quot; can be made here.</source>
-        <translation>Aucune fiche du type « %1 » ne peut être créée ici.</translation>
+        <translation>Aucune fiche du type «&#xa0;%1&#xa0;» ne peut être créée ici.</translation>
     </message>
     <message>
         <source>No worksheet of that type can be made here.</source>
@@ -645,7 +645,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>The file makes no sense as a worksheet: %1.</source>
-        <translation>Le contenu du fichier n&apos;est pas celui d&apos;une fiche valable : %1.</translation>
+        <translation>Le contenu du fichier n&apos;est pas celui d&apos;une fiche valable&#xa0;: %1.</translation>
     </message>
     <message>
         <source>setting %1 is %2, far beyond any page</source>
@@ -699,7 +699,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>The drive is not ready. Is there a disk in the drive?</source>
-        <translation>Le lecteur n&apos;est pas prêt. Y a-t-il un disque dans le lecteur ?</translation>
+        <translation>Le lecteur n&apos;est pas prêt. Y a-t-il un disque dans le lecteur&#xa0;?</translation>
     </message>
     <message>
         <source>The selected picture could not be loaded. It may be corrupt or in the wrong format.</source>
@@ -715,7 +715,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>Tip: To manually hide and show numbers, click on numbers to hide and squares to show. </source>
-        <translation>Astuce : pour masquer ou afficher des nombres vous-même, cliquez sur un nombre pour le masquer et sur une case vide pour l&apos;afficher. </translation>
+        <translation>Astuce&#xa0;: pour masquer ou afficher des nombres vous-même, cliquez sur un nombre pour le masquer et sur une case vide pour l&apos;afficher. </translation>
     </message>
     <message>
         <source>There are currently no additional options available for this worksheet.</source>
@@ -742,11 +742,11 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>The operations, separated by commas: addition, subtraction, multiplication (or + - x), or all (default addition).</source>
-        <translation>Les opérations, séparées par des virgules : addition, subtraction, multiplication (ou + - x), ou all (par défaut addition).</translation>
+        <translation>Les opérations, séparées par des virgules&#xa0;: addition, subtraction, multiplication (ou + - x), ou all (par défaut addition).</translation>
     </message>
     <message>
         <source>Digits of the first and second number of every chosen operation, such as 3,2 (addition and subtraction 1 to 6 each, multiplication 5 and 3 at most).</source>
-        <translation>Nombre de chiffres du premier et du second nombre de chaque opération choisie, par exemple 3,2 (addition et soustraction : de 1 à 6 chacun ; multiplication : 5 et 3 au plus).</translation>
+        <translation>Nombre de chiffres du premier et du second nombre de chaque opération choisie, par exemple 3,2 (addition et soustraction&#xa0;: de 1 à 6 chacun&#xa0;; multiplication&#xa0;: 5 et 3 au plus).</translation>
     </message>
     <message>
         <source>Digits of the numbers of an addition, 1 to 6 each (default 3,3).</source>
@@ -762,7 +762,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>How often additions carry and subtractions borrow: never, sometimes, always (at least one column) or every-column (default sometimes).</source>
-        <translation>Fréquence des retenues dans les additions et les soustractions : never, sometimes, always (au moins une colonne) ou every-column (par défaut sometimes).</translation>
+        <translation>Fréquence des retenues dans les additions et les soustractions&#xa0;: never, sometimes, always (au moins une colonne) ou every-column (par défaut sometimes).</translation>
     </message>
     <message>
         <source>Small boxes above the columns for carries and borrows (default no).</source>
@@ -774,7 +774,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>Number the questions row by row, column by column, or not at all (default: as the last Column Arithmetic worksheet).</source>
-        <translation>Numéroter les exercices ligne par ligne, colonne par colonne, ou pas du tout (par défaut : comme la dernière fiche Opérations posées).</translation>
+        <translation>Numéroter les exercices ligne par ligne, colonne par colonne, ou pas du tout (par défaut&#xa0;: comme la dernière fiche Opérations posées).</translation>
     </message>
     <message>
         <source>Mix the operations at random, or give each operation whole rows (default random).</source>
@@ -790,7 +790,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>What each number adds to the one before, -999 to 9999 (default 1; 0 repeats the start, below 0 counts down).</source>
-        <translation>Ce que chaque nombre ajoute au précédent, de -999 à 9999 (par défaut 1 ; 0 répète le départ, en dessous de 0 on compte à rebours).</translation>
+        <translation>Ce que chaque nombre ajoute au précédent, de -999 à 9999 (par défaut 1&#xa0;; 0 répète le départ, en dessous de 0 on compte à rebours).</translation>
     </message>
     <message>
         <source>How many questions, 1 to %1 (default 9).</source>
@@ -798,11 +798,11 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>Digits of the dividends, 2 to 5: N or N-M such as 3-4 (default 3).</source>
-        <translation>Nombre de chiffres des dividendes, de 2 à 5 : N ou N-M, par exemple 3-4 (par défaut 3).</translation>
+        <translation>Nombre de chiffres des dividendes, de 2 à 5&#xa0;: N ou N-M, par exemple 3-4 (par défaut 3).</translation>
     </message>
     <message>
         <source>The divisors, 2 to 12: numbers and ranges such as 2-9 or 3,4,7 (default 2-9).</source>
-        <translation>Les diviseurs, de 2 à 12 : nombres et plages comme 2-9 ou 3,4,7 (par défaut 2-9).</translation>
+        <translation>Les diviseurs, de 2 à 12&#xa0;: nombres et plages comme 2-9 ou 3,4,7 (par défaut 2-9).</translation>
     </message>
     <message>
         <source>Every divisor of 1 digit (2 to 9) or 2 digits (10 to 99) in place of the divisors list, or none to use the list (default none).</source>
@@ -810,11 +810,11 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>none: every division comes out even; allowed: some have a remainder; always: every one has (default none).</source>
-        <translation>none : chaque division tombe juste ; allowed : certaines ont un reste ; always : toutes en ont un (par défaut none).</translation>
+        <translation>none&#xa0;: chaque division tombe juste&#xa0;; allowed&#xa0;: certaines ont un reste&#xa0;; always&#xa0;: toutes en ont un (par défaut none).</translation>
     </message>
     <message>
         <source>Quotients with a 0 digit such as 618 / 6 = 103: either as drawn, never, or always (default either).</source>
-        <translation>Quotients contenant un chiffre 0, comme 618 / 6 = 103 : either selon le tirage, never ou always (par défaut either).</translation>
+        <translation>Quotients contenant un chiffre 0, comme 618 / 6 = 103&#xa0;: either selon le tirage, never ou always (par défaut either).</translation>
     </message>
     <message>
         <source>A light digit grid to write the working in (default no).</source>
@@ -854,7 +854,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>How many %1 questions, 0 to %2 (default %3); at most %2 questions in all.</source>
-        <translation>Nombre d&apos;exercices de type %1, de 0 à %2 (par défaut %3) ; %2 exercices au plus en tout.</translation>
+        <translation>Nombre d&apos;exercices de type %1, de 0 à %2 (par défaut %3)&#xa0;; %2 exercices au plus en tout.</translation>
     </message>
     <message>
         <source>%1, from 0 to 999 (default %2-%3).</source>
@@ -866,11 +866,11 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>Keep every difference at or below N, 0 to 9999, or none (default none; basic subtraction facts keep theirs at 9).</source>
-        <translation>Chaque différence au plus égale à N, de 0 à 9999, ou none (par défaut none ; dans les soustractions des tables de base, elle reste à 9 au plus).</translation>
+        <translation>Chaque différence au plus égale à N, de 0 à 9999, ou none (par défaut none&#xa0;; dans les soustractions des tables de base, elle reste à 9 au plus).</translation>
     </message>
     <message>
         <source>Operations kept to basic facts, separated by commas, or all: their numbers are 1 to 9 (1 to 18 subtracted from), whatever ranges are given (default none).</source>
-        <translation>Opérations limitées aux tables de base, séparées par des virgules, ou all : leurs nombres vont de 1 à 9 (de 1 à 18 pour le premier nombre d&apos;une soustraction), quelles que soient les plages données (par défaut none).</translation>
+        <translation>Opérations limitées aux tables de base, séparées par des virgules, ou all&#xa0;: leurs nombres vont de 1 à 9 (de 1 à 18 pour le premier nombre d&apos;une soustraction), quelles que soient les plages données (par défaut none).</translation>
     </message>
     <message>
         <source>Mix the operations at random, or keep each operation&apos;s questions together (default random).</source>
@@ -882,19 +882,19 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>a Match-Up worksheet has 1 to %1 questions in all, and these are %2 (addition %3, subtraction %4, multiplication %5, division %6)</source>
-        <translation>une fiche Associer les opérations compte de 1 à %1 exercices en tout ; ici, il y en a %2 (addition %3, subtraction %4, multiplication %5, division %6)</translation>
+        <translation>une fiche Associer les opérations compte de 1 à %1 exercices en tout&#xa0;; ici, il y en a %2 (addition %3, subtraction %4, multiplication %5, division %6)</translation>
     </message>
     <message>
         <source>How many questions, 1 to %1; with fact families a multiple of 4 (default 20).</source>
-        <translation>Nombre d&apos;exercices, de 1 à %1 ; avec les familles d&apos;opérations, un multiple de 4 (par défaut 20).</translation>
+        <translation>Nombre d&apos;exercices, de 1 à %1&#xa0;; avec les familles d&apos;opérations, un multiple de 4 (par défaut 20).</translation>
     </message>
     <message>
         <source>The operations, separated by commas: addition, subtraction, multiplication, division (or + - x /), or all (default addition, subtraction).</source>
-        <translation>Les opérations, séparées par des virgules : addition, subtraction, multiplication, division (ou + - x /), ou all (par défaut addition, subtraction).</translation>
+        <translation>Les opérations, séparées par des virgules&#xa0;: addition, subtraction, multiplication, division (ou + - x /), ou all (par défaut addition, subtraction).</translation>
     </message>
     <message>
         <source>The first numbers (the divisors of a division), 0 to %1: numbers and ranges such as 1-10 or 10-99 (default 1-10).</source>
-        <translation>Les premiers nombres (les diviseurs pour une division), de 0 à %1 : nombres et plages comme 1-10 ou 10-99 (par défaut 1-10).</translation>
+        <translation>Les premiers nombres (les diviseurs pour une division), de 0 à %1&#xa0;: nombres et plages comme 1-10 ou 10-99 (par défaut 1-10).</translation>
     </message>
     <message>
         <source>The second numbers (the quotients of a division), 0 to %1, written like the first values (default 1-10).</source>
@@ -906,7 +906,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>Which number is missing: the answer, the first or the second number, or mixed in the blank shares (default mixed).</source>
-        <translation>Le nombre qui manque : le résultat, le premier ou le second nombre, ou un mélange selon les parts des nombres manquants (par défaut mixed).</translation>
+        <translation>Le nombre qui manque&#xa0;: le résultat, le premier ou le second nombre, ou un mélange selon les parts des nombres manquants (par défaut mixed).</translation>
     </message>
     <message>
         <source>On a mixed sheet, the shares in percent of blank answers, first and second numbers, as A,F,S (default 20,40,40).</source>
@@ -914,7 +914,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>Questions in groups of the four related facts of one triple (default no).</source>
-        <translation>Exercices groupés par familles : les quatre opérations liées d&apos;un même trio de nombres (par défaut no).</translation>
+        <translation>Exercices groupés par familles&#xa0;: les quatre opérations liées d&apos;un même trio de nombres (par défaut no).</translation>
     </message>
     <message>
         <source>The blank drawn as a box or a line (default box).</source>
@@ -950,11 +950,11 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>&quot;%1&quot; is not a range such as 1-9: two numbers from %2 to %3, the smaller first</source>
-        <translation>« %1 » n&apos;est pas une plage comme 1-9 : deux nombres de %2 à %3, le plus petit d&apos;abord</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une plage comme 1-9&#xa0;: deux nombres de %2 à %3, le plus petit d&apos;abord</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number or range from %2 to %3</source>
-        <translation>« %1 » n&apos;est ni un nombre ni une plage de %2 à %3</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un nombre ni une plage de %2 à %3</translation>
     </message>
     <message>
         <source>give %1 numbers from %2 to %3, separated by commas</source>
@@ -962,7 +962,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>&quot;%1&quot; is not %2</source>
-        <translation>« %1 » n&apos;est pas %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas %2</translation>
     </message>
     <message>
         <source>give yes or no</source>
@@ -978,15 +978,15 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>there is no option &quot;%1&quot;</source>
-        <translation>il n&apos;y a pas d&apos;option « %1 »</translation>
+        <translation>il n&apos;y a pas d&apos;option «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The operations to practise, separated by commas: addition, subtraction, multiplication, division (or + - x /), or all (default addition).</source>
-        <translation>Les opérations à travailler, séparées par des virgules : addition, subtraction, multiplication, division (ou + - x /), ou all (par défaut addition).</translation>
+        <translation>Les opérations à travailler, séparées par des virgules&#xa0;: addition, subtraction, multiplication, division (ou + - x /), ou all (par défaut addition).</translation>
     </message>
     <message>
         <source>The first numbers of the questions (the divisors of a division), 0 to 20: numbers and ranges such as 1-10 or 0,2,5-9 (default 1-10).</source>
-        <translation>Les premiers nombres des exercices (les diviseurs pour une division), de 0 à 20 : nombres et plages comme 1-10 ou 0,2,5-9 (par défaut 1-10).</translation>
+        <translation>Les premiers nombres des exercices (les diviseurs pour une division), de 0 à 20&#xa0;: nombres et plages comme 1-10 ou 0,2,5-9 (par défaut 1-10).</translation>
     </message>
     <message>
         <source>The second numbers (the answers of a division), 0 to 20, written like the first values (default 1-5).</source>
@@ -1002,7 +1002,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>Number the questions row by row, column by column, or not at all (default: as the last Quick Facts worksheet).</source>
-        <translation>Numéroter les exercices ligne par ligne, colonne par colonne, ou pas du tout (par défaut : comme la dernière fiche Calcul rapide).</translation>
+        <translation>Numéroter les exercices ligne par ligne, colonne par colonne, ou pas du tout (par défaut&#xa0;: comme la dernière fiche Calcul rapide).</translation>
     </message>
     <message>
         <source>A line to write each answer on (default yes).</source>
@@ -1010,7 +1010,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>The numbers the pupils fill in: random (as Hide Random: twenty draws, so up to 20 numbers), all, none (the default), or N numbers at random, 1 to %1.</source>
-        <translation>Les nombres que les élèves complètent : random (comme Masquer au hasard : vingt tirages, donc jusqu&apos;à 20 nombres), all, none (par défaut) ou N nombres au hasard, de 1 à %1.</translation>
+        <translation>Les nombres que les élèves complètent&#xa0;: random (comme Masquer au hasard&#xa0;: vingt tirages, donc jusqu&apos;à 20 nombres), all, none (par défaut) ou N nombres au hasard, de 1 à %1.</translation>
     </message>
     <message>
         <source>Whole rows to fill in, picked at random, 0 to %1 (default 0).</source>
@@ -1018,7 +1018,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>Which table: multiplication 10 by 10 (the default), multiplication 12 by 12, or addition 10 by 10.</source>
-        <translation>La table : multiplication 10 par 10 (par défaut), multiplication 12 par 12 ou addition 10 par 10.</translation>
+        <translation>La table&#xa0;: multiplication 10 par 10 (par défaut), multiplication 12 par 12 ou addition 10 par 10.</translation>
     </message>
     <message>
         <source>Put the rows, the columns or both in random order (default none).</source>
@@ -1033,7 +1033,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>The file cannot be read (no permission?).</source>
-        <translation>Le fichier ne peut pas être lu (autorisation manquante ?).</translation>
+        <translation>Le fichier ne peut pas être lu (autorisation manquante&#xa0;?).</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -1328,15 +1328,15 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>there is no option &quot;%1&quot; for %2</source>
-        <translation>il n&apos;y a pas d&apos;option « %1 » pour les fiches %2</translation>
+        <translation>il n&apos;y a pas d&apos;option «&#xa0;%1&#xa0;» pour les fiches %2</translation>
     </message>
     <message>
         <source>unknown worksheet type &quot;%1&quot;</source>
-        <translation>type de fiche « %1 » inconnu</translation>
+        <translation>type de fiche «&#xa0;%1&#xa0;» inconnu</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a preset for %2 worksheets</source>
-        <translation>« %1 » est un modèle pour les fiches %2</translation>
+        <translation>«&#xa0;%1&#xa0;» est un modèle pour les fiches %2</translation>
     </message>
     <message>
         <source>is damaged (%1 at byte %2)</source>
@@ -1344,39 +1344,39 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>is damaged: it holds no preset</source>
-        <translation>est endommagé : il ne contient aucun modèle</translation>
+        <translation>est endommagé&#xa0;: il ne contient aucun modèle</translation>
     </message>
     <message>
         <source>is damaged: it has no format version</source>
-        <translation>est endommagé : il n&apos;a pas de version de format</translation>
+        <translation>est endommagé&#xa0;: il n&apos;a pas de version de format</translation>
     </message>
     <message>
         <source>was made by a newer Tallymoor (preset format %1; this one reads format %2)</source>
-        <translation>a été créé par un Tallymoor plus récent (format de modèle %1 ; celui-ci lit le format %2)</translation>
+        <translation>a été créé par un Tallymoor plus récent (format de modèle %1&#xa0;; celui-ci lit le format %2)</translation>
     </message>
     <message>
         <source>is for an unknown worksheet type &quot;%1&quot;</source>
-        <translation>est prévu pour un type de fiche inconnu, « %1 »</translation>
+        <translation>est prévu pour un type de fiche inconnu, «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>is damaged: the preset has no name</source>
-        <translation>est endommagé : le modèle n&apos;a pas de nom</translation>
+        <translation>est endommagé&#xa0;: le modèle n&apos;a pas de nom</translation>
     </message>
     <message>
         <source>is damaged: its options are not a list of names and values</source>
-        <translation>est endommagé : ses options ne sont pas une liste de noms et de valeurs</translation>
+        <translation>est endommagé&#xa0;: ses options ne sont pas une liste de noms et de valeurs</translation>
     </message>
     <message>
         <source>has an option that does not fit: %1</source>
-        <translation>contient une option qui ne convient pas : %1</translation>
+        <translation>contient une option qui ne convient pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>has options that do not fit together: %1</source>
-        <translation>contient des options incompatibles entre elles : %1</translation>
+        <translation>contient des options incompatibles entre elles&#xa0;: %1</translation>
     </message>
     <message>
         <source>The preset file %1 cannot be read: %2</source>
-        <translation>Le fichier de modèle %1 ne peut pas être lu : %2</translation>
+        <translation>Le fichier de modèle %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>The preset file %1 is too large to be a preset</source>
@@ -1388,11 +1388,11 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>The preset file %1 cannot be written: %2</source>
-        <translation>Le fichier de modèle %1 ne peut pas être écrit : %2</translation>
+        <translation>Le fichier de modèle %1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>The preset file %1 has the name of another preset, &quot;%2&quot;</source>
-        <translation>Le fichier de modèle %1 porte le nom d&apos;un autre modèle, « %2 »</translation>
+        <translation>Le fichier de modèle %1 porte le nom d&apos;un autre modèle, «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>A preset needs a name.</source>
@@ -1400,15 +1400,15 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>&quot;%1&quot; is the name of a built-in preset; give yours another name.</source>
-        <translation>« %1 » est le nom d&apos;un modèle intégré ; donnez un autre nom au vôtre.</translation>
+        <translation>«&#xa0;%1&#xa0;» est le nom d&apos;un modèle intégré&#xa0;; donnez un autre nom au vôtre.</translation>
     </message>
     <message>
         <source>There is already a preset named &quot;%1&quot;.</source>
-        <translation>Un modèle nommé « %1 » existe déjà.</translation>
+        <translation>Un modèle nommé «&#xa0;%1&#xa0;» existe déjà.</translation>
     </message>
     <message>
         <source>The preset &quot;%1&quot; cannot be kept: %2</source>
-        <translation>Le modèle « %1 » ne peut pas être enregistré : %2</translation>
+        <translation>Le modèle «&#xa0;%1&#xa0;» ne peut pas être enregistré&#xa0;: %2</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made</source>
@@ -1443,15 +1443,15 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>These names do not fit the header even in the smallest type: %1. Shorten them in the list of names.</source>
-        <translation>Ces noms ne tiennent pas dans l&apos;en-tête, même dans la plus petite taille : %1. Raccourcissez-les dans la liste de noms.</translation>
+        <translation>Ces noms ne tiennent pas dans l&apos;en-tête, même dans la plus petite taille&#xa0;: %1. Raccourcissez-les dans la liste de noms.</translation>
     </message>
     <message>
         <source>A class set has 1 to %1 versions; %2 were asked for.</source>
-        <translation>Une série pour la classe compte de 1 à %1 versions ; %2 ont été demandées.</translation>
+        <translation>Une série pour la classe compte de 1 à %1 versions&#xa0;; %2 ont été demandées.</translation>
     </message>
     <message>
         <source>There are %1 names but only %2 versions: every pupil needs a version.</source>
-        <translation>Il y a %1 noms mais seulement %2 versions : chaque élève a besoin d&apos;une version.</translation>
+        <translation>Il y a %1 noms mais seulement %2 versions&#xa0;: chaque élève a besoin d&apos;une version.</translation>
     </message>
     <message>
         <source>No PDF file was named for the class set.</source>
@@ -1491,7 +1491,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>The PDF file could not be written: %1 (%2)</source>
-        <translation>Le fichier PDF n&apos;a pas pu être écrit : %1 (%2)</translation>
+        <translation>Le fichier PDF n&apos;a pas pu être écrit&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>The print spooler (CUPS) is not running or does not answer</source>
@@ -1503,7 +1503,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>Nothing was printed on the printer &quot;%1&quot;.</source>
-        <translation>Rien n&apos;a été imprimé sur l&apos;imprimante « %1 ».</translation>
+        <translation>Rien n&apos;a été imprimé sur l&apos;imprimante «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No printer is installed.</source>
@@ -1578,7 +1578,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>A subtraction of %1 would go below zero: give the second number no more digits than the first.</source>
-        <translation>Une soustraction entre %1 passerait sous zéro : donnez au second nombre au plus autant de chiffres qu&apos;au premier.</translation>
+        <translation>Une soustraction entre %1 passerait sous zéro&#xa0;: donnez au second nombre au plus autant de chiffres qu&apos;au premier.</translation>
     </message>
     <message>
         <source>There are no %1 of %2%3. Choose other digits or another regrouping.</source>
@@ -1641,11 +1641,11 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     <name>Reading</name>
     <message>
         <source>Question %1: %2, answer %3</source>
-        <translation>Exercice %1 : %2, réponse %3</translation>
+        <translation>Exercice %1&#xa0;: %2, réponse %3</translation>
     </message>
     <message>
         <source>Question %1: %2</source>
-        <translation>Exercice %1 : %2</translation>
+        <translation>Exercice %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1683,19 +1683,19 @@ Tallymoor utilise ses réglages par défaut et n&apos;écrit pas dans ce fichier
     <name>Worksheet</name>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation>Classe :</translation>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
         <source>Teacher:</source>
-        <translation>Enseignant :</translation>
+        <translation>Enseignant&#xa0;:</translation>
     </message>
     <message>
         <source>Math Challenge</source>
@@ -1703,7 +1703,7 @@ Tallymoor utilise ses réglages par défaut et n&apos;écrit pas dans ce fichier
     </message>
     <message>
         <source>Why didn&apos;t the ocean say hello? Because it waves.</source>
-        <translation>Que dit le 0 au 8 ? Jolie ceinture !</translation>
+        <translation>Que dit le 0 au 8&#xa0;? Jolie ceinture&#xa0;!</translation>
     </message>
     <message>
         <source>Complete the Activity.</source>
@@ -1711,11 +1711,11 @@ Tallymoor utilise ses réglages par défaut et n&apos;écrit pas dans ce fichier
     </message>
     <message>
         <source>WS#:</source>
-        <translation>Fiche n° :</translation>
+        <translation>Fiche n°&#xa0;:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -1131,11 +1131,11 @@ Creado por Pemberlane para docentes y familias.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation>Desde</translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Hasta</translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -1980,7 +1980,7 @@ Se puede volver a intentar dentro de un momento.</translation>
     </message>
     <message>
         <source>The function keys work on every worksheet: F5 draws a fresh set of questions, F6 shows the answer key, F7 hides it again and F8 opens help for the worksheet in front.</source>
-        <translation>Las teclas de función sirven en todas las hojas de trabajo: F5 genera ejercicios nuevos, F6 muestra la hoja de respuestas, F7 la vuelve a ocultar y F8 abre la ayuda de la hoja que está delante.</translation>
+        <translation>Las teclas de función sirven en todas las hojas de trabajo: F5 genera ejercicios nuevos, F6 muestra las respuestas, F7 las vuelve a ocultar y F8 abre la ayuda de la hoja que está delante.</translation>
     </message>
     <message>
         <source>If you do not need an answer sheet for the worksheet you are printing, change the Answer Key counter to 0 (zero) in the Print window before clicking on the Print button.</source>

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QtTest>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -127,7 +128,10 @@ private slots:
     void repaintsComeFromCache();
     void cacheMatchesDevicePixels_data();
     void cacheMatchesDevicePixels();
-    void hugeRasterDecodesBounded();
+    void rasterDecodesAtPrintedSize_data();
+    void rasterDecodesAtPrintedSize();
+    void rasterLoadStaysUnder100MB();
+    void smallRasterKeptAsIs();
     void svgArtwork();
     void fitInBox_data();
     void fitInBox();
@@ -586,6 +590,76 @@ QByteArray RunLengthBmp(int width, int height)
     return bmp;
 }
 
+// The start of a PNG of 8-bit grey pixels claiming any size, its data a
+// few rows: the size is all a loader may look at before deciding.
+QByteArray ClaimingPng(int width, int height, bool interlaced)
+{
+    auto crc32 = [](const QByteArray& bytes) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (char c : bytes) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    };
+    auto u32 = [](quint32 v) {
+        char b[4];
+        qToBigEndian(v, b);
+        return QByteArray(b, 4);
+    };
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    auto chunk = [&](const char* type, const QByteArray& body) {
+        const QByteArray typed = QByteArray(type) + body;
+        png += u32(quint32(body.size())) + typed + u32(crc32(typed));
+    };
+    chunk("IHDR", u32(quint32(width)) + u32(quint32(height))
+                      + QByteArray("\x08\x00\x00\x00", 4) + QByteArray(1, char(interlaced)));
+    chunk("IDAT", qCompress(QByteArray(4 * (1 + width), '\0')).mid(4));  // zlib, no length
+    chunk("IEND", QByteArray());
+    return png;
+}
+
+// The process's data size (heap and private writable mappings), which
+// RLIMIT_DATA bounds; -1 when it cannot be read.
+qint64 DataBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmData:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// While alive, the process may take at most megabytes more of data: an
+// allocation past them fails, as an out-of-memory would. The old limit
+// comes back at the end.
+class DataGrowthLimit {
+public:
+    explicit DataGrowthLimit(qint64 megabytes)
+    {
+        const qint64 now = DataBytes();
+        m_set = now > 0 && getrlimit(RLIMIT_DATA, &m_old) == 0;
+        if (!m_set)
+            return;
+        rlimit limited = m_old;
+        limited.rlim_cur = rlim_t(now + megabytes * 1024 * 1024);
+        m_set = setrlimit(RLIMIT_DATA, &limited) == 0;
+    }
+    ~DataGrowthLimit()
+    {
+        if (m_set)
+            setrlimit(RLIMIT_DATA, &m_old);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    bool m_set = false;
+};
+
 // Distinct colours of an image: a drawing without antialiasing has only
 // those of its pens and brushes.
 int ColourCount(const QImage& image)
@@ -625,9 +699,9 @@ void TestPictures::metafileLimits_data()
     QTest::newRow("text past the limit")
         << hostile::Metafile(longText + TextRecord(11), 100, 0) << false;
     QTest::newRow("bitmaps at the limit")
-        << hostile::Metafile(BitmapRecord(4096, 2048) + BitmapRecord(4096, 2048), 100, 0) << true;
+        << hostile::Metafile(BitmapRecord(4096, 1024) + BitmapRecord(4096, 1024), 100, 0) << true;
     QTest::newRow("bitmaps past the limit")
-        << hostile::Metafile(BitmapRecord(4096, 2048) + BitmapRecord(4096, 2049), 100, 0) << false;
+        << hostile::Metafile(BitmapRecord(4096, 1024) + BitmapRecord(4096, 1025), 100, 0) << false;
 }
 
 void TestPictures::metafileLimits()
@@ -732,30 +806,94 @@ void TestPictures::cacheMatchesDevicePixels()
     QCOMPARE(image, Picture::fromFile(star).toImage(QSize(400, 200), Qt::white));
 }
 
-void TestPictures::hugeRasterDecodesBounded()
+void TestPictures::rasterDecodesAtPrintedSize_data()
 {
-    // 20000 x 20000 pixels would take 1.6 GB, past the allocation limit, so
-    // loading at all shows the JPEG was decoded straight to a smaller size.
-    const Picture huge = Picture::fromData(GreyJpeg(20000, 20000));
-    QVERIFY2(!huge.isNull(), qPrintable(huge.errorString()));
-    QCOMPARE(huge.naturalSize(), QSizeF(20000, 20000) * (72.0 / Picture::kScreenDpi));
-    const QImage decoded = huge.decodedImage();
-    QVERIFY(decoded.width() <= PictureLimits::kMaxRasterSide);
-    QVERIFY(decoded.height() <= PictureLimits::kMaxRasterSide);
-    // Still enough for the header box printed at twice the page size on a
-    // 600 dpi printer: the square fits the box's height.
-    QVERIFY(decoded.height() >= 2 * kHeaderPictureBoxHeight / 72 * 600);
-    QCOMPARE(huge.toImage(QSize(40, 40)).pixel(20, 20), qRgb(128, 128, 128));
+    // Big pictures load no larger than the header box printed at 600 dpi;
+    // one whose format would decode it whole past the memory bound is
+    // refused from its header, before anything is decoded.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("pixels");  // in the file
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("JPEG 20000 x 20000") << GreyJpeg(20000, 20000) << QSize(20000, 20000) << true;
+    QTest::newRow("PNG 8192 x 8191")
+        << ReadPicture(QStringLiteral("png-8192x8191.png")) << QSize(8192, 8191) << true;
+    // The decoder holds these whole: refused from the header, or by the
+    // decoder's allocation limit.
+    QTest::newRow("interlaced PNG 8192 x 8191")
+        << ClaimingPng(8192, 8191, true) << QSize(8192, 8191) << false;
+    QTest::newRow("grey PNG 8192 x 8191")
+        << ClaimingPng(8192, 8191, false) << QSize(8192, 8191) << false;
+    QTest::newRow("BMP 3000 x 2000") << RunLengthBmp(3000, 2000) << QSize(3000, 2000) << true;
+    // A header claiming 256 MB of pixels in a file of a few bytes.
+    QTest::newRow("lying BMP 8192 x 8191") << RunLengthBmp(8192, 8191) << QSize(8192, 8191) << false;
+}
 
-    // A picture that fits is kept as it is.
-    QCOMPARE(Picture::fromFile(PicturePath(QStringLiteral("photo.png"))).decodedImage().size(),
-             QSize(120, 90));
-    // A format that cannot decode to a smaller size is refused when whole it
-    // would pass the limit, before anything is decoded.
-    QVERIFY(!Picture::fromData(RunLengthBmp(3000, 2000)).isNull());
-    const Picture bitmap = Picture::fromData(RunLengthBmp(12000, 12000));
-    QVERIFY(bitmap.isNull());
-    QCOMPARE(bitmap.error(), PictureError::TooLarge);
+void TestPictures::rasterDecodesAtPrintedSize()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, pixels);
+    QFETCH(bool, loads);
+    const Picture picture = Picture::fromData(bytes);
+    if (!loads) {
+        QVERIFY(picture.isNull());
+        QCOMPARE(picture.error(), PictureError::TooLarge);
+        return;
+    }
+    QVERIFY2(!picture.isNull(), qPrintable(picture.errorString()));
+    // Shown at its own proportions, whatever size it was decoded at.
+    QCOMPARE(picture.naturalSize(), QSizeF(pixels) * (72.0 / Picture::kScreenDpi));
+    // The header box printed at twice the page size, at 600 dpi.
+    const QSize printedBox(qCeil(kHeaderPictureBoxWidth * 2 / 72 * 600),
+                           qCeil(kHeaderPictureBoxHeight * 2 / 72 * 600));
+    QCOMPARE(printedBox, QSize(1588, 1075));
+    const QImage decoded = picture.decodedImage();
+    QCOMPARE(decoded.size(), pixels.scaled(printedBox, Qt::KeepAspectRatio)
+                                 .boundedTo(pixels)
+                                 .expandedTo(QSize(1, 1)));
+    QVERIFY(decoded.sizeInBytes() <= qint64(printedBox.width()) * printedBox.height() * 4);
+    // Still the picture: it fills its box.
+    QVERIFY(InkBounds(picture.toImage(QSize(40, 40), Qt::white)).isValid());
+}
+
+void TestPictures::rasterLoadStaysUnder100MB()
+{
+    // Measured, not reckoned: with the process allowed 100 MB more than it
+    // holds, the big pictures load and draw at 400% zoom on a
+    // double-density screen, and the refused ones are refused, not failed
+    // for memory. A decode of the whole 8192 x 8191 PNG alone takes 256 MB.
+    const QByteArray png = ReadPicture(QStringLiteral("png-8192x8191.png"));
+    const QByteArray jpeg = GreyJpeg(20000, 20000);
+    const QByteArray lyingBmp = RunLengthBmp(8192, 8191);
+    const QByteArray interlaced = ClaimingPng(8192, 8191, true);
+    const QSize zoomed(qCeil(kHeaderPictureBoxWidth * 96 / 72 * 4 * 2),
+                       qCeil(kHeaderPictureBoxHeight * 96 / 72 * 4 * 2));
+    DataGrowthLimit limit(100);
+    if (!limit.isSet())
+        QSKIP("The data size limit cannot be set here.");
+    for (const QByteArray& bytes : {png, jpeg}) {
+        const Picture picture = Picture::fromData(bytes);
+        QVERIFY2(!picture.isNull(), qPrintable(picture.errorString()));
+        QVERIFY(!picture.toImage(zoomed).isNull());
+    }
+    for (const QByteArray& bytes : {lyingBmp, interlaced})
+        QCOMPARE(Picture::fromData(bytes).error(), PictureError::TooLarge);
+}
+
+void TestPictures::smallRasterKeptAsIs()
+{
+    // A picture smaller than its printed size keeps every pixel, and the
+    // screen shows it exactly as a plain scaled drawing of it.
+    const Picture photo = Picture::fromFile(PicturePath(QStringLiteral("photo.png")));
+    QCOMPARE(photo.decodedImage().size(), QSize(120, 90));
+    QImage expected(240, 180, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(0, 0, 240, 180), QImage(PicturePath(QStringLiteral("photo.png"))));
+    }
+    const QImage shown = photo.toImage(QSize(240, 180), Qt::white);
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestPictures::svgArtwork()

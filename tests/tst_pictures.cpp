@@ -6,7 +6,9 @@
 #include "page/pictures/picture.h"
 #include "page/pictures/picturefit.h"
 #include "page/pictures/picturelimits.h"
+#include "page/pictures/picturerepaint.h"
 #include "page/pictures/wmfdocument.h"
+#include "page/pictures/wmfplayer.h"
 #include "support/hostilemetafiles.h"
 
 #include <QBuffer>
@@ -124,6 +126,11 @@ private slots:
     void metafileLimits_data();
     void metafileLimits();
     void denseFiguresDrawnPlain();
+    void slowMetafilePlaysOverPaints();
+    void slowMetafileReusedAtOtherSizes();
+    void costlyFiguresLeftOutOnPixels();
+    void largeMetafilePrintsAsImage_data();
+    void largeMetafilePrintsAsImage();
     void repaintsComeFromCache_data();
     void repaintsComeFromCache();
     void cacheMatchesDevicePixels_data();
@@ -729,6 +736,166 @@ void TestPictures::denseFiguresDrawnPlain()
     // Clip art stays antialiased: its edges blend into many shades.
     const Picture star = Picture::fromFile(PicturePath(QStringLiteral("star.wmf")));
     QVERIFY(ColourCount(star.toImage(QSize(300, 75), Qt::black)) > 50);
+}
+
+namespace {
+
+// A metafile played with no deadline, as one paint with all the time in the
+// world would: the figures left out for their cost are the same.
+QImage PlayedWhole(const QByteArray& bytes, const QSize& size)
+{
+    WmfDocument document;
+    if (!document.parse(bytes, nullptr))
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    WmfPlayback(document, &painter, QRectF(QPointF(0, 0), QSizeF(size)))
+        .playUntil(WmfPlayback::Clock::time_point::max());
+    return image;
+}
+
+// Share of pixels that are not white.
+double InkShare(const QImage& image)
+{
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += IsInk(image.pixel(x, y));
+    return double(ink) / (qint64(image.width()) * image.height());
+}
+
+struct RepaintRequest {
+    QPaintDevice* device;
+    QRect area;
+};
+
+}  // namespace
+
+void TestPictures::slowMetafilePlaysOverPaints()
+{
+    // 30,000 ellipses at 500 x 300 pixels take over a second to play: a
+    // paint plays a part, shows it and asks for the next paint, until the
+    // image is the whole playing.
+    QList<RepaintRequest> requests;
+    SetPictureRepaintHandler([&](QPaintDevice* device, const QRect& area) {
+        requests.append({device, area});
+    });
+    const QByteArray bytes = hostile::ManyEllipses(PictureLimits::kMaxRecords - 2);
+    const Picture picture = Picture::fromData(bytes);
+    QImage screen(600, 400, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::white);
+    QPainter p(&screen);
+    const QRectF target(50, 40, 500, 300);
+    picture.draw(&p, target);
+    QVERIFY(!picture.screenImageComplete());
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].device, &screen);
+    QVERIFY(requests[0].area.contains(target.toAlignedRect()));
+    int paints = 1;
+    while (!requests.isEmpty() && paints < 100000) {
+        requests.clear();
+        picture.draw(&p, target);
+        ++paints;
+    }
+    SetPictureRepaintHandler(nullptr);
+    QVERIFY(picture.screenImageComplete());
+    QVERIFY(paints > 2);
+    QCOMPARE(picture.renderCount(), 1);  // one playing, over many paints
+    QCOMPARE(picture.screenImage(), PlayedWhole(bytes, QSize(500, 300)));
+    // And a repaint shows just that.
+    screen.fill(Qt::white);
+    picture.draw(&p, target);
+    p.end();
+    QCOMPARE(screen.copy(target.toAlignedRect()).convertToFormat(QImage::Format_RGB32),
+             OnWhite(PlayedWhole(bytes, QSize(500, 300))));
+}
+
+void TestPictures::slowMetafileReusedAtOtherSizes()
+{
+    // Once played, the slow image serves every smaller size and a little
+    // larger ones, scaled; a much larger size plays it again, and until that
+    // playing is complete the last complete image is shown, not a part.
+    const Picture picture = Picture::fromData(hostile::ManyEllipses(PictureLimits::kMaxRecords - 2));
+    QImage screen(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&screen);
+    while (!picture.screenImageComplete())
+        picture.draw(&p, QRectF(0, 0, 400, 240));
+    const double complete = InkShare(picture.screenImage());
+    QVERIFY(complete > 0.9);
+    for (const QSizeF size : {QSizeF(100, 60), QSizeF(300, 180), QSizeF(520, 312)}) {
+        screen.fill(Qt::white);
+        picture.draw(&p, QRectF(QPointF(0, 0), size));
+        QCOMPARE(picture.renderCount(), 1);
+        QVERIFY(picture.screenImageComplete());
+        QVERIFY(InkShare(screen.copy(QRect(QPoint(0, 0), size.toSize()))) > 0.9 * complete);
+    }
+    screen.fill(Qt::white);
+    picture.draw(&p, QRectF(0, 0, 1000, 600));
+    QCOMPARE(picture.renderCount(), 2);
+    QVERIFY(!picture.screenImageComplete());
+    QVERIFY(InkShare(screen.copy(0, 0, 1000, 600)) > 0.9 * complete);
+}
+
+void TestPictures::costlyFiguresLeftOutOnPixels()
+{
+    // Polygons of 20,000 points scattered over the picture: filling one
+    // takes longer than a paint may, so on an image they are left out (the
+    // playing ends in good time); clip art loses nothing, and vectors keep
+    // every figure.
+    const QByteArray dense = hostile::DashedPolygons(10, 20000);
+    WmfDocument document;
+    QVERIFY(document.parse(dense, nullptr));
+    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    WmfPlayback onImage(document, &p, QRectF(0, 0, 400, 300));
+    QVERIFY(onImage.playUntil(WmfPlayback::Clock::time_point::max()));
+    QCOMPARE(onImage.skippedFigures(), 10);
+
+    WmfDocument star;
+    QVERIFY(star.parse(ReadPicture(QStringLiteral("star.wmf")), nullptr));
+    WmfPlayback clipArt(star, &p, QRectF(0, 0, 400, 300));
+    QVERIFY(clipArt.playUntil(WmfPlayback::Clock::time_point::max()));
+    QCOMPARE(clipArt.skippedFigures(), 0);
+
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    QPainter printer(&writer);
+    WmfPlayback asVectors(document, &printer, QRectF(0, 0, 400, 300));
+    QVERIFY(asVectors.playUntil(WmfPlayback::Clock::time_point::max()));
+    QCOMPARE(asVectors.skippedFigures(), 0);
+}
+
+void TestPictures::largeMetafilePrintsAsImage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("asImage");
+    QTest::newRow("clip art") << ReadPicture(QStringLiteral("star.wmf")) << false;
+    QTest::newRow("6000 ellipses") << hostile::ManyEllipses(5998) << false;
+    QTest::newRow("6001 ellipses") << hostile::ManyEllipses(5999) << true;
+    QTest::newRow("30,000 ellipses") << hostile::ManyEllipses(PictureLimits::kMaxRecords - 2) << true;
+    QTest::newRow("200,000 points") << hostile::DashedPolygons(10, 20000) << true;
+}
+
+void TestPictures::largeMetafilePrintsAsImage()
+{
+    // Too many records or points to write as vectors in good time: printed
+    // as one image, played once for every page that shows it.
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, asImage);
+    const Picture picture = Picture::fromData(bytes);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        QPainter p(&writer);
+        picture.draw(&p, QRectF(100, 100, 3000, 2000));
+        writer.newPage();
+        picture.draw(&p, QRectF(100, 100, 3000, 2000));
+    }
+    QCOMPARE(pdf.data().contains("/Subtype /Image"), asImage);
+    QCOMPARE(picture.renderCount(), asImage ? 1 : 2);
 }
 
 void TestPictures::repaintsComeFromCache_data()

@@ -74,7 +74,7 @@ inline constexpr double kMaxOutlinePixelsPerPlaying = 50e6;
 // rest of the page and copying the image fit in the 100 ms a paint may
 // take. A metafile that needs longer is played on over the next paints,
 // the part played so far shown meanwhile.
-inline constexpr int kPaintBudgetMs = 40;
+inline constexpr int kPaintBudgetMs = 30;
 // Once a metafile has needed more than one paint, its image is kept for
 // every size up to this factor larger (scaled to fit); only a larger size
 // plays it again.

@@ -1,18 +1,21 @@
 // Times a Quick Facts page whose header picture is a metafile: loading the
-// file and painting the page the first time, painting it again (what every
-// repaint of the window costs), and printing it to PDF. Pictures: real clip
-// art, two hostile files built in memory (a million ellipses; dashed
-// polygons of tens of thousands of points), and the worst files that still
-// load (as many ellipses or polygon points as the limits allow). Prints the
-// medians.
+// file, painting the window's view of the page at 100% and 400% zoom from
+// the first paint until the picture is complete (a slow metafile is played
+// over several paints; the longest paint counts), painting it again (what
+// every repaint of the window costs), and printing it to PDF. Pictures:
+// real clip art, two hostile files built in memory (a million ellipses;
+// dashed polygons of tens of thousands of points), and the worst files
+// that still load (as many ellipses or polygon points as the limits
+// allow). Prints the medians, and for the paints the longest.
 //
-// Targets: loading (or refusing) and the first paint under 1 s each, a
-// repaint under 8 ms.
+// Targets: loading (or refusing) under 1 s, no paint over 100 ms, a
+// repaint under 8 ms, printing the sheet under 1 s.
 
 #include "page/headerfooter.h"
 #include "page/pagerenderer.h"
 #include "page/pictures/filepagepicture.h"
 #include "page/pictures/picturelimits.h"
+#include "page/pictures/picturerepaint.h"
 #include "printing/printdevice.h"
 #include "printing/printengine.h"
 #include "settings/random.h"
@@ -25,9 +28,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -39,6 +46,71 @@ bool Report(const char* what, double ms, double targetMs)
     std::printf("  %-34s median %9.3f ms (target < %g ms) %s\n", what, ms, targetMs,
                 ok ? "ok" : "TOO SLOW");
     return ok;
+}
+
+// The longest of a series of paints, as the clock on the wall and as the
+// processor time of this thread. The machine the benchmarks run on is
+// shared: the wall clock counts the time other programs had, so the target
+// is checked on the processor time (both are printed).
+struct Longest {
+    double wallMs = 0;
+    double cpuMs = 0;
+    int paints = 0;
+};
+
+double ThreadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+bool ReportLongest(const char* what, const Longest& longest, double targetMs)
+{
+    const bool ok = longest.cpuMs < targetMs;
+    std::printf("  %-34s longest %8.3f ms cpu, %8.3f ms wall, of %d paints (target < %g ms) %s\n",
+                what, longest.cpuMs, longest.wallMs, longest.paints, targetMs,
+                ok ? "ok" : "TOO SLOW");
+    return ok;
+}
+
+// Whether the last paint asked for another (a picture drawn in part).
+bool g_repaintAsked = false;
+
+// One paint of the window's view (1200 x 900 pixels) of the page at zoom,
+// scrolled so that the header picture is in it, as the page widget paints.
+void PaintView(const PageModel& page, double zoom)
+{
+    const double scale = kScreenScale * zoom;
+    QPointF picture;
+    if (const PageElement* box = page.Find(QStringLiteral("picImageContainer"), 0))
+        picture = box->PagePosition();
+    QImage view(1200, 900, QImage::Format_ARGB32_Premultiplied);
+    view.fill(Qt::gray);
+    QPainter painter(&view);
+    PageRenderOptions options;
+    options.Scale = scale;
+    options.Origin = QPointF(100, 100) - picture * scale;
+    RenderPage(painter, page, options);
+}
+
+// Paints until the picture asks for no more paints; the longest paint and
+// how many there were.
+Longest PaintUntilComplete(const PageModel& page, double zoom)
+{
+    Longest longest;
+    do {
+        g_repaintAsked = false;
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
+        PaintView(page, zoom);
+        longest.cpuMs = std::max(longest.cpuMs, ThreadCpuMilliseconds() - cpuStart);
+        const auto end = std::chrono::steady_clock::now();
+        longest.wallMs =
+            std::max(longest.wallMs, std::chrono::duration<double, std::milli>(end - start).count());
+        ++longest.paints;
+    } while (g_repaintAsked && longest.paints < 10000);
+    return longest;
 }
 
 // A 100-question Quick Facts page whose header picture is the file at path,
@@ -54,17 +126,27 @@ bool Measure(const char* name, const QString& path)
     sheet.generate();
     sheet.ws.HdrFtr().Picture().strPath = path;
 
-    // A fresh load each run, so that the first paint draws the picture anew.
-    bool ok = Report("load + first paint", MedianMilliseconds(5, [&] {
-                         SetupWorksheetPicture(sheet.page, sheet.ws);
-                         RenderPageImage(sheet.page, kScreenScale);
-                     }),
+    bool ok = Report("load", MedianMilliseconds(5, [&] { SetupWorksheetPicture(sheet.page, sheet.ws); }),
                      1000);
+    // A fresh load for each zoom, so that the first paint draws the picture.
+    for (const double zoom : {1.0, 4.0}) {
+        SetupWorksheetPicture(sheet.page, sheet.ws);
+        ok &= ReportLongest(zoom == 1.0 ? "paint at 100% until complete"
+                                        : "paint at 400% until complete",
+                            PaintUntilComplete(sheet.page, zoom), 100);
+    }
+    ok &= Report("repaint at 400%", MedianMilliseconds(20, [&] { PaintView(sheet.page, 4.0); }), 100);
+    // Back to 100%: the image played at 400% serves, or a quick picture is
+    // played again at its new size.
+    ok &= ReportLongest("paint back at 100%", PaintUntilComplete(sheet.page, 1.0), 100);
     ok &= Report("repaint", MedianMilliseconds(50, [&] {
                      RenderPageImage(sheet.page, kScreenScale);
                  }),
                  8);
-    ok &= Report("print the page to PDF", MedianMilliseconds(5, [&] {
+    // A fresh load, so that printing plays the picture anew.
+    SetupWorksheetPicture(sheet.page, sheet.ws);
+    ok &= Report("print the sheet to PDF", MedianMilliseconds(5, [&] {
+                     SetupWorksheetPicture(sheet.page, sheet.ws);
                      QBuffer pdf;
                      pdf.open(QIODevice::WriteOnly);
                      QPdfWriter writer(&pdf);
@@ -92,6 +174,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each result as soon as it is known
+    SetPictureRepaintHandler([](QPaintDevice*, const QRect&) { g_repaintAsked = true; });
+    {
+        // The first paint of a page in a process loads its fonts.
+        QuickFactsSheet warmUp;
+        warmUp.generate();
+        PaintView(warmUp.page, 1.0);
+    }
     QTemporaryDir dir;
     bool ok = true;
     const QString samples = QStringLiteral(TALLYMOOR_TESTDATA "/pictures/");

@@ -4,7 +4,10 @@
 #include "page/pagerenderer.h"
 #include "page/pagetag.h"
 #include "page/textmetrics.h"
+#include "page/pictures/picture.h"
+#include "page/pictures/picturelimits.h"
 #include "page/ui/pagewidget.h"
+#include "support/hostilemetafiles.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -71,6 +74,7 @@ private slots:
     void rendererDrawsTheWrappedLines();
 
     void imageTakesNaturalSizeUnlessStretched();
+    void widgetPaintsASlowPictureToTheEnd();
 
     void divisionCurve_data();
     void divisionCurve();
@@ -635,6 +639,43 @@ void TestPage::widgetShowsThePageAtScreenDpi()
 
     page.HideSurface();
     QVERIFY(BoundsOf(widget.grab().toImage(), Reddish).isEmpty());
+}
+
+namespace {
+
+// A header picture as the page holds one loaded from a file.
+class PictureOnPage : public PagePicture {
+public:
+    explicit PictureOnPage(Picture picture) : m_picture(std::move(picture)) {}
+    QSizeF naturalSize() const override { return m_picture.naturalSize(); }
+    void draw(QPainter& painter, const QRectF& target) const override { m_picture.draw(&painter, target); }
+
+private:
+    Picture m_picture;
+};
+
+}  // namespace
+
+void TestPage::widgetPaintsASlowPictureToTheEnd()
+{
+    // A metafile too slow for one paint is played a part a paint; the
+    // window asks itself for the next paint until the picture is complete,
+    // with nothing else happening.
+    const Picture picture =
+        Picture::fromData(hostile::ManyEllipses(PictureLimits::kMaxRecords - 2));
+    QVERIFY(!picture.isNull());
+    PageModel page;
+    page.SetSurfaceSize(400, 300);
+    PageElement& image = *page.AddElement(ElementKind::Image, "imgPicture", 0);
+    image.SetPicture(std::make_shared<PictureOnPage>(picture));
+    image.SetStretch(true);
+    image.Move(10, 10, 380, 280);
+    PageWidget widget(&page);
+    widget.resize(widget.sizeHint());
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QTRY_VERIFY_WITH_TIMEOUT(picture.screenImageComplete(), 120000);
+    QCOMPARE(picture.renderCount(), 1);
 }
 
 QTEST_MAIN(TestPage)

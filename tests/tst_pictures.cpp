@@ -6,7 +6,9 @@
 #include "page/pictures/picture.h"
 #include "page/pictures/picturefit.h"
 #include "page/pictures/picturelimits.h"
+#include "page/pictures/picturerepaint.h"
 #include "page/pictures/wmfdocument.h"
+#include "page/pictures/wmfplayer.h"
 #include "support/hostilemetafiles.h"
 
 #include <QBuffer>
@@ -17,6 +19,7 @@
 #include <QPainter>
 #include <QtTest>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -123,11 +126,19 @@ private slots:
     void metafileLimits_data();
     void metafileLimits();
     void denseFiguresDrawnPlain();
+    void slowMetafilePlaysOverPaints();
+    void slowMetafileReusedAtOtherSizes();
+    void costlyFiguresLeftOutOnPixels();
+    void largeMetafilePrintsAsImage_data();
+    void largeMetafilePrintsAsImage();
     void repaintsComeFromCache_data();
     void repaintsComeFromCache();
     void cacheMatchesDevicePixels_data();
     void cacheMatchesDevicePixels();
-    void hugeRasterDecodesBounded();
+    void rasterDecodesAtPrintedSize_data();
+    void rasterDecodesAtPrintedSize();
+    void rasterLoadStaysUnder100MB();
+    void smallRasterKeptAsIs();
     void svgArtwork();
     void fitInBox_data();
     void fitInBox();
@@ -586,6 +597,76 @@ QByteArray RunLengthBmp(int width, int height)
     return bmp;
 }
 
+// The start of a PNG of 8-bit grey pixels claiming any size, its data a
+// few rows: the size is all a loader may look at before deciding.
+QByteArray ClaimingPng(int width, int height, bool interlaced)
+{
+    auto crc32 = [](const QByteArray& bytes) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (char c : bytes) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    };
+    auto u32 = [](quint32 v) {
+        char b[4];
+        qToBigEndian(v, b);
+        return QByteArray(b, 4);
+    };
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    auto chunk = [&](const char* type, const QByteArray& body) {
+        const QByteArray typed = QByteArray(type) + body;
+        png += u32(quint32(body.size())) + typed + u32(crc32(typed));
+    };
+    chunk("IHDR", u32(quint32(width)) + u32(quint32(height))
+                      + QByteArray("\x08\x00\x00\x00", 4) + QByteArray(1, char(interlaced)));
+    chunk("IDAT", qCompress(QByteArray(4 * (1 + width), '\0')).mid(4));  // zlib, no length
+    chunk("IEND", QByteArray());
+    return png;
+}
+
+// The process's data size (heap and private writable mappings), which
+// RLIMIT_DATA bounds; -1 when it cannot be read.
+qint64 DataBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmData:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// While alive, the process may take at most megabytes more of data: an
+// allocation past them fails, as an out-of-memory would. The old limit
+// comes back at the end.
+class DataGrowthLimit {
+public:
+    explicit DataGrowthLimit(qint64 megabytes)
+    {
+        const qint64 now = DataBytes();
+        m_set = now > 0 && getrlimit(RLIMIT_DATA, &m_old) == 0;
+        if (!m_set)
+            return;
+        rlimit limited = m_old;
+        limited.rlim_cur = rlim_t(now + megabytes * 1024 * 1024);
+        m_set = setrlimit(RLIMIT_DATA, &limited) == 0;
+    }
+    ~DataGrowthLimit()
+    {
+        if (m_set)
+            setrlimit(RLIMIT_DATA, &m_old);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    bool m_set = false;
+};
+
 // Distinct colours of an image: a drawing without antialiasing has only
 // those of its pens and brushes.
 int ColourCount(const QImage& image)
@@ -625,9 +706,9 @@ void TestPictures::metafileLimits_data()
     QTest::newRow("text past the limit")
         << hostile::Metafile(longText + TextRecord(11), 100, 0) << false;
     QTest::newRow("bitmaps at the limit")
-        << hostile::Metafile(BitmapRecord(4096, 2048) + BitmapRecord(4096, 2048), 100, 0) << true;
+        << hostile::Metafile(BitmapRecord(4096, 1024) + BitmapRecord(4096, 1024), 100, 0) << true;
     QTest::newRow("bitmaps past the limit")
-        << hostile::Metafile(BitmapRecord(4096, 2048) + BitmapRecord(4096, 2049), 100, 0) << false;
+        << hostile::Metafile(BitmapRecord(4096, 1024) + BitmapRecord(4096, 1025), 100, 0) << false;
 }
 
 void TestPictures::metafileLimits()
@@ -655,6 +736,166 @@ void TestPictures::denseFiguresDrawnPlain()
     // Clip art stays antialiased: its edges blend into many shades.
     const Picture star = Picture::fromFile(PicturePath(QStringLiteral("star.wmf")));
     QVERIFY(ColourCount(star.toImage(QSize(300, 75), Qt::black)) > 50);
+}
+
+namespace {
+
+// A metafile played with no deadline, as one paint with all the time in the
+// world would: the figures left out for their cost are the same.
+QImage PlayedWhole(const QByteArray& bytes, const QSize& size)
+{
+    WmfDocument document;
+    if (!document.parse(bytes, nullptr))
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    WmfPlayback(document, &painter, QRectF(QPointF(0, 0), QSizeF(size)))
+        .playUntil(WmfPlayback::Clock::time_point::max());
+    return image;
+}
+
+// Share of pixels that are not white.
+double InkShare(const QImage& image)
+{
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += IsInk(image.pixel(x, y));
+    return double(ink) / (qint64(image.width()) * image.height());
+}
+
+struct RepaintRequest {
+    QPaintDevice* device;
+    QRect area;
+};
+
+}  // namespace
+
+void TestPictures::slowMetafilePlaysOverPaints()
+{
+    // 30,000 ellipses at 500 x 300 pixels take over a second to play: a
+    // paint plays a part, shows it and asks for the next paint, until the
+    // image is the whole playing.
+    QList<RepaintRequest> requests;
+    SetPictureRepaintHandler([&](QPaintDevice* device, const QRect& area) {
+        requests.append({device, area});
+    });
+    const QByteArray bytes = hostile::ManyEllipses(PictureLimits::kMaxRecords - 2);
+    const Picture picture = Picture::fromData(bytes);
+    QImage screen(600, 400, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::white);
+    QPainter p(&screen);
+    const QRectF target(50, 40, 500, 300);
+    picture.draw(&p, target);
+    QVERIFY(!picture.screenImageComplete());
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].device, &screen);
+    QVERIFY(requests[0].area.contains(target.toAlignedRect()));
+    int paints = 1;
+    while (!requests.isEmpty() && paints < 100000) {
+        requests.clear();
+        picture.draw(&p, target);
+        ++paints;
+    }
+    SetPictureRepaintHandler(nullptr);
+    QVERIFY(picture.screenImageComplete());
+    QVERIFY(paints > 2);
+    QCOMPARE(picture.renderCount(), 1);  // one playing, over many paints
+    QCOMPARE(picture.screenImage(), PlayedWhole(bytes, QSize(500, 300)));
+    // And a repaint shows just that.
+    screen.fill(Qt::white);
+    picture.draw(&p, target);
+    p.end();
+    QCOMPARE(screen.copy(target.toAlignedRect()).convertToFormat(QImage::Format_RGB32),
+             OnWhite(PlayedWhole(bytes, QSize(500, 300))));
+}
+
+void TestPictures::slowMetafileReusedAtOtherSizes()
+{
+    // Once played, the slow image serves every smaller size and a little
+    // larger ones, scaled; a much larger size plays it again, and until that
+    // playing is complete the last complete image is shown, not a part.
+    const Picture picture = Picture::fromData(hostile::ManyEllipses(PictureLimits::kMaxRecords - 2));
+    QImage screen(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&screen);
+    while (!picture.screenImageComplete())
+        picture.draw(&p, QRectF(0, 0, 400, 240));
+    const double complete = InkShare(picture.screenImage());
+    QVERIFY(complete > 0.9);
+    for (const QSizeF size : {QSizeF(100, 60), QSizeF(300, 180), QSizeF(520, 312)}) {
+        screen.fill(Qt::white);
+        picture.draw(&p, QRectF(QPointF(0, 0), size));
+        QCOMPARE(picture.renderCount(), 1);
+        QVERIFY(picture.screenImageComplete());
+        QVERIFY(InkShare(screen.copy(QRect(QPoint(0, 0), size.toSize()))) > 0.9 * complete);
+    }
+    screen.fill(Qt::white);
+    picture.draw(&p, QRectF(0, 0, 1000, 600));
+    QCOMPARE(picture.renderCount(), 2);
+    QVERIFY(!picture.screenImageComplete());
+    QVERIFY(InkShare(screen.copy(0, 0, 1000, 600)) > 0.9 * complete);
+}
+
+void TestPictures::costlyFiguresLeftOutOnPixels()
+{
+    // Polygons of 20,000 points scattered over the picture: filling one
+    // takes longer than a paint may, so on an image they are left out (the
+    // playing ends in good time); clip art loses nothing, and vectors keep
+    // every figure.
+    const QByteArray dense = hostile::DashedPolygons(10, 20000);
+    WmfDocument document;
+    QVERIFY(document.parse(dense, nullptr));
+    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    WmfPlayback onImage(document, &p, QRectF(0, 0, 400, 300));
+    QVERIFY(onImage.playUntil(WmfPlayback::Clock::time_point::max()));
+    QCOMPARE(onImage.skippedFigures(), 10);
+
+    WmfDocument star;
+    QVERIFY(star.parse(ReadPicture(QStringLiteral("star.wmf")), nullptr));
+    WmfPlayback clipArt(star, &p, QRectF(0, 0, 400, 300));
+    QVERIFY(clipArt.playUntil(WmfPlayback::Clock::time_point::max()));
+    QCOMPARE(clipArt.skippedFigures(), 0);
+
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    QPainter printer(&writer);
+    WmfPlayback asVectors(document, &printer, QRectF(0, 0, 400, 300));
+    QVERIFY(asVectors.playUntil(WmfPlayback::Clock::time_point::max()));
+    QCOMPARE(asVectors.skippedFigures(), 0);
+}
+
+void TestPictures::largeMetafilePrintsAsImage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("asImage");
+    QTest::newRow("clip art") << ReadPicture(QStringLiteral("star.wmf")) << false;
+    QTest::newRow("6000 ellipses") << hostile::ManyEllipses(5998) << false;
+    QTest::newRow("6001 ellipses") << hostile::ManyEllipses(5999) << true;
+    QTest::newRow("30,000 ellipses") << hostile::ManyEllipses(PictureLimits::kMaxRecords - 2) << true;
+    QTest::newRow("200,000 points") << hostile::DashedPolygons(10, 20000) << true;
+}
+
+void TestPictures::largeMetafilePrintsAsImage()
+{
+    // Too many records or points to write as vectors in good time: printed
+    // as one image, played once for every page that shows it.
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, asImage);
+    const Picture picture = Picture::fromData(bytes);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        QPainter p(&writer);
+        picture.draw(&p, QRectF(100, 100, 3000, 2000));
+        writer.newPage();
+        picture.draw(&p, QRectF(100, 100, 3000, 2000));
+    }
+    QCOMPARE(pdf.data().contains("/Subtype /Image"), asImage);
+    QCOMPARE(picture.renderCount(), asImage ? 1 : 2);
 }
 
 void TestPictures::repaintsComeFromCache_data()
@@ -732,30 +973,94 @@ void TestPictures::cacheMatchesDevicePixels()
     QCOMPARE(image, Picture::fromFile(star).toImage(QSize(400, 200), Qt::white));
 }
 
-void TestPictures::hugeRasterDecodesBounded()
+void TestPictures::rasterDecodesAtPrintedSize_data()
 {
-    // 20000 x 20000 pixels would take 1.6 GB, past the allocation limit, so
-    // loading at all shows the JPEG was decoded straight to a smaller size.
-    const Picture huge = Picture::fromData(GreyJpeg(20000, 20000));
-    QVERIFY2(!huge.isNull(), qPrintable(huge.errorString()));
-    QCOMPARE(huge.naturalSize(), QSizeF(20000, 20000) * (72.0 / Picture::kScreenDpi));
-    const QImage decoded = huge.decodedImage();
-    QVERIFY(decoded.width() <= PictureLimits::kMaxRasterSide);
-    QVERIFY(decoded.height() <= PictureLimits::kMaxRasterSide);
-    // Still enough for the header box printed at twice the page size on a
-    // 600 dpi printer: the square fits the box's height.
-    QVERIFY(decoded.height() >= 2 * kHeaderPictureBoxHeight / 72 * 600);
-    QCOMPARE(huge.toImage(QSize(40, 40)).pixel(20, 20), qRgb(128, 128, 128));
+    // Big pictures load no larger than the header box printed at 600 dpi;
+    // one whose format would decode it whole past the memory bound is
+    // refused from its header, before anything is decoded.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("pixels");  // in the file
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("JPEG 20000 x 20000") << GreyJpeg(20000, 20000) << QSize(20000, 20000) << true;
+    QTest::newRow("PNG 8192 x 8191")
+        << ReadPicture(QStringLiteral("png-8192x8191.png")) << QSize(8192, 8191) << true;
+    // The decoder holds these whole: refused from the header, or by the
+    // decoder's allocation limit.
+    QTest::newRow("interlaced PNG 8192 x 8191")
+        << ClaimingPng(8192, 8191, true) << QSize(8192, 8191) << false;
+    QTest::newRow("grey PNG 8192 x 8191")
+        << ClaimingPng(8192, 8191, false) << QSize(8192, 8191) << false;
+    QTest::newRow("BMP 3000 x 2000") << RunLengthBmp(3000, 2000) << QSize(3000, 2000) << true;
+    // A header claiming 256 MB of pixels in a file of a few bytes.
+    QTest::newRow("lying BMP 8192 x 8191") << RunLengthBmp(8192, 8191) << QSize(8192, 8191) << false;
+}
 
-    // A picture that fits is kept as it is.
-    QCOMPARE(Picture::fromFile(PicturePath(QStringLiteral("photo.png"))).decodedImage().size(),
-             QSize(120, 90));
-    // A format that cannot decode to a smaller size is refused when whole it
-    // would pass the limit, before anything is decoded.
-    QVERIFY(!Picture::fromData(RunLengthBmp(3000, 2000)).isNull());
-    const Picture bitmap = Picture::fromData(RunLengthBmp(12000, 12000));
-    QVERIFY(bitmap.isNull());
-    QCOMPARE(bitmap.error(), PictureError::TooLarge);
+void TestPictures::rasterDecodesAtPrintedSize()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, pixels);
+    QFETCH(bool, loads);
+    const Picture picture = Picture::fromData(bytes);
+    if (!loads) {
+        QVERIFY(picture.isNull());
+        QCOMPARE(picture.error(), PictureError::TooLarge);
+        return;
+    }
+    QVERIFY2(!picture.isNull(), qPrintable(picture.errorString()));
+    // Shown at its own proportions, whatever size it was decoded at.
+    QCOMPARE(picture.naturalSize(), QSizeF(pixels) * (72.0 / Picture::kScreenDpi));
+    // The header box printed at twice the page size, at 600 dpi.
+    const QSize printedBox(qCeil(kHeaderPictureBoxWidth * 2 / 72 * 600),
+                           qCeil(kHeaderPictureBoxHeight * 2 / 72 * 600));
+    QCOMPARE(printedBox, QSize(1588, 1075));
+    const QImage decoded = picture.decodedImage();
+    QCOMPARE(decoded.size(), pixels.scaled(printedBox, Qt::KeepAspectRatio)
+                                 .boundedTo(pixels)
+                                 .expandedTo(QSize(1, 1)));
+    QVERIFY(decoded.sizeInBytes() <= qint64(printedBox.width()) * printedBox.height() * 4);
+    // Still the picture: it fills its box.
+    QVERIFY(InkBounds(picture.toImage(QSize(40, 40), Qt::white)).isValid());
+}
+
+void TestPictures::rasterLoadStaysUnder100MB()
+{
+    // Measured, not reckoned: with the process allowed 100 MB more than it
+    // holds, the big pictures load and draw at 400% zoom on a
+    // double-density screen, and the refused ones are refused, not failed
+    // for memory. A decode of the whole 8192 x 8191 PNG alone takes 256 MB.
+    const QByteArray png = ReadPicture(QStringLiteral("png-8192x8191.png"));
+    const QByteArray jpeg = GreyJpeg(20000, 20000);
+    const QByteArray lyingBmp = RunLengthBmp(8192, 8191);
+    const QByteArray interlaced = ClaimingPng(8192, 8191, true);
+    const QSize zoomed(qCeil(kHeaderPictureBoxWidth * 96 / 72 * 4 * 2),
+                       qCeil(kHeaderPictureBoxHeight * 96 / 72 * 4 * 2));
+    DataGrowthLimit limit(100);
+    if (!limit.isSet())
+        QSKIP("The data size limit cannot be set here.");
+    for (const QByteArray& bytes : {png, jpeg}) {
+        const Picture picture = Picture::fromData(bytes);
+        QVERIFY2(!picture.isNull(), qPrintable(picture.errorString()));
+        QVERIFY(!picture.toImage(zoomed).isNull());
+    }
+    for (const QByteArray& bytes : {lyingBmp, interlaced})
+        QCOMPARE(Picture::fromData(bytes).error(), PictureError::TooLarge);
+}
+
+void TestPictures::smallRasterKeptAsIs()
+{
+    // A picture smaller than its printed size keeps every pixel, and the
+    // screen shows it exactly as a plain scaled drawing of it.
+    const Picture photo = Picture::fromFile(PicturePath(QStringLiteral("photo.png")));
+    QCOMPARE(photo.decodedImage().size(), QSize(120, 90));
+    QImage expected(240, 180, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(0, 0, 240, 180), QImage(PicturePath(QStringLiteral("photo.png"))));
+    }
+    const QImage shown = photo.toImage(QSize(240, 180), Qt::white);
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestPictures::svgArtwork()

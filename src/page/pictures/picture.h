@@ -8,7 +8,10 @@
 // picture is rendered once into an image of the target's pixel size and
 // every later paint copies that image; on printers and PDF a vector picture
 // is played anew, so print stays sharp. Loading refuses what would make
-// either unbounded work (PictureLimits).
+// either unbounded work (PictureLimits), and drawing a metafile keeps to a
+// time budget: one too slow for a paint is played over several paints and
+// its image reused at other sizes, one too large to print as vectors in
+// good time prints as an image.
 
 #include <QByteArray>
 #include <QColor>
@@ -67,15 +70,22 @@ public:
     // played, a drawing or image scaled), over all copies; paints served
     // from the screen image do not count.
     int renderCount() const;
-    // The raster image as decoded: at most PictureLimits::kMaxRasterSide
-    // pixels a side. Null for vector pictures.
+    // The raster image as decoded: at most the size it is printed at in the
+    // header box (PictureLimits::kRasterPrintDpi). Null for vector pictures.
     QImage decodedImage() const;
+    // Metafiles: the image played for the screen, complete or not (null
+    // before the first paint on pixels), and whether it is complete.
+    QImage screenImage() const;
+    bool screenImageComplete() const;
 
 private:
     struct Data;
     static Picture failed(PictureError error, const QString& reason);
     void render(QPainter* painter, const QRectF& target) const;
     bool drawFromCache(QPainter* painter, const QRectF& target) const;
+    const QImage* shownMetafile(QPainter* painter, const QRectF& target,
+                                const QSize& cacheSize) const;
+    void drawPrintImage(QPainter* painter, const QRectF& target) const;
 
     Kind m_kind = Kind::None;
     PictureError m_error = PictureError::None;

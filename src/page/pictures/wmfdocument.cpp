@@ -194,6 +194,7 @@ bool WmfDocument::parse(const QByteArray& data, QString* error, Failure* failure
         return fail(QCoreApplication::translate("Pictures", "The metafile contains no drawing."));
 
     m_data = data;
+    m_pointCount = total.points;
     if (!m_placeable) {
         if (haveWindowExt && window.width() != 0 && window.height() != 0)
             m_bounds = window.normalized();

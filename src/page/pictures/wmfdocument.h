@@ -40,6 +40,8 @@ public:
     // Logical units per inch: from the placeable header, else 96.
     int unitsPerInch() const { return m_unitsPerInch; }
     int objectCount() const { return m_objectCount; }
+    // Points of all polygons and polylines together.
+    qint64 pointCount() const { return m_pointCount; }
     const QVector<WmfRecord>& records() const { return m_records; }
     const QByteArray& data() const { return m_data; }
 
@@ -49,6 +51,7 @@ private:
     QRect m_bounds;
     int m_unitsPerInch = 96;
     int m_objectCount = 0;
+    qint64 m_pointCount = 0;
     bool m_placeable = false;
 };
 

@@ -89,9 +89,11 @@ struct DcState {
 
 class Player {
 public:
+    // boundFigures: leave out figures past the outline bounds (pixel devices,
+    // where their cost is in filling pixels).
     Player(const WmfDocument& doc, QPainter* painter, const QTransform& deviceToPainter,
-           const QRect& frame)
-        : m_doc(doc), m_p(painter), m_base(deviceToPainter)
+           const QRect& frame, bool boundFigures = false)
+        : m_doc(doc), m_p(painter), m_base(deviceToPainter), m_boundFigures(boundFigures)
     {
         m_state.winOrg = m_state.vpOrg = frame.topLeft();
         m_state.winExt = m_state.vpExt = QPointF(frame.width(), frame.height());
@@ -99,6 +101,14 @@ public:
     }
 
     void play()
+    {
+        begin();
+        while (playNext()) {
+        }
+        end();
+    }
+
+    void begin()
     {
         m_p->save();
         m_initialTransform = m_p->transform();
@@ -108,8 +118,23 @@ public:
         m_p->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform
                             | QPainter::TextAntialiasing);
         applyTransform();
-        for (const WmfRecord& r : m_doc.records())
-            playRecord(r, WmfParams(m_doc.data(), r));
+    }
+
+    // Plays the next record; false when none is left.
+    bool playNext()
+    {
+        if (m_next >= m_doc.records().size())
+            return false;
+        const WmfRecord& r = m_doc.records()[m_next++];
+        playRecord(r, WmfParams(m_doc.data(), r));
+        return true;
+    }
+
+    bool finished() const { return m_next >= m_doc.records().size(); }
+    int skippedFigures() const { return m_skippedFigures; }
+
+    void end()
+    {
         while (!m_saved.empty()) {
             m_saved.pop_back();
             m_p->restore();
@@ -214,21 +239,36 @@ private:
         return b;
     }
 
-    // Antialiasing costs in proportion to the outline drawn, and much more
-    // for edges that cross the whole picture; a figure is antialiased while
-    // its outline fits in what is left of the budget, else drawn plain.
-    void chargeAntialiasing(const QPainterPath& path, const QPen& pen, bool filled)
+    // Filling and stroking cost in proportion to the outline drawn, and much
+    // more for edges that cross the whole picture. A figure is antialiased
+    // while its outline is modest and fits in what is left of that budget,
+    // else drawn plain; on pixel devices a figure too costly for one paint,
+    // or past the bound of the whole playing, is left out. False when the
+    // figure is not to be drawn.
+    bool chargeFigure(const QPainterPath& path, const QPen& pen, bool filled)
     {
+        const bool stroked = pen.style() != Qt::NoPen;
         // A wide pen is filled as an outline along both sides of the line.
-        const bool wideStroke = pen.style() != Qt::NoPen && !pen.isCosmetic();
-        const int outlines = (filled ? 1 : 0) + (wideStroke ? 2 : 0);
-        const double cost =
-            outlines == 0 ? 0 : outlines * DeviceOutlineLength(path, m_p->deviceTransform());
-        const bool antialiased = cost <= m_antialiasBudget;
+        const bool wideStroke = stroked && !pen.isCosmetic();
+        const int aaOutlines = (filled ? 1 : 0) + (wideStroke ? 2 : 0);
+        const int outlines = aaOutlines + (stroked && !wideStroke ? 1 : 0);
+        const double length = outlines == 0 ? 0 : DeviceOutlineLength(path, m_p->deviceTransform());
+        if (m_boundFigures) {
+            const double work = outlines * length;
+            if (work > PictureLimits::kMaxFigureOutlinePixels || work > m_outlineBudget) {
+                ++m_skippedFigures;
+                return false;
+            }
+            m_outlineBudget -= work;
+        }
+        const double cost = aaOutlines * length;
+        const bool antialiased = cost <= m_antialiasBudget
+            && cost <= PictureLimits::kMaxAntialiasedFigurePixels;
         if (antialiased)
             m_antialiasBudget -= cost;
         if (m_p->testRenderHint(QPainter::Antialiasing) != antialiased)
             m_p->setRenderHint(QPainter::Antialiasing, antialiased);
+        return true;
     }
 
     // Fills and outlines a closed shape with the selected brush and pen.
@@ -237,7 +277,8 @@ private:
         const QPen pen = currentPen();
         const QBrush brush = currentBrush();
         const bool backdrop = m_state.hatched && m_state.bkOpaque && ropDraws();
-        chargeAntialiasing(path, pen, backdrop || brush.style() != Qt::NoBrush);
+        if (!chargeFigure(path, pen, backdrop || brush.style() != Qt::NoBrush))
+            return;
         if (backdrop)
             m_p->fillPath(path, m_state.bkColor);
         m_p->setBrush(brush);
@@ -248,7 +289,8 @@ private:
     void drawLine(const QPainterPath& path)
     {
         const QPen pen = currentPen();
-        chargeAntialiasing(path, pen, false);
+        if (!chargeFigure(path, pen, false))
+            return;
         m_p->setBrush(Qt::NoBrush);
         m_p->setPen(pen);
         m_p->drawPath(path);
@@ -373,7 +415,10 @@ private:
         src = src.intersected(QRectF(image.rect()));
         if (src.isEmpty())
             src = image.rect();
-        QImage part = image.copy(src.toAlignedRect()).mirrored(dest.width() < 0, dest.height() < 0);
+        // Whole bitmaps (the usual case) are drawn without a copy.
+        QImage part = src.toAlignedRect() == image.rect() ? image : image.copy(src.toAlignedRect());
+        if (dest.width() < 0 || dest.height() < 0)
+            part = part.mirrored(dest.width() < 0, dest.height() < 0);
         m_p->save();
         const bool blends = m_p->paintEngine()
             && m_p->paintEngine()->hasFeature(QPaintEngine::BlendModes);
@@ -494,6 +539,10 @@ private:
     std::vector<DcState> m_saved;
     std::vector<WmfObject> m_objects;
     double m_antialiasBudget = PictureLimits::kAntialiasedOutlinePixels;
+    bool m_boundFigures = false;
+    double m_outlineBudget = PictureLimits::kMaxOutlinePixelsPerPlaying;
+    int m_skippedFigures = 0;
+    int m_next = 0;
 };
 
 void Player::playRecord(const WmfRecord& r, const WmfParams& q)
@@ -833,6 +882,63 @@ QTransform FrameToTarget(const QRect& frame, const QRectF& target)
 }
 
 }  // namespace
+
+struct WmfPlayback::State {
+    State(const WmfDocument& document, QPainter* painter, const QRectF& target, bool pixels)
+        : player(document, painter, FrameToTarget(document.bounds(), target), document.bounds(),
+                 pixels)
+    {
+    }
+    Player player;
+    bool playing = false;
+};
+
+namespace {
+
+bool IsImageDevice(const QPainter* painter)
+{
+    const int type = painter->device()->devType();
+    return type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
+}
+
+}  // namespace
+
+WmfPlayback::WmfPlayback(const WmfDocument& document, QPainter* painter, const QRectF& target)
+{
+    if (!painter || !painter->isActive() || document.bounds().isEmpty() || target.isEmpty()
+        || document.records().isEmpty())
+        return;
+    m_state = std::make_unique<State>(document, painter, target, IsImageDevice(painter));
+    m_state->player.begin();
+    m_state->playing = true;
+}
+
+WmfPlayback::~WmfPlayback()
+{
+    if (m_state && m_state->playing)
+        m_state->player.end();
+}
+
+bool WmfPlayback::playUntil(Clock::time_point deadline)
+{
+    if (!m_state)
+        return true;
+    while (m_state->player.playNext()) {
+        if (Clock::now() >= deadline)
+            break;
+    }
+    return m_state->player.finished();
+}
+
+bool WmfPlayback::finished() const
+{
+    return !m_state || m_state->player.finished();
+}
+
+int WmfPlayback::skippedFigures() const
+{
+    return m_state ? m_state->player.skippedFigures() : 0;
+}
 
 void PlayWmf(const WmfDocument& document, QPainter* painter, const QRectF& target)
 {

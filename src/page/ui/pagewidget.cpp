@@ -2,22 +2,45 @@
 
 #include "page/pagemodel.h"
 #include "page/pagerenderer.h"
+#include "page/pictures/picturerepaint.h"
 #include "page/ui/pageaccessible.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <QtMath>
 
 #include <algorithm>
 #include <functional>
 
+namespace {
+
+// A picture played over several paints asks its window for the next one,
+// once the current paint is over.
+void InstallPictureRepaint()
+{
+    static const bool installed = [] {
+        SetPictureRepaintHandler([](QPaintDevice* device, const QRect& area) {
+            if (device->devType() != QInternal::Widget)
+                return;
+            QWidget* widget = static_cast<QWidget*>(device);
+            QTimer::singleShot(0, widget, [widget, area] { widget->update(area.adjusted(-1, -1, 1, 1)); });
+        });
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace
+
 PageWidget::PageWidget(PageModel* page, QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     PageAccessible::Install();
+    InstallPictureRepaint();
     setAccessibleName(tr("Worksheet page"));
     setPage(page);
 }

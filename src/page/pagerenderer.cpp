@@ -70,9 +70,9 @@ void DrawLabel(const Walk& walk, const PageElement& label, const QPointF& topLef
             walk.options.TextBottom)
         return;
     const double ascent = LineAscent(font) * pagePerPoint;
-    // No save and restore around one element: each sets the pen (and
-    // font) it draws with, and a PDF page then carries one pen change
-    // where the pen really changes instead of two for every element.
+    // No save and restore around one element: each element sets the pen
+    // (and font) it draws with, so copying the painter's whole state for
+    // every label, line and figure of every page was work for nothing.
     QPainter& painter = walk.painter;
     painter.setFont(DeviceFont(font, walk.options.Scale * pagePerPoint, painter.device()));
     painter.setPen(walk.Ink(label.ForeColor));
@@ -185,8 +185,8 @@ QFont DeviceFont(const PageFont& font, double scale, const QPaintDevice* device)
     // font ends up scale painter units per page point, like the geometry.
     const int dpi = device ? device->logicalDpiY() : 72;
     const double pointSize = font.Size * scale * 72.0 / (dpi > 0 ? dpi : 72);
-    // A page draws its labels in a handful of fonts: made once, a font is
-    // also looked up in the font system once rather than for every label.
+    // A page draws its labels in a handful of fonts: each is made once
+    // (family look-up and all) rather than for every label of every page.
     struct Made {
         PageFont font;
         double pointSize;

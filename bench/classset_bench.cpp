@@ -78,10 +78,10 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const bool fastEnough = seconds <= 0.25;
+    const bool fastEnough = seconds <= 0.10;
     const bool level = twoHundred.megabytes <= thirty.megabytes * 1.1;
     std::printf("class set of 30 worksheets and 30 answer keys (60 pages), process included: "
-                "median %.3f s (target <= 0.25 s) %s\n",
+                "median %.3f s (target <= 0.10 s) %s\n",
                 seconds, fastEnough ? "ok" : "TOO SLOW");
     std::printf("peak memory: 30 versions %.1f MB, 200 versions %.1f MB (target: level within 10%%) %s\n",
                 thirty.megabytes, twoHundred.megabytes, level ? "ok" : "GROWS");

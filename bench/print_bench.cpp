@@ -1,13 +1,13 @@
 // Pages per second printing a full Quick Facts worksheet (100 questions
 // of all four operations, with header and footer) to PDF, and the size of
-// a 60-page job. Run with QT_QPA_PLATFORM=offscreen; "--keep file.pdf"
+// a page in a 60-page job. Run with QT_QPA_PLATFORM=offscreen; "--keep file.pdf"
 // keeps the job for a look.
 
+#include "benchtiming.h"
 #include "printing/printengine.h"
 #include "settings/random.h"
 #include "support/quickfactssheet.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPdfWriter>
@@ -34,27 +34,24 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString path = keep.isEmpty() ? dir.filePath(QStringLiteral("job.pdf")) : keep;
     const int pages = 60;
-    QElapsedTimer timer;
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        timer.start();
-        {
-            QPdfWriter writer(path);
-            PagedPrintDevice device(&writer);
-            if (PrintData(&sheet.document, device, QString::number(pages), QStringLiteral("0")) != pages) {
-                std::fprintf(stderr, "the job did not print %d pages\n", pages);
-                return 2;
-            }
-        }
-        best = qMin(best, timer.nsecsElapsed() / 1e9);
+    bool printed = true;
+    const double seconds = MedianMilliseconds(7, [&] {
+        QPdfWriter writer(path);
+        PagedPrintDevice device(&writer);
+        printed = PrintData(&sheet.document, device, QString::number(pages), QStringLiteral("0")) == pages &&
+                  printed;
+    }) / 1000;
+    if (!printed) {
+        std::fprintf(stderr, "the job did not print %d pages\n", pages);
+        return 2;
     }
-    const double pagesPerSecond = pages / best;
-    const double megabytes = QFileInfo(path).size() / (1024.0 * 1024.0);
-    const bool fastEnough = pagesPerSecond >= 100;
-    const bool smallEnough = megabytes < 2;
-    std::printf("print to PDF: %.1f pages/s (target >= 100) %s\n", pagesPerSecond,
+    const double pagesPerSecond = pages / seconds;
+    const double kilobytesPerPage = QFileInfo(path).size() / 1024.0 / pages;
+    const bool fastEnough = pagesPerSecond >= 400;
+    const bool smallEnough = kilobytesPerPage <= 8;
+    std::printf("print to PDF: median %.1f pages/s (target >= 400) %s\n", pagesPerSecond,
                 fastEnough ? "ok" : "TOO SLOW");
-    std::printf("60-page job: %.3f MB (target < 2 MB) %s\n", megabytes,
+    std::printf("60-page job: %.1f KB a page (target <= 8 KB) %s\n", kilobytesPerPage,
                 smallEnough ? "ok" : "TOO LARGE");
     return fastEnough && smallEnough ? 0 : 1;
 }

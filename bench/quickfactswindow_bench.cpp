@@ -1,5 +1,7 @@
 // Times a new Quick Facts window, from the Explorer's request until its
-// page has been painted, and one repaint of a 100-question page.
+// page has been painted, and one repaint of a 100-question page, at device
+// pixel ratio 1 and 2 (each in a process of its own, as QT_SCALE_FACTOR
+// sets it for the whole program).
 
 #include "app/mainwindow.h"
 #include "app/worksheetregistry.h"
@@ -17,9 +19,39 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+// This program again at the ratio; its exit status.
+int RunAtRatio(const char* program, int ratio)
+{
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(ratio));
+    const std::string ratioText = std::to_string(ratio);
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>("--ratio"),
+                    const_cast<char*>(ratioText.c_str()), nullptr};
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return 2;
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc < 3 || std::strcmp(argv[1], "--ratio") != 0) {
+        const int one = RunAtRatio(argv[0], 1);
+        const int two = RunAtRatio(argv[0], 2);
+        return std::max(one, two);
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
@@ -46,7 +78,10 @@ int main(int argc, char** argv)
     }
     std::sort(times.begin(), times.end());
     const double opened = times[times.size() / 2];
-    std::printf("new Quick Facts window shown and painted: median %.2f ms (target < 50 ms)\n", opened);
+    const int ratio = qRound(window.devicePixelRatioF());
+    std::printf("device pixel ratio %d: new Quick Facts window shown and painted: median %.2f ms "
+                "(target < 10 ms) %s\n",
+                ratio, opened, opened < 10 ? "ok" : "TOO SLOW");
 
     LoadNewWorksheet(QStringLiteral("QuickFacts"));
     auto* form = qobject_cast<QuickFactsForm*>(window.mdiArea()->currentSubWindow()->widget());
@@ -57,6 +92,8 @@ int main(int argc, char** argv)
     form->Answers();
     QWidget* page = form->findChild<QWidget*>(QStringLiteral("picWorksheet"));
     const double repaint = MedianMilliseconds(100, [&] { page->repaint(); });
-    std::printf("repaint of a 100-question page: median %.2f ms (target < 8 ms)\n", repaint);
-    return (opened < 50 && repaint < 8) ? 0 : 1;
+    std::printf("device pixel ratio %d: repaint of a 100-question page: median %.2f ms (target < 2 ms) %s\n",
+                ratio, repaint, repaint < 2 ? "ok" : "TOO SLOW");
+    std::fflush(stdout);
+    return (opened < 10 && repaint < 2) ? 0 : 1;
 }

@@ -4,9 +4,22 @@
 
 namespace {
 
-QString ArrayKey(const QString& name) { return name.toLower(); }
+ArrayName ArrayKey(const QString& name) { return ArrayName{name}; }
 
 } // namespace
+
+size_t qHash(const ArrayName& key, size_t seed) noexcept
+{
+    // Folded as the comparison folds, so equal names hash alike.
+    size_t hash = seed;
+    for (const QChar c : key.Name) {
+        const char16_t folded = c.unicode() < 0x80 ? (c >= u'A' && c <= u'Z' ? char16_t(c.unicode() | 0x20)
+                                                                               : c.unicode())
+                                                   : c.toCaseFolded().unicode();
+        hash = hash * 31 + folded;
+    }
+    return hash ^ (hash >> 17);
+}
 
 PageModel::PageModel(QObject* parent) : QObject(parent) {}
 

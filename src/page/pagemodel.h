@@ -30,6 +30,17 @@ struct PageDrawing {
     int PrintWidth = CirclePrintWidth;   // printer pixels
 };
 
+// The name of an element array, equal to any spelling of it in other
+// case: a look-up by name costs no lower-case copy of the name.
+struct ArrayName {
+    QString Name;
+    bool operator==(const ArrayName& other) const
+    {
+        return Name.compare(other.Name, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const ArrayName& key, size_t seed = 0) noexcept;
+
 class PageModel : public QObject {
     Q_OBJECT
 
@@ -120,9 +131,9 @@ private:
 
     std::vector<std::unique_ptr<PageElement>> mOwned;
     std::vector<PageElement*> mOrder;
-    // lower-case array name -> index -> element
-    QHash<QString, std::map<int, PageElement*>> mArrays;
-    QHash<QString, PageElement*> mTemplates;
+    // array name -> index -> element
+    QHash<ArrayName, std::map<int, PageElement*>> mArrays;
+    QHash<ArrayName, PageElement*> mTemplates;
     PageElement mStandIn;
     std::vector<PageDrawing> mDrawings;
     double mWidth = 310.5;

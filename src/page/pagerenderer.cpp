@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QtMath>
+#include <vector>
 
 namespace {
 
@@ -69,8 +70,10 @@ void DrawLabel(const Walk& walk, const PageElement& label, const QPointF& topLef
             walk.options.TextBottom)
         return;
     const double ascent = LineAscent(font) * pagePerPoint;
+    // No save and restore around one element: each element sets the pen
+    // (and font) it draws with, so copying the painter's whole state for
+    // every label, line and figure of every page was work for nothing.
     QPainter& painter = walk.painter;
-    painter.save();
     painter.setFont(DeviceFont(font, walk.options.Scale * pagePerPoint, painter.device()));
     painter.setPen(walk.Ink(label.ForeColor));
     for (int i = 0; i < lines.size(); ++i) {
@@ -84,7 +87,6 @@ void DrawLabel(const Walk& walk, const PageElement& label, const QPointF& topLef
         const QPointF baseline(x, topLeft.y() + i * lineHeight + ascent);
         painter.drawText(walk.options.Map(baseline), lines[i]);
     }
-    painter.restore();
 }
 
 void DrawLine(const Walk& walk, const PageElement& line, const QPointF& containerOrigin)
@@ -94,11 +96,9 @@ void DrawLine(const Walk& walk, const PageElement& line, const QPointF& containe
         GetTagValue(line, QStringLiteral("DivisionCurve")) != QLatin1String("True"))
         return;
     QPainter& painter = walk.painter;
-    painter.save();
     painter.setPen(walk.Pen(line.BorderColor, line.BorderWidth, PrintWidthOf(line)));
     painter.drawLine(walk.options.Map(containerOrigin + QPointF(line.X1, line.Y1)),
                      walk.options.Map(containerOrigin + QPointF(line.X2, line.Y2)));
-    painter.restore();
 }
 
 void DrawImage(const Walk& walk, const PageElement& image, const QPointF& topLeft)
@@ -153,7 +153,6 @@ void DrawChildren(const Walk& walk, const PageElement* container, const QPointF&
 void DrawFigure(const Walk& walk, const PageDrawing& figure)
 {
     QPainter& painter = walk.painter;
-    painter.save();
     painter.setPen(walk.Pen(figure.Color, figure.PenWidth, figure.PrintWidth));
     painter.setBrush(Qt::NoBrush);
     const double radius = figure.Radius * walk.options.Scale;
@@ -162,7 +161,6 @@ void DrawFigure(const Walk& walk, const PageDrawing& figure)
         painter.drawEllipse(centre, radius, radius);
     else
         DrawArcWithPen(painter, centre, radius, figure.StartAngle, figure.EndAngle);
-    painter.restore();
 }
 
 } // namespace
@@ -186,7 +184,23 @@ QFont DeviceFont(const PageFont& font, double scale, const QPaintDevice* device)
     // Point sizes are converted with the device's dpi; undo that so the
     // font ends up scale painter units per page point, like the geometry.
     const int dpi = device ? device->logicalDpiY() : 72;
-    return MakeQFont(font, font.Size * scale * 72.0 / (dpi > 0 ? dpi : 72));
+    const double pointSize = font.Size * scale * 72.0 / (dpi > 0 ? dpi : 72);
+    // A page draws its labels in a handful of fonts: each is made once
+    // (family look-up and all) rather than for every label of every page.
+    struct Made {
+        PageFont font;
+        double pointSize;
+        QFont made;
+    };
+    // Left alive at exit: a font must not outlive the font system.
+    static auto* made = new std::vector<Made>;
+    for (const Made& m : *made)
+        if (m.pointSize == pointSize && m.font == font)
+            return m.made;
+    if (made->size() >= 32)
+        made->erase(made->begin());
+    made->push_back({font, pointSize, MakeQFont(font, pointSize)});
+    return made->back().made;
 }
 
 double PenWidthFor(int pixels, double scale) { return pixels * PageUnitsPerPixel * scale; }
@@ -198,12 +212,10 @@ void DrawArcWithPen(QPainter& painter, const QPointF& centre, double radius, dou
     while (span <= 0)
         span += 2 * M_PI;
     const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
+    // An arc is only ever stroked: the brush is not used.
     // Qt counts 1/16 degrees counter-clockwise with "up" positive too.
     painter.drawArc(box, qRound(qRadiansToDegrees(startAngle) * 16),
                     qRound(qRadiansToDegrees(span) * 16));
-    painter.restore();
 }
 
 void RenderPage(QPainter& painter, const PageModel& page, const PageRenderOptions& options)

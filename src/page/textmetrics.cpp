@@ -25,7 +25,14 @@ const QImage& MeasuringDevice()
 struct CachedMetrics {
     PageFont font;
     QFontMetricsF metrics;
+    // Asked for every label drawn or measured; the metrics look the font
+    // engine up again on each call.
+    qreal height = metrics.height();
+    qreal ascent = metrics.ascent();
     QHash<QString, qreal> widths;   // one line of text -> its advance
+    // A caption wrapped at a width -> its lines: a page is drawn again and
+    // again with the same captions.
+    QHash<QPair<QString, qreal>, QStringList> wrapped;
 };
 
 // Making a font and its metrics costs more than the measuring, and shaping
@@ -41,11 +48,9 @@ CachedMetrics& Cached(const PageFont& font)
     if (cache->size() >= 16)
         cache->erase(cache->begin());
     cache->push_back(std::make_unique<CachedMetrics>(
-        CachedMetrics{font, QFontMetricsF(MakeQFont(font, font.Size), &MeasuringDevice()), {}}));
+        CachedMetrics{font, QFontMetricsF(MakeQFont(font, font.Size), &MeasuringDevice())}));
     return *cache->back();
 }
-
-QFontMetricsF Metrics(const PageFont& font) { return Cached(font).metrics; }
 
 qreal LineWidth(CachedMetrics& cached, const QString& line)
 {
@@ -86,9 +91,9 @@ double TextWidth(const PageFont& font, const QString& line)
     return LineWidth(Cached(font), line);
 }
 
-double LineHeight(const PageFont& font) { return Metrics(font).height(); }
+double LineHeight(const PageFont& font) { return Cached(font).height; }
 
-double LineAscent(const PageFont& font) { return Metrics(font).ascent(); }
+double LineAscent(const PageFont& font) { return Cached(font).ascent; }
 
 QStringList HardLines(const QString& text)
 {
@@ -100,6 +105,14 @@ QStringList HardLines(const QString& text)
 
 QStringList WrapText(const PageFont& font, const QString& text, double width)
 {
+    constexpr int MaxRemembered = 1024;
+    CachedMetrics& cached = Cached(font);
+    const QPair<QString, qreal> key(text, width);
+    const auto found = cached.wrapped.constFind(key);
+    if (found != cached.wrapped.constEnd())
+        return found.value();
+    if (cached.wrapped.size() >= MaxRemembered)
+        cached.wrapped.clear();
     const QFont qfont = MakeQFont(font, font.Size);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -118,6 +131,7 @@ QStringList WrapText(const PageFont& font, const QString& text, double width)
         }
         layout.endLayout();
     }
+    cached.wrapped.insert(key, lines);
     return lines;
 }
 
@@ -127,5 +141,5 @@ QSizeF MeasureLines(const PageFont& font, const QStringList& lines)
     double width = 0;
     for (const QString& line : lines)
         width = std::max(width, LineWidth(cached, line));
-    return QSizeF(width, cached.metrics.height() * std::max<qsizetype>(1, lines.size()));
+    return QSizeF(width, cached.height * std::max<qsizetype>(1, lines.size()));
 }

@@ -23,6 +23,14 @@ void AddCaptions(const PageModel& page, const int (&indexes)[N], QStringList& li
     }
 }
 
+QString Line(const WorksheetDocument& document, const QuestionRow& row)
+{
+    QString line = QStringLiteral("Question %1: %2").arg(row.Number).arg(row.Question);
+    if (document.AnswersShown())
+        line += QStringLiteral(", answer %1").arg(row.Answer);
+    return line;
+}
+
 }  // namespace
 
 QStringList ReadingOrder(const WorksheetDocument& document)
@@ -31,12 +39,21 @@ QStringList ReadingOrder(const WorksheetDocument& document)
     const PageModel& page = document.page();
     AddCaptions(page, HeaderLabels, lines);
     const QuestionTable table = document.QuestionRows();
-    for (const QuestionRow& row : table.Rows) {
-        QString line = QStringLiteral("Question %1: %2").arg(row.Number).arg(row.Question);
-        if (document.AnswersShown())
-            line += QStringLiteral(", answer %1").arg(row.Answer);
-        lines << line;
-    }
+    for (const QuestionRow& row : table.Rows)
+        lines << Line(document, row);
     AddCaptions(page, FooterLabels, lines);
     return lines;
+}
+
+int FirstQuestionLine(const WorksheetDocument& document)
+{
+    QStringList header;
+    AddCaptions(document.page(), HeaderLabels, header);
+    return int(header.size());
+}
+
+QString QuestionLine(const WorksheetDocument& document, int row)
+{
+    const QuestionTable table = document.QuestionRows();
+    return row >= 0 && row < table.Rows.size() ? Line(document, table.Rows[row]) : QString();
 }

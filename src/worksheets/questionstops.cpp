@@ -24,8 +24,11 @@ QRectF ElementBox(const PageElement& element) { return QRectF(element.PagePositi
 // stands above its second, a horizontal one's to its left.
 bool ReadsBefore(const PageElement* a, const PageElement* b)
 {
+    // A vertical question's numbers overlap a little: on one line only
+    // when they share more than half the height of the smaller.
     const QRectF boxA = ElementBox(*a), boxB = ElementBox(*b);
-    if (boxA.bottom() <= boxB.top() || boxB.bottom() <= boxA.top())
+    const double shared = std::min(boxA.bottom(), boxB.bottom()) - std::max(boxA.top(), boxB.top());
+    if (shared <= std::min(boxA.height(), boxB.height()) / 2)
         return boxA.top() < boxB.top();
     return boxA.left() < boxB.left();
 }

@@ -240,7 +240,7 @@ void TestPackage::completionAsksTheProgram_data()
                                     << QStringList{"random", "all", "none"};
     QTest::newRow("options of print") << QStringLiteral("tallymoor-cli print a.tmy --")
                                       << QStringList{"--output", "--paper", "--bw", "--font-size",
-                                                     "--allow-overlap", "--worksheets", "--answer-keys"};
+                                                     "--allow-overlap", "--large-print", "--worksheets", "--answer-keys"};
     QTest::newRow("another type's option") << QStringLiteral("tallymoor-cli new HundredTable --ori")
                                            << QStringList{};
     QTest::newRow("choices") << QStringLiteral("tallymoor-cli new QuickFacts --keys ")

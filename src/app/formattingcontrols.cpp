@@ -147,6 +147,13 @@ void FormattingControls::showWorksheetFont(const QString& name, const QString& n
     const int fontIndex = cboFonts->findText(name, Qt::MatchExactly);
     if (fontIndex >= 0)
         cboFonts->setCurrentIndex(fontIndex);  // a font not in the list leaves the box as it was
+    IsUpdatingControls = false;
+    showWorksheetSize(nominalSize);
+}
+
+void FormattingControls::showWorksheetSize(const QString& nominalSize)
+{
+    IsUpdatingControls = true;
     const int sizeIndex = cboFontSize->findText(nominalSize, Qt::MatchExactly);
     if (sizeIndex >= 0)
         cboFontSize->setCurrentIndex(sizeIndex);

@@ -45,6 +45,8 @@ public:
     // Shows the font name and nominal size of a window being activated,
     // without laying anything out.
     void showWorksheetFont(const QString& name, const QString& nominalSize);
+    // The size alone, after the worksheet changed it.
+    void showWorksheetSize(const QString& nominalSize);
 
     // Chooses a nominal size in the size box as the user would, laying
     // the active worksheet out at it.

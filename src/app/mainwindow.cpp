@@ -53,6 +53,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTreeWidget>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -225,10 +226,10 @@ void MainWindow::createMenus()
     QAction* print = addItem(file, "mnuFilePrint", tr("&Print..."), QKeySequence(QStringLiteral("Ctrl+P")));
     print->setIcon(ThemedIcon(QStringLiteral("document-print"), QStringLiteral("document-print")));
     connect(print, &QAction::triggered, this, &MainWindow::printCommand);
-    QAction* preview = addItem(file, "mnuFilePrintPreview", tr("Print Preview"));
+    QAction* preview = addItem(file, "mnuFilePrintPreview", tr("Print Pre&view"));
     preview->setIcon(QIcon::fromTheme(QStringLiteral("document-print-preview")));
     connect(preview, &QAction::triggered, this, [this] { exportCommand(false); });
-    QAction* exportPdf = addItem(file, "mnuFileExportPdf", tr("Export as PDF..."));
+    QAction* exportPdf = addItem(file, "mnuFileExportPdf", tr("Export as P&DF..."));
     exportPdf->setIcon(QIcon::fromTheme(QStringLiteral("document-export")));
     connect(exportPdf, &QAction::triggered, this, [this] { exportCommand(true); });
     QAction* classSet = addItem(file, "mnuFileExportClassSet", tr("Export C&lass Set..."));
@@ -239,7 +240,7 @@ void MainWindow::createMenus()
         }
         ExportClassSet(ActiveDocument(), this);
     });
-    QAction* questions = addItem(file, "mnuFileExportQuestions", tr("Export Questions as CSV..."));
+    QAction* questions = addItem(file, "mnuFileExportQuestions", tr("Export &Questions as CSV..."));
     connect(questions, &QAction::triggered, this, [] {
         if (!IsWorksheetOpen()) {
             ShowMessage(QCoreApplication::translate("MainMessages", MainMessages::NothingToPrint));
@@ -268,7 +269,11 @@ void MainWindow::createMenus()
             m_explorer, &WorksheetExplorer::hidePanel);
     // The tips promise Ctrl+W for the Explorer, though the menu shows no key.
     auto* showExplorerKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this);
-    connect(showExplorerKey, &QShortcut::activated, m_explorer, &WorksheetExplorer::showPanel);
+    // From the keyboard it also takes the focus, so arrow keys choose a type.
+    connect(showExplorerKey, &QShortcut::activated, m_explorer, [this] {
+        m_explorer->showPanel();
+        m_explorer->tree()->setFocus();
+    });
     tools->addSeparator();
     connect(addItem(tools, "mnuSaveOptionsAsPreset", tr("Save Options as Preset...")), &QAction::triggered, this,
             [this] {
@@ -457,6 +462,8 @@ void MainWindow::worksheetActivated()
         return;
     ActiveWorksheetForm = form;
     connect(form, &WorksheetForm::fontSizeRequested, m_formatting, &FormattingControls::chooseSize,
+            Qt::UniqueConnection);
+    connect(form, &WorksheetForm::fontSizeShown, m_formatting, &FormattingControls::showWorksheetSize,
             Qt::UniqueConnection);
     m_formatting->setControlsVisible(true);
     m_formatting->showWorksheetFont(form->WS.Font().strName, PageSizeToDisplaySize(form->WS.Font().sngSize));

@@ -49,6 +49,8 @@ void Warn(const CliConsole& console, const QString& notice)
 bool SettleFontSize(WorksheetDocument& document, const CliCommand& command, const CliConsole& console,
                     const std::function<FitReport()>& check)
 {
+    if (command.largePrint)
+        document.SetLargePrint(true);
     if (!command.fontSize.isEmpty())
         document.SetFontSize(command.fontSize);
     const FitReport report = check();

@@ -107,6 +107,7 @@ constexpr CommonOption CommonOptions[] = {
     {"--bw", true, true, false, ""},
     {"--font-size", true, true, false, "10|12|14|16|18|20|22|24|26"},
     {"--allow-overlap", true, true, false, ""},
+    {"--large-print", true, true, false, ""},
     {"--worksheets", true, false, false, "N"},
     {"--answer-keys", true, false, false, "N"},
     {"--versions", false, true, false, "N"},
@@ -260,10 +261,14 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
             value = argument.mid(equals + 1);
             hasValue = true;
         }
-        if ((name == QLatin1String("--bw") || name == QLatin1String("--allow-overlap")) && !questions && !savePreset) {
+        bool* const flag = name == QLatin1String("--bw")              ? &command.blackAndWhite
+                           : name == QLatin1String("--allow-overlap") ? &command.allowOverlap
+                           : name == QLatin1String("--large-print")   ? &command.largePrint
+                                                                      : nullptr;
+        if (flag && !questions && !savePreset) {
             if (hasValue)
                 return fail(QCoreApplication::translate("CommandLine", "%1 takes no value").arg(name));
-            (name == QLatin1String("--bw") ? command.blackAndWhite : command.allowOverlap) = true;
+            *flag = true;
             continue;
         }
         // Every other option takes a value.
@@ -396,10 +401,12 @@ QString CliUsage()
         "Usage:\n"
         "  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]\n"
         "                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]\n"
+        "                [--large-print]\n"
         "  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]\n"
         "                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]\n"
         "                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]\n"
-        "                [--font-size N] [--allow-overlap] [options of the type]\n"
+        "                [--font-size N] [--allow-overlap] [--large-print]\n"
+        "                [options of the type]\n"
         "  tallymoor-cli new --preset NAME -o OUT.pdf [options of new and of the type]\n"
         "  tallymoor-cli questions FILE.tmy [-o OUT.csv]\n"
         "  tallymoor-cli presets [TYPE]\n"
@@ -418,6 +425,8 @@ QString CliUsage()
         "  --font-size N            the size of the questions, 10 to 26 as in the size box\n"
         "                           (default: the worksheet's, or the largest that fits)\n"
         "  --allow-overlap          print even when the questions do not fit their page\n"
+        "  --large-print            larger questions, fewer of them a row (size 20 unless\n"
+        "                           --font-size gives another)\n"
         "\n"
         "new TYPE  makes a class set: N different worksheets of the type, each with its\n"
         "own answer key, with the header, fonts and lines the type remembers, as a new\n"
@@ -438,6 +447,8 @@ QString CliUsage()
         "  --font-size N            the size of the questions, 10 to 26 as in the size box\n"
         "                           (default: the type's, or the largest that fits)\n"
         "  --allow-overlap          make the set even when the questions do not fit\n"
+        "  --large-print            larger questions, fewer of them a row (size 20 unless\n"
+        "                           --font-size gives another)\n"
         "  --save DIR               also save every version as a worksheet file in DIR\n"
         "                           (OUT-01.tmy, OUT-02.tmy, ... with the pupil's name)\n"
         "  --csv OUT.csv            also write the questions of every version as CSV\n"

@@ -36,6 +36,7 @@ struct CliCommand {
     std::optional<int16_t> paper;    // --paper, as a paper size code
     QString fontSize;                // --font-size, a size of the size box; empty when not given
     bool allowOverlap = false;       // --allow-overlap
+    bool largePrint = false;         // --large-print
 
     // print, questions
     QString worksheetFile;

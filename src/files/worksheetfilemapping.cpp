@@ -69,6 +69,7 @@ const Field<bool> BooleanFields[] = {
     {V::HdrFtrAutoQuote, [](const clsWorkSheetSettings& ws) -> bool& { return ws.HdrFtr().General().blnAutoQuote; }},
     {V::PictureLeft, [](const clsWorkSheetSettings& ws) -> bool& { return ws.HdrFtr().Picture().blnLeft; }},
     {V::PictureVisible, [](const clsWorkSheetSettings& ws) -> bool& { return ws.HdrFtr().Picture().blnVisible; }},
+    {V::LargePrint, [](const clsWorkSheetSettings& ws) -> bool& { return ws.Page().blnLargePrint; }},
 };
 
 // The font names (17 and 27) are restored on their own, under the

@@ -224,6 +224,7 @@ ValueTag WorksheetValueTag(int index)
     case HdrFtrAutoQuote:
     case PictureLeft:
     case PictureVisible:
+    case LargePrint:
         return ValueTag::Boolean;
     case HdrFtrDateField:
     case HdrFtrLinePrintWidth:

@@ -148,7 +148,7 @@ struct ControlRecord {
 };
 
 // Indexes of WorksheetFileRecord::Values. The unused indexes 0, 9 to 14
-// and 53 to 70 hold Empty.
+// and 54 to 70 hold Empty.
 namespace FileValue {
 enum : int {
     ProgramMajor = 1,  // Integer
@@ -198,6 +198,7 @@ enum : int {
     WrkSpcLeft = 50,            // WS.Page.sngWrkSpcLeft
     WrkSpcTop = 51,             // WS.Page.sngWrkSpcTop
     WrkSpcWidth = 52,           // WS.Page.sngWrkSpcWidth
+    LargePrint = 53,            // WS.Page.blnLargePrint; Empty in older files: off
 };
 }  // namespace FileValue
 

@@ -46,6 +46,7 @@ struct clsPage {
     int16_t intQuestionsPerRow = 0;
     int16_t intRowsPerPage = 0;
     int16_t intNumbering = 0;  // 0 none, 1 by row, 2 by column
+    bool blnLargePrint = false;  // larger print, fewer questions a row
 };
 
 struct clsHeaderFooterGeneral {

@@ -25,6 +25,14 @@ void AddCaptions(const PageModel& page, const int (&indexes)[N], QStringList& li
     }
 }
 
+QString Line(const WorksheetDocument& document, const QuestionRow& row)
+{
+    const QString number = QString::number(row.Number);
+    return document.AnswersShown()
+               ? QCoreApplication::translate("Reading", "Question %1: %2, answer %3").arg(number, row.Question, row.Answer)
+               : QCoreApplication::translate("Reading", "Question %1: %2").arg(number, row.Question);
+}
+
 }  // namespace
 
 QStringList ReadingOrder(const WorksheetDocument& document)
@@ -33,12 +41,21 @@ QStringList ReadingOrder(const WorksheetDocument& document)
     const PageModel& page = document.page();
     AddCaptions(page, HeaderLabels, lines);
     const QuestionTable table = document.QuestionRows();
-    for (const QuestionRow& row : table.Rows) {
-        lines << (document.AnswersShown()
-                      ? QCoreApplication::translate("Reading", "Question %1: %2, answer %3")
-                            .arg(QString::number(row.Number), row.Question, row.Answer)
-                      : QCoreApplication::translate("Reading", "Question %1: %2").arg(QString::number(row.Number), row.Question));
-    }
+    for (const QuestionRow& row : table.Rows)
+        lines << Line(document, row);
     AddCaptions(page, FooterLabels, lines);
     return lines;
+}
+
+int FirstQuestionLine(const WorksheetDocument& document)
+{
+    QStringList header;
+    AddCaptions(document.page(), HeaderLabels, header);
+    return int(header.size());
+}
+
+QString QuestionLine(const WorksheetDocument& document, int row)
+{
+    const QuestionTable table = document.QuestionRows();
+    return row >= 0 && row < table.Rows.size() ? Line(document, table.Rows[row]) : QString();
 }

@@ -9,3 +9,8 @@
 class WorksheetDocument;
 
 QStringList ReadingOrder(const WorksheetDocument& document);
+// The line of ReadingOrder where the first question stands: after the
+// header's captions.
+int FirstQuestionLine(const WorksheetDocument& document);
+// What ReadingOrder says of one row of QuestionRows.
+QString QuestionLine(const WorksheetDocument& document, int row);

@@ -10,6 +10,8 @@
 #include "settings/random.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <functional>
 
 WorksheetDocument::WorksheetDocument(const WorksheetEnvironment& environment)
@@ -259,4 +261,29 @@ void WorksheetDocument::SetFontSize(const QString& nominalSize)
     WS.Font().sngSize = DisplaySizeToPageSize(nominalSize);
     ApplyFontSettings();
     FinalLayout();
+}
+
+void WorksheetDocument::SetLargePrint(bool on)
+{
+    if (on == LargePrint())
+        return;
+    WS.Page().blnLargePrint = on;
+    float& size = WS.Font().sngSize;
+    if (on) {
+        mSizeBeforeLargePrint = size;
+        size = std::max(size, DisplaySizeToPageSize(QLatin1String(LargePrintSize)));
+    } else {
+        size = mSizeBeforeLargePrint > 0 ? mSizeBeforeLargePrint : std::min(size, DefaultPageFontSize);
+        mSizeBeforeLargePrint = 0;
+    }
+    ApplyFontSettings();
+    FinalLayout();
+    // Many questions may not fit at the large size: the largest size
+    // between the two that fits, when one does.
+    if (on && !Fit().Fits) {
+        const QString fitting = LargestFittingSize();
+        if (!fitting.isEmpty() && DisplaySizeToPageSize(fitting) > mSizeBeforeLargePrint)
+            SetFontSize(fitting);
+    }
+    ReportOptionsChanged();
 }

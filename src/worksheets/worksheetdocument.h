@@ -142,6 +142,9 @@ public:
     // questionfit.h). Types opt in by listing their questions' parts; a
     // type that does not always fits.
     QuestionFit Fit() const;
+    // Where each question stands on the page, in the order of QuestionRows
+    // (a type may add more after them); nothing for a type that does not say.
+    std::vector<QuestionParts> QuestionPlaces() const { return FitQuestions(); }
     // The largest size of the size box at which the questions fit, tried
     // by laying them out at each size and back; empty when none does or
     // the type does not check. The page ends as it was.
@@ -152,6 +155,16 @@ public:
     QString FitNotice() { return CheckFit().Notice(); }
     // Lays the questions out at a nominal size of the size box ("12").
     void SetFontSize(const QString& nominalSize);
+
+    // Large print for pupils with low vision: the questions at
+    // LargePrintSize (or the size before, when larger), fewer of them a row
+    // where the type chooses how many, so each has wider room for its
+    // answer. When they do not fit at that size, the largest size that
+    // fits and is still larger than before. Off again, the size from
+    // before comes back. Kept in the worksheet's file.
+    static constexpr const char* LargePrintSize = "20";
+    bool LargePrint() const { return WS.Page().blnLargePrint; }
+    void SetLargePrint(bool on);
 
     // The questions on the page and their answers, in the page's order;
     // none for a type without questions.
@@ -200,4 +213,5 @@ private:
     WorksheetEnvironment mEnvironment;
     PageModel mPage;
     bool mAnswersShown = false;
+    float mSizeBeforeLargePrint = 0;  // 0: not known (large print came from a file)
 };

@@ -10,7 +10,7 @@ namespace {
 // One line of the sheet: read-only text over the page.
 class PageLineAccessible : public QAccessibleInterface {
 public:
-    PageLineAccessible(PageWidget* page, const QString& text) : mPage(page), mText(text) {}
+    PageLineAccessible(PageWidget* page, const QString& text, int line) : mPage(page), mText(text), mLine(line) {}
 
     bool isValid() const override { return !mPage.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -21,7 +21,14 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? mText : QString(); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return mText;
+        // The part of the line the focus mark is on, such as one number.
+        const PageFocusStop* stop = focusedStop();
+        return t == QAccessible::Description && stop ? stop->Detail : QString();
+    }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
@@ -32,12 +39,24 @@ public:
     {
         QAccessible::State state;
         state.readOnly = true;
+        state.focusable = true;
+        state.focused = focusedStop() != nullptr;
         return state;
     }
 
 private:
+    // The stop the page's focus mark is on when it is on this line.
+    const PageFocusStop* focusedStop() const
+    {
+        if (!mPage || !mPage->hasFocus() || mPage->focusStop() < 0)
+            return nullptr;
+        const PageFocusStop& stop = mPage->focusStops()[size_t(mPage->focusStop())];
+        return stop.Line == mLine ? &stop : nullptr;
+    }
+
     QPointer<PageWidget> mPage;
     QString mText;
+    int mLine;
 };
 
 QAccessibleInterface* PageFactory(const QString& className, QObject* object)
@@ -81,7 +100,7 @@ void PageAccessible::refresh() const
     mGeneration = page()->generation();
     const QStringList lines = page()->readingLines();
     for (const QString& line : lines) {
-        QAccessibleInterface* child = new PageLineAccessible(page(), line);
+        QAccessibleInterface* child = new PageLineAccessible(page(), line, int(mChildren.size()));
         QAccessible::registerAccessibleInterface(child);
         mChildren << child;
     }
@@ -106,3 +125,11 @@ int PageAccessible::indexOfChild(const QAccessibleInterface* child) const
 }
 
 QAccessibleInterface* PageAccessible::childAt(int, int) const { return nullptr; }
+
+QAccessibleInterface* PageAccessible::focusChild() const
+{
+    const int stop = page()->hasFocus() ? page()->focusStop() : -1;
+    if (stop < 0)
+        return nullptr;
+    return child(page()->focusStops()[size_t(stop)].Line);
+}

@@ -17,6 +17,8 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The line the page's focus mark is on.
+    QAccessibleInterface* focusChild() const override;
 
     // Installs the factory that gives every PageWidget this interface.
     static void Install();

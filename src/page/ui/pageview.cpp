@@ -29,8 +29,15 @@ PageView::PageView(PageModel* page, QWidget* parent)
     setAlignment(Qt::AlignCenter);
     setWidgetResizable(false);
     setBackgroundRole(QPalette::Dark);
+    // Tab goes straight to the page, which shows where its focus is; keys
+    // the page does not use (Page Up, Page Down) still scroll the view.
+    setFocusPolicy(Qt::NoFocus);
     mPageWidget = new PageWidget(page);
     setWidget(mPageWidget);
+    // The keyboard's focus mark stays in sight.
+    connect(mPageWidget, &PageWidget::focusStopShown, this, [this](const QRect& box) {
+        ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + Margin, box.height() / 2 + Margin);
+    });
     // New paper changes the page's size on screen and what fits.
     connect(page, &PageModel::changed, this, &PageView::applyZoom);
 }

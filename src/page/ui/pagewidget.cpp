@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -108,6 +109,110 @@ bool PageWidget::event(QEvent* event)
     return true;
 }
 
+const std::vector<PageFocusStop>& PageWidget::focusStops() const
+{
+    if (mStopsGeneration != mGeneration) {
+        mStopsGeneration = mGeneration;
+        mStops = mStopsSource ? mStopsSource() : std::vector<PageFocusStop>();
+    }
+    return mStops;
+}
+
+int PageWidget::focusStop() const
+{
+    // A new sheet may have fewer stops: the mark stays on the last one.
+    const int count = int(focusStops().size());
+    return count == 0 || mStop < 0 ? -1 : std::min(mStop, count - 1);
+}
+
+void PageWidget::setFocusStop(int index)
+{
+    const int count = int(focusStops().size());
+    if (count == 0)
+        return;
+    mStop = std::clamp(index, 0, count - 1);
+    update();
+    announceFocusStop();
+}
+
+QRect PageWidget::stopRect(const PageFocusStop& stop) const
+{
+    const QRectF box(toWidget(stop.Box.topLeft()), toWidget(stop.Box.bottomRight()));
+    return box.toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
+void PageWidget::announceFocusStop()
+{
+    const int index = focusStop();
+    if (index < 0 || !hasFocus())
+        return;
+    const PageFocusStop& stop = focusStops()[size_t(index)];
+    emit focusStopShown(stopRect(stop));
+    if (stop.Line < 0)
+        return;
+    // The line the mark is on gets the focus; its description says which
+    // part of it, so a reader says both.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(stop.Line);
+    QAccessible::updateAccessibility(&focus);
+    QAccessibleEvent detail(this, QAccessible::DescriptionChanged);
+    detail.setChild(stop.Line);
+    QAccessible::updateAccessibility(&detail);
+}
+
+void PageWidget::keyPressEvent(QKeyEvent* event)
+{
+    const int count = int(focusStops().size());
+    const int index = focusStop();
+    // Keys a box over the page let pass (Enter in the number editor) are
+    // not the page's.
+    if (!hasFocus() || count == 0 || event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        setFocusStop(index + 1);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        setFocusStop(std::max(index - 1, 0));
+        break;
+    case Qt::Key_Home:
+        setFocusStop(0);
+        break;
+    case Qt::Key_End:
+        setFocusStop(count - 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (index >= 0)
+            emit focusStopActivated(index);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void PageWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (focusStop() < 0 && !focusStops().empty())
+        mStop = 0;
+    update();
+    announceFocusStop();
+}
+
+void PageWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void PageWidget::mousePressEvent(QMouseEvent* event)
 {
     emit pagePressed(toPage(event->position()), event->button());
@@ -143,4 +248,13 @@ void PageWidget::paintEvent(QPaintEvent*)
     PageRenderOptions options;
     options.Scale = pageScale();
     RenderPage(painter, *mPage, options);
+    // The focus mark is the screen's alone: printing draws the model, not
+    // this widget.
+    const int stop = hasFocus() ? focusStop() : -1;
+    if (stop >= 0) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(stopRect(focusStops()[size_t(stop)]));
+    }
 }

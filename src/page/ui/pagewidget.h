@@ -10,11 +10,21 @@
 #include "page/pagemodel.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <vector>
+
+// A place the keyboard focus stops at on the page: the box the focus
+// mark surrounds, the line of the page's reading it is on (-1 for none),
+// and what is said after that line ("number 7").
+struct PageFocusStop {
+    QRectF Box;
+    int Line = -1;
+    QString Detail;
+};
 
 class PageWidget : public QWidget {
     Q_OBJECT
@@ -49,6 +59,19 @@ public:
     // only when the page has changed since.
     quint64 generation() const { return mGeneration; }
 
+    // The focus stops in reading order; the window that shows a worksheet
+    // sets where they come from. Arrow keys, Home and End move across
+    // them, Enter and Space activate the one the focus mark is on.
+    void setFocusStops(std::function<std::vector<PageFocusStop>()> stops)
+    {
+        mStopsSource = std::move(stops);
+        ++mGeneration;
+    }
+    const std::vector<PageFocusStop>& focusStops() const;
+    // The stop the focus mark is on, -1 for none.
+    int focusStop() const;
+    void setFocusStop(int index);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -57,18 +80,33 @@ signals:
     void pagePressed(const QPointF& pagePoint, Qt::MouseButton button);
     // The zoom changed; anything placed over the page places itself again.
     void scaleChanged();
+    // The focus mark moved onto this box, in widget coordinates, so that
+    // the view can bring it into sight.
+    void focusStopShown(const QRect& box);
+    // Enter or Space on a stop.
+    void focusStopActivated(int index);
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void pageChanged();
+    // Tells the view and assistive technology where the focus mark is.
+    void announceFocusStop();
+    QRect stopRect(const PageFocusStop& stop) const;
 
     QPointer<PageModel> mPage;
     double mZoom = 1.0;
     QSize mLaidOutSize;
     std::function<QStringList()> mReading;
     quint64 mGeneration = 0;
+    std::function<std::vector<PageFocusStop>()> mStopsSource;
+    mutable std::vector<PageFocusStop> mStops;
+    mutable quint64 mStopsGeneration = ~quint64(0);
+    int mStop = -1;
 };

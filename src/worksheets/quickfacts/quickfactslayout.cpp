@@ -71,15 +71,22 @@ void Show(std::initializer_list<PageElement*> elements)
 
 } // namespace
 
-int16_t GetQuestionsPerRow(const QuickFactsOptions& options, int n)
+int16_t GetQuestionsPerRow(const QuickFactsOptions& options, int n, bool largePrint)
 {
+    // Large print takes one question fewer a row than the automatic count,
+    // and never more than that: the larger numbers need the room, and the
+    // answers a longer line. Not vertical questions: they are narrow, and
+    // more rows would leave each too little height.
+    const int automatic = AutomaticPerRow(options.Orientation, n);
+    const bool fewer = largePrint && options.Orientation == QuestionOrientation::Horizontal;
+    const int limit = fewer ? std::max(automatic - 1, 1) : 9;
     if (options.QuestionsPerRowManual) {
         bool ok = false;
         const int manual = options.QuestionsPerRow.trimmed().toInt(&ok);
         if (ok && manual > 0)
-            return int16_t(std::min(manual, 9));
+            return int16_t(std::min(manual, limit));
     }
-    return AutomaticPerRow(options.Orientation, n);
+    return int16_t(std::min(automatic, limit));
 }
 
 static bool IsDivision(const QuickFactElements& q, const QString& divisionSign)
@@ -197,7 +204,7 @@ void FinalLayout(PageModel& page, clsWorkSheetSettings& ws, QuickFactsOptions& o
     const int n = QuestionCount(ws);
     page.HideSurface();
 
-    const int16_t perRow = GetQuestionsPerRow(options, n);
+    const int16_t perRow = GetQuestionsPerRow(options, n, sheet.blnLargePrint);
     sheet.intQuestionsPerRow = perRow;
     sheet.intRowsPerPage = RowsNeeded(n, perRow);
     Trace(QStringLiteral("FinalLayout 2"));

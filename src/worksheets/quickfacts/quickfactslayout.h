@@ -19,8 +19,9 @@ struct WorksheetEnvironment;
 namespace QuickFacts {
 
 // The manual per-row setting when ticked and neither blank nor "0" (1 to
-// 9), otherwise the automatic count for n questions in the orientation.
-int16_t GetQuestionsPerRow(const QuickFactsOptions& options, int n);
+// 9), otherwise the automatic count for n questions in the orientation;
+// with large print, at most one fewer than the automatic count.
+int16_t GetQuestionsPerRow(const QuickFactsOptions& options, int n, bool largePrint = false);
 
 // Lays out questions 1 to WS.Page.intQuestions in the work space: per-row
 // and row counts into WS.Page, numbers, each question in its orientation

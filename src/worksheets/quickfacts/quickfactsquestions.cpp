@@ -244,7 +244,7 @@ void Questions(PageModel& page, clsWorkSheetSettings& ws, const QuickFactsOption
     // Before the first layout there is no per-row count yet: take the one
     // the coming layout will use.
     if (perRow <= 0)
-        perRow = GetQuestionsPerRow(options, n);
+        perRow = GetQuestionsPerRow(options, n, ws.Page().blnLargePrint);
     Trace(QStringLiteral("Questions 2"));
     const std::vector<QuickFact> facts = DrawQuestions(options, n, perRow);
     Trace(QStringLiteral("Questions 3"));

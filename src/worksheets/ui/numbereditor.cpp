@@ -35,7 +35,6 @@ NumberEditor::NumberEditor(PageWidget* page)
     row->addWidget(txtChange, 3);
     row->addWidget(cmdChange, 1);
     connect(cmdChange, &QToolButton::clicked, this, &NumberEditor::accept);
-    connect(txtChange, &QLineEdit::returnPressed, this, &NumberEditor::accept);
     txtChange->installEventFilter(this);
     // A click elsewhere takes the focus from the box: it closes unchanged.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -146,7 +145,11 @@ void NumberEditor::accept()
 {
     PageElement* label = mlblSelected;
     const QString text = txtChange->text().trimmed();
+    // A keyboard user goes on from the page where the number stands.
+    const bool typing = txtChange->hasFocus();
     hide();
+    if (typing)
+        m_page->setFocus();
     if (label && IsNumeric(text)) {
         label->SetCaption(text);
         emit numberChanged(label);
@@ -160,10 +163,16 @@ void NumberEditor::close()
 
 bool NumberEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtChange && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+    if (watched == txtChange && key == Qt::Key_Escape) {
         hide();
         m_page->setFocus();
+        return true;
+    }
+    // Enter ends here: the line edit would pass it on to the page under
+    // the box, where it would open the box again.
+    if (watched == txtChange && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        accept();
         return true;
     }
     return QFrame::eventFilter(watched, event);

@@ -1,3 +1,4 @@
+#include "worksheets/questionstops.h"
 #include "worksheets/readingorder.h"
 #include "worksheets/ui/worksheetform.h"
 
@@ -22,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -36,10 +38,12 @@
 #include <QMdiSubWindow>
 #include <QPixmapCache>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -58,6 +62,43 @@ constexpr double PageLeft = 145.5;
 constexpr double TabsTop = 29.25;
 constexpr double TabsWidth = 145.75;
 
+// A control of this window that Tab stops at; not a popup of one.
+bool TakesTab(const QWidget* widget, const QWidget* window)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->window() == window;
+}
+
+// Tab moves as the window reads: the panel's controls above its tabs, top
+// to bottom and left to right, the tabs and the controls on them, then
+// what stands above the page, then the page. The type's controls come
+// after the frame, so creation order alone would put them after the page.
+void OrderTabs(QWidget* panel, QTabWidget* tabs, QWidget* topBar, QWidget* page)
+{
+    const QWidget* window = page->window();
+    QList<QWidget*> outside;
+    for (QWidget* w : panel->findChildren<QWidget*>())
+        if (TakesTab(w, window) && w != tabs && !tabs->isAncestorOf(w))
+            outside << w;
+    std::stable_sort(outside.begin(), outside.end(), [panel](const QWidget* a, const QWidget* b) {
+        const QPoint pa = a->mapTo(panel, QPoint()), pb = b->mapTo(panel, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QList<QWidget*> order{panel};
+    order << outside;
+    QTabBar* bar = tabs->findChild<QTabBar*>();
+    if (bar)
+        order << bar;
+    for (QWidget* w : tabs->findChildren<QWidget*>())
+        if (TakesTab(w, window) && w != bar && !(bar && bar->isAncestorOf(w)))
+            order << w;
+    for (QWidget* w : topBar->findChildren<QWidget*>())
+        if (TakesTab(w, window))
+            order << w;
+    order << page;
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
 }  // namespace
 
 WorksheetForm* ActiveWorksheetForm = nullptr;
@@ -70,7 +111,10 @@ WorksheetForm::WorksheetForm(std::unique_ptr<WorksheetDocument> document, QWidge
     setAttribute(Qt::WA_DeleteOnClose);
     buildFrame();
     mDocument->PageSetUp = [this] { fitToPage(); };
-    mDocument->OptionsChanged = [this] { showOptions(); };
+    mDocument->OptionsChanged = [this] {
+        showOptions();
+        chkLargePrint->setChecked(mDocument->LargePrint());
+    };
 }
 
 QString WorksheetForm::helpTopic() const
@@ -101,6 +145,7 @@ void WorksheetForm::buildFrame()
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(false);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setFocusPolicy(Qt::NoFocus);   // the panel inside takes it
     outer->addWidget(m_scroll);
     m_content = new QWidget;
     m_scroll->setWidget(m_content);
@@ -148,7 +193,16 @@ void WorksheetForm::buildFrame()
     m_pageWidget->setReading([this] { return ReadingOrder(document()); });
     m_pageView->setAccessibleName(tr("Worksheet page"));
     m_pageWidget->setObjectName(QStringLiteral("picWorksheet"));
-    m_pageWidget->setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches the page; arrow keys then move across its questions.
+    m_pageWidget->setFocusPolicy(Qt::StrongFocus);
+    m_pageWidget->setFocusStops([this] {
+        m_questionStops = QuestionStops(document());
+        std::vector<PageFocusStop> stops;
+        for (const QuestionStop& stop : m_questionStops)
+            stops.push_back({stop.Box, stop.Line, stop.Detail});
+        return stops;
+    });
+    connect(m_pageWidget, &PageWidget::focusStopActivated, this, &WorksheetForm::focusStopActivated);
     connect(m_pageWidget, &PageWidget::pagePressed, this, &WorksheetForm::pagePressed);
     picChange = new NumberEditor(m_pageWidget);
     connect(picChange, &NumberEditor::numberChanged, this, [this](PageElement* label) { numberEdited(label); });
@@ -183,6 +237,16 @@ QWidget* WorksheetForm::buildTopBar()
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(6);
     row->addWidget(new PresetBar(*this, bar), 0, Qt::AlignTop);
+
+    // One choice for every type: the document knows what it changes.
+    chkLargePrint = new QCheckBox(tr("Large print"), bar);
+    chkLargePrint->setObjectName(QStringLiteral("chkLargePrint"));
+    chkLargePrint->setToolTip(tr("Larger questions, fewer of them a row, with wider room for the answers"));
+    connect(chkLargePrint, &QCheckBox::clicked, this, [this](bool ticked) {
+        mDocument->SetLargePrint(ticked);
+        emit fontSizeShown(PageSizeToDisplaySize(WS.Font().sngSize));
+    });
+    row->addWidget(chkLargePrint, 0, Qt::AlignVCenter);
 
     fraFitNotice = new QFrame(bar);
     fraFitNotice->setObjectName(QStringLiteral("fraFitNotice"));
@@ -311,6 +375,7 @@ void WorksheetForm::Load(const WorksheetFileRecord* record)
     }
     showZoom();
     connectNumberBoxes();
+    OrderTabs(picControlPanel, tabControls, cboZoom->parentWidget(), m_pageWidget);
     traceStep("FormLoad", 1);
     IsLoading = true;
     WS.General().strWSName = typeKey();
@@ -510,6 +575,14 @@ void WorksheetForm::numberEdited(PageElement* label)
 {
     mDocument->NumberChanged(*label);
     FinalLayout();
+}
+
+void WorksheetForm::focusStopActivated(int index)
+{
+    // Enter on a number does what a click on it does.
+    if (index >= 0 && size_t(index) < m_questionStops.size())
+        if (PageElement* number = m_questionStops[size_t(index)].Number)
+            pageElementClicked(number);
 }
 
 void WorksheetForm::pagePressed(const QPointF& pagePoint, Qt::MouseButton button)

@@ -8,6 +8,7 @@
 
 #include "page/pagemodel.h"
 #include "settings/worksheetsettings.h"
+#include "worksheets/questionstops.h"
 #include "worksheets/worksheetdocument.h"
 
 #include <QList>
@@ -17,8 +18,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class NumberEditor;
+class QCheckBox;
 class PageView;
 class PageWidget;
 class QComboBox;
@@ -101,6 +104,9 @@ public:
     QPushButton* cmdFitSize = nullptr;
     void checkFit();
 
+    // Large print, above the page for every type.
+    QCheckBox* chkLargePrint = nullptr;
+
     // The name the window's title shows ("Quick Facts 1", or the file's
     // path); the title adds the desktop's mark of unsaved changes.
     QString caption() const { return m_caption; }
@@ -126,6 +132,9 @@ signals:
     // The fit notice's button: the main window applies this nominal size
     // as if chosen in the formatting toolbar's size box.
     void fontSizeRequested(const QString& nominalSize);
+    // The worksheet's size changed from here (large print): the size box
+    // shows it, without applying anything.
+    void fontSizeShown(const QString& nominalSize);
 
 protected:
     // A new worksheet: the panel's lists and options first, then the
@@ -170,6 +179,7 @@ private:
     QWidget* buildTopBar();
     void placeFrame();
     void pagePressed(const QPointF& pagePoint, Qt::MouseButton button);
+    void focusStopActivated(int index);
     void showZoom();
 
     std::unique_ptr<WorksheetDocument> mDocument;
@@ -180,6 +190,8 @@ private:
     QString m_fitSize;
     QString m_caption;
     QByteArray m_savedBytes;
+    // The page's focus stops as last given to the page widget.
+    std::vector<QuestionStop> m_questionStops;
     bool m_closeConfirmed = false;
     void showUnsavedMark();
 };

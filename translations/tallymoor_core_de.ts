@@ -230,160 +230,6 @@
         <translation>es gibt keine Vorlage namens „%1“; tallymoor-cli presets listet sie auf</translation>
     </message>
     <message>
-        <source>Usage:
-  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]
-                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]
-  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]
-                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]
-                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]
-                [--font-size N] [--allow-overlap] [options of the type]
-  tallymoor-cli new --preset NAME -o OUT.pdf [options of new and of the type]
-  tallymoor-cli questions FILE.tmy [-o OUT.csv]
-  tallymoor-cli presets [TYPE]
-  tallymoor-cli preset save NAME TYPE [options of the type]
-  tallymoor-cli --help | --version
-
-Makes Tallymoor worksheets without a window or a display.
-
-print FILE.tmy  puts a saved worksheet into a PDF exactly as File, Print would:
-  -o, --output OUT.pdf     the PDF to write
-  --worksheets N           copies of the worksheet, 0 to 99
-  --answer-keys N          copies of the answer key, 0 to 99
-                           (both as the Print window remembers them, else 1)
-  --bw                     black and white
-  --paper letter|legal|a4  other paper than the worksheet&apos;s
-  --font-size N            the size of the questions, 10 to 26 as in the size box
-                           (default: the worksheet&apos;s, or the largest that fits)
-  --allow-overlap          print even when the questions do not fit their page
-
-new TYPE  makes a class set: N different worksheets of the type, each with its
-own answer key, with the header, fonts and lines the type remembers, as a new
-window has them. TYPE is a type&apos;s key or its name, in any case.
-  -o, --output OUT.pdf     the PDF to write
-  --versions N             how many different worksheets, 1 to 200
-                           (default: one for each name, else 1)
-  --names FILE             pupils&apos; names, one a line: each version carries its
-                           pupil&apos;s name after &quot;Name:&quot;
-  --keys PLACE             where the answer keys go: after each worksheet (after,
-                           the default), all at the end (end), in a second PDF
-                           (separate), or nowhere (none)
-  --keys-output FILE       the second PDF of --keys separate (default OUT-keys.pdf)
-  --seed S                 0 to 4294967295: the same seed makes the same set again;
-                           without it every set is new, and its seed is shown
-  --paper letter|legal|a4  other paper than Page Setup&apos;s
-  --bw                     black and white
-  --font-size N            the size of the questions, 10 to 26 as in the size box
-                           (default: the type&apos;s, or the largest that fits)
-  --allow-overlap          make the set even when the questions do not fit
-  --save DIR               also save every version as a worksheet file in DIR
-                           (OUT-01.tmy, OUT-02.tmy, ... with the pupil&apos;s name)
-  --csv OUT.csv            also write the questions of every version as CSV
-                           (sheet 1 the first version); without -o only these
-  --preset NAME            the options of a preset (see presets), or of a preset
-                           file FILE.json; TYPE may then be left out. Options of
-                           the type given as well override the preset&apos;s
-
-questions FILE.tmy  writes the questions of a saved worksheet as CSV, one row
-a question: sheet,number,question,answer (and match, the key&apos;s letter, for a
-Match-Up sheet matched by letters), the question with the sheet&apos;s signs
-(7 + 8), the answer as the key prints it (6 R2). The tables give a row for each
-hidden number (7 × 8; square 12 of a Hundred Table, counted row by row).
-  -o, --output OUT.csv     the file to write (default: the standard output)
-
-presets [TYPE]  lists the presets, built-in and saved, of every worksheet type or
-of TYPE. A preset is a set of options with a name, such as &quot;Subtraction within
-20&quot;; it makes new questions every time. Saved presets are files in
-~/.local/share/Pemberlane/Tallymoor/presets, shared with the window program.
-
-preset save  NAME TYPE [options of the type] keeps the options given (the others
-as a new worksheet of the type has them) as the preset NAME, as the window&apos;s
-Save Options as Preset does; a saved preset of that name is replaced.
-</source>
-        <translation>Aufruf:
-  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]
-                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]
-  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]
-                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]
-                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]
-                [--font-size N] [--allow-overlap] [Optionen der Art]
-  tallymoor-cli new --preset NAME -o OUT.pdf [Optionen von new und der Art]
-  tallymoor-cli questions FILE.tmy [-o OUT.csv]
-  tallymoor-cli presets [TYPE]
-  tallymoor-cli preset save NAME TYPE [Optionen der Art]
-  tallymoor-cli --help | --version
-
-Erstellt Tallymoor-Arbeitsblätter ohne Fenster und ohne Bildschirm.
-
-print FILE.tmy  legt ein gespeichertes Arbeitsblatt genau so in eine PDF-Datei,
-wie es Datei, Drucken täte:
-  -o, --output OUT.pdf     die PDF-Datei, die geschrieben wird
-  --worksheets N           Exemplare des Arbeitsblatts, 0 bis 99
-  --answer-keys N          Exemplare des Lösungsblatts, 0 bis 99
-                           (beide, wie das Druckfenster sie sich merkt, sonst 1)
-  --bw                     schwarzweiß
-  --paper letter|legal|a4  anderes Papier als das des Arbeitsblatts
-  --font-size N            die Größe der Aufgaben, 10 bis 26 wie im Größenfeld
-                           (Vorgabe: die des Arbeitsblatts oder die größte, die
-                           passt)
-  --allow-overlap          auch drucken, wenn die Aufgaben nicht auf ihre Seite
-                           passen
-
-new TYPE  erstellt einen Klassensatz: N verschiedene Arbeitsblätter der Art,
-jedes mit eigenem Lösungsblatt, mit Kopfzeile, Schriften und Linien, wie die Art
-sie sich merkt und wie ein neues Fenster sie hat. TYPE ist der Schlüssel einer
-Art oder ihr englischer Name, in beliebiger Schreibung.
-  -o, --output OUT.pdf     die PDF-Datei, die geschrieben wird
-  --versions N             wie viele verschiedene Arbeitsblätter, 1 bis 200
-                           (Vorgabe: eines für jeden Namen, sonst 1)
-  --names FILE             Namen der Kinder, einer pro Zeile: jede Fassung trägt
-                           den Namen ihres Kindes hinter „Name:“
-  --keys PLACE             wohin die Lösungsblätter kommen: hinter jedes
-                           Arbeitsblatt (after, die Vorgabe), alle ans Ende
-                           (end), in eine zweite PDF-Datei (separate) oder
-                           nirgendwohin (none)
-  --keys-output FILE       die zweite PDF-Datei von --keys separate
-                           (Vorgabe OUT-keys.pdf)
-  --seed S                 0 bis 4294967295: derselbe Startwert ergibt wieder
-                           denselben Satz; ohne ihn ist jeder Satz neu, und sein
-                           Startwert wird angezeigt
-  --paper letter|legal|a4  anderes Papier als das unter Seite einrichten
-  --bw                     schwarzweiß
-  --font-size N            die Größe der Aufgaben, 10 bis 26 wie im Größenfeld
-                           (Vorgabe: die der Art oder die größte, die passt)
-  --allow-overlap          den Satz auch erstellen, wenn die Aufgaben nicht
-                           passen
-  --save DIR               außerdem jede Fassung als Arbeitsblattdatei in DIR
-                           speichern (OUT-01.tmy, OUT-02.tmy, ... mit dem Namen
-                           des Kindes)
-  --csv OUT.csv            außerdem die Aufgaben jeder Fassung als CSV schreiben
-                           (Blatt 1 ist die erste Fassung); ohne -o nur diese
-  --preset NAME            die Optionen einer Vorlage (siehe presets) oder einer
-                           Vorlagendatei FILE.json; TYPE kann dann entfallen.
-                           Zusätzlich angegebene Optionen der Art gehen denen
-                           der Vorlage vor
-
-questions FILE.tmy  schreibt die Aufgaben eines gespeicherten Arbeitsblatts als
-CSV, eine Zeile pro Aufgabe: sheet,number,question,answer (und match, der
-Buchstabe im Lösungsblatt, bei einem Zuordnungsblatt mit Buchstaben), die
-Aufgabe mit den Zeichen des Blatts (7 + 8), die Antwort so, wie das
-Lösungsblatt sie druckt (6 R2). Die Tafeln ergeben eine Zeile für jede
-verdeckte Zahl (7 × 8; square 12 einer Hundertertafel, zeilenweise gezählt).
-  -o, --output OUT.csv     die Datei, die geschrieben wird (Vorgabe: die
-                           Standardausgabe)
-
-presets [TYPE]  listet die Vorlagen auf, eingebaute und gespeicherte, aller
-Arbeitsblattarten oder von TYPE. Eine Vorlage ist eine Zusammenstellung von
-Optionen mit einem Namen, etwa „Subtraction within 20“; sie erzeugt jedes Mal
-neue Aufgaben. Gespeicherte Vorlagen sind Dateien in
-~/.local/share/Pemberlane/Tallymoor/presets, die auch das Fensterprogramm nutzt.
-
-preset save  NAME TYPE [Optionen der Art] speichert die angegebenen Optionen
-(die übrigen so, wie ein neues Arbeitsblatt der Art sie hat) als Vorlage NAME,
-wie es Optionen als Vorlage speichern im Fenster tut; eine gespeicherte Vorlage
-dieses Namens wird ersetzt.
-</translation>
-    </message>
-    <message>
         <source>
 Options of %1:
 </source>
@@ -440,6 +286,172 @@ Beispiele:
   tallymoor-cli presets QuickFacts
   tallymoor-cli questions &quot;Woche 3.tmy&quot; -o woche3.csv
   tallymoor-cli new QuickFacts -o woche.pdf --versions 5 --csv woche.csv --seed 42
+</translation>
+    </message>
+    <message>
+        <source>Usage:
+  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]
+                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]
+                [--large-print]
+  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]
+                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]
+                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]
+                [--font-size N] [--allow-overlap] [--large-print]
+                [options of the type]
+  tallymoor-cli new --preset NAME -o OUT.pdf [options of new and of the type]
+  tallymoor-cli questions FILE.tmy [-o OUT.csv]
+  tallymoor-cli presets [TYPE]
+  tallymoor-cli preset save NAME TYPE [options of the type]
+  tallymoor-cli --help | --version
+
+Makes Tallymoor worksheets without a window or a display.
+
+print FILE.tmy  puts a saved worksheet into a PDF exactly as File, Print would:
+  -o, --output OUT.pdf     the PDF to write
+  --worksheets N           copies of the worksheet, 0 to 99
+  --answer-keys N          copies of the answer key, 0 to 99
+                           (both as the Print window remembers them, else 1)
+  --bw                     black and white
+  --paper letter|legal|a4  other paper than the worksheet&apos;s
+  --font-size N            the size of the questions, 10 to 26 as in the size box
+                           (default: the worksheet&apos;s, or the largest that fits)
+  --allow-overlap          print even when the questions do not fit their page
+  --large-print            larger questions, fewer of them a row (size 20 unless
+                           --font-size gives another)
+
+new TYPE  makes a class set: N different worksheets of the type, each with its
+own answer key, with the header, fonts and lines the type remembers, as a new
+window has them. TYPE is a type&apos;s key or its name, in any case.
+  -o, --output OUT.pdf     the PDF to write
+  --versions N             how many different worksheets, 1 to 200
+                           (default: one for each name, else 1)
+  --names FILE             pupils&apos; names, one a line: each version carries its
+                           pupil&apos;s name after &quot;Name:&quot;
+  --keys PLACE             where the answer keys go: after each worksheet (after,
+                           the default), all at the end (end), in a second PDF
+                           (separate), or nowhere (none)
+  --keys-output FILE       the second PDF of --keys separate (default OUT-keys.pdf)
+  --seed S                 0 to 4294967295: the same seed makes the same set again;
+                           without it every set is new, and its seed is shown
+  --paper letter|legal|a4  other paper than Page Setup&apos;s
+  --bw                     black and white
+  --font-size N            the size of the questions, 10 to 26 as in the size box
+                           (default: the type&apos;s, or the largest that fits)
+  --allow-overlap          make the set even when the questions do not fit
+  --large-print            larger questions, fewer of them a row (size 20 unless
+                           --font-size gives another)
+  --save DIR               also save every version as a worksheet file in DIR
+                           (OUT-01.tmy, OUT-02.tmy, ... with the pupil&apos;s name)
+  --csv OUT.csv            also write the questions of every version as CSV
+                           (sheet 1 the first version); without -o only these
+  --preset NAME            the options of a preset (see presets), or of a preset
+                           file FILE.json; TYPE may then be left out. Options of
+                           the type given as well override the preset&apos;s
+
+questions FILE.tmy  writes the questions of a saved worksheet as CSV, one row
+a question: sheet,number,question,answer (and match, the key&apos;s letter, for a
+Match-Up sheet matched by letters), the question with the sheet&apos;s signs
+(7 + 8), the answer as the key prints it (6 R2). The tables give a row for each
+hidden number (7 × 8; square 12 of a Hundred Table, counted row by row).
+  -o, --output OUT.csv     the file to write (default: the standard output)
+
+presets [TYPE]  lists the presets, built-in and saved, of every worksheet type or
+of TYPE. A preset is a set of options with a name, such as &quot;Subtraction within
+20&quot;; it makes new questions every time. Saved presets are files in
+~/.local/share/Pemberlane/Tallymoor/presets, shared with the window program.
+
+preset save  NAME TYPE [options of the type] keeps the options given (the others
+as a new worksheet of the type has them) as the preset NAME, as the window&apos;s
+Save Options as Preset does; a saved preset of that name is replaced.
+</source>
+        <translation>Aufruf:
+  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]
+                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]
+                [--large-print]
+  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]
+                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]
+                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]
+                [--font-size N] [--allow-overlap] [--large-print]
+                [Optionen der Art]
+  tallymoor-cli new --preset NAME -o OUT.pdf [Optionen von new und der Art]
+  tallymoor-cli questions FILE.tmy [-o OUT.csv]
+  tallymoor-cli presets [TYPE]
+  tallymoor-cli preset save NAME TYPE [Optionen der Art]
+  tallymoor-cli --help | --version
+
+Erstellt Tallymoor-Arbeitsblätter ohne Fenster und ohne Bildschirm.
+
+print FILE.tmy  legt ein gespeichertes Arbeitsblatt genau so in eine PDF-Datei,
+wie es Datei, Drucken täte:
+  -o, --output OUT.pdf     die PDF-Datei, die geschrieben wird
+  --worksheets N           Exemplare des Arbeitsblatts, 0 bis 99
+  --answer-keys N          Exemplare des Lösungsblatts, 0 bis 99
+                           (beide, wie das Druckfenster sie sich merkt, sonst 1)
+  --bw                     schwarzweiß
+  --paper letter|legal|a4  anderes Papier als das des Arbeitsblatts
+  --font-size N            die Größe der Aufgaben, 10 bis 26 wie im Größenfeld
+                           (Vorgabe: die des Arbeitsblatts oder die größte, die
+                           passt)
+  --allow-overlap          auch drucken, wenn die Aufgaben nicht auf ihre Seite
+                           passen
+  --large-print            größere Aufgaben, weniger in einer Reihe (Größe 20,
+                           wenn --font-size keine andere angibt)
+
+new TYPE  erstellt einen Klassensatz: N verschiedene Arbeitsblätter der Art,
+jedes mit eigenem Lösungsblatt, mit Kopfzeile, Schriften und Linien, wie die Art
+sie sich merkt und wie ein neues Fenster sie hat. TYPE ist der Schlüssel einer
+Art oder ihr englischer Name, in beliebiger Schreibung.
+  -o, --output OUT.pdf     die PDF-Datei, die geschrieben wird
+  --versions N             wie viele verschiedene Arbeitsblätter, 1 bis 200
+                           (Vorgabe: eines für jeden Namen, sonst 1)
+  --names FILE             Namen der Kinder, einer pro Zeile: jede Fassung trägt
+                           den Namen ihres Kindes hinter „Name:“
+  --keys PLACE             wohin die Lösungsblätter kommen: hinter jedes
+                           Arbeitsblatt (after, die Vorgabe), alle ans Ende
+                           (end), in eine zweite PDF-Datei (separate) oder
+                           nirgendwohin (none)
+  --keys-output FILE       die zweite PDF-Datei von --keys separate
+                           (Vorgabe OUT-keys.pdf)
+  --seed S                 0 bis 4294967295: derselbe Startwert ergibt wieder
+                           denselben Satz; ohne ihn ist jeder Satz neu, und sein
+                           Startwert wird angezeigt
+  --paper letter|legal|a4  anderes Papier als das unter Seite einrichten
+  --bw                     schwarzweiß
+  --font-size N            die Größe der Aufgaben, 10 bis 26 wie im Größenfeld
+                           (Vorgabe: die der Art oder die größte, die passt)
+  --allow-overlap          den Satz auch erstellen, wenn die Aufgaben nicht
+                           passen
+  --large-print            größere Aufgaben, weniger in einer Reihe (Größe 20,
+                           wenn --font-size keine andere angibt)
+  --save DIR               außerdem jede Fassung als Arbeitsblattdatei in DIR
+                           speichern (OUT-01.tmy, OUT-02.tmy, ... mit dem Namen
+                           des Kindes)
+  --csv OUT.csv            außerdem die Aufgaben jeder Fassung als CSV schreiben
+                           (Blatt 1 ist die erste Fassung); ohne -o nur diese
+  --preset NAME            die Optionen einer Vorlage (siehe presets) oder einer
+                           Vorlagendatei FILE.json; TYPE kann dann entfallen.
+                           Zusätzlich angegebene Optionen der Art gehen denen
+                           der Vorlage vor
+
+questions FILE.tmy  schreibt die Aufgaben eines gespeicherten Arbeitsblatts als
+CSV, eine Zeile pro Aufgabe: sheet,number,question,answer (und match, der
+Buchstabe im Lösungsblatt, bei einem Zuordnungsblatt mit Buchstaben), die
+Aufgabe mit den Zeichen des Blatts (7 + 8), die Antwort so, wie das
+Lösungsblatt sie druckt (6 R2). Die Tafeln ergeben eine Zeile für jede
+verdeckte Zahl (7 × 8; square 12 einer Hundertertafel, zeilenweise gezählt).
+  -o, --output OUT.csv     die Datei, die geschrieben wird (Vorgabe: die
+                           Standardausgabe)
+
+presets [TYPE]  listet die Vorlagen auf, eingebaute und gespeicherte, aller
+Arbeitsblattarten oder von TYPE. Eine Vorlage ist eine Zusammenstellung von
+Optionen mit einem Namen, etwa „Subtraction within 20“; sie erzeugt jedes Mal
+neue Aufgaben. Gespeicherte Vorlagen sind Dateien in
+~/.local/share/Pemberlane/Tallymoor/presets, die auch das Fensterprogramm nutzt.
+
+preset save  NAME TYPE [Optionen der Art] speichert die angegebenen Optionen
+(die übrigen so, wie ein neues Arbeitsblatt der Art sie hat) als Vorlage NAME,
+wie es Optionen als Vorlage speichern im Fenster tut; eine gespeicherte Vorlage
+dieses Namens wird ersetzt.
 </translation>
     </message>
 </context>

@@ -230,160 +230,6 @@
         <translation>no hay ninguna plantilla llamada &quot;%1&quot;; tallymoor-cli presets las muestra</translation>
     </message>
     <message>
-        <source>Usage:
-  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]
-                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]
-  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]
-                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]
-                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]
-                [--font-size N] [--allow-overlap] [options of the type]
-  tallymoor-cli new --preset NAME -o OUT.pdf [options of new and of the type]
-  tallymoor-cli questions FILE.tmy [-o OUT.csv]
-  tallymoor-cli presets [TYPE]
-  tallymoor-cli preset save NAME TYPE [options of the type]
-  tallymoor-cli --help | --version
-
-Makes Tallymoor worksheets without a window or a display.
-
-print FILE.tmy  puts a saved worksheet into a PDF exactly as File, Print would:
-  -o, --output OUT.pdf     the PDF to write
-  --worksheets N           copies of the worksheet, 0 to 99
-  --answer-keys N          copies of the answer key, 0 to 99
-                           (both as the Print window remembers them, else 1)
-  --bw                     black and white
-  --paper letter|legal|a4  other paper than the worksheet&apos;s
-  --font-size N            the size of the questions, 10 to 26 as in the size box
-                           (default: the worksheet&apos;s, or the largest that fits)
-  --allow-overlap          print even when the questions do not fit their page
-
-new TYPE  makes a class set: N different worksheets of the type, each with its
-own answer key, with the header, fonts and lines the type remembers, as a new
-window has them. TYPE is a type&apos;s key or its name, in any case.
-  -o, --output OUT.pdf     the PDF to write
-  --versions N             how many different worksheets, 1 to 200
-                           (default: one for each name, else 1)
-  --names FILE             pupils&apos; names, one a line: each version carries its
-                           pupil&apos;s name after &quot;Name:&quot;
-  --keys PLACE             where the answer keys go: after each worksheet (after,
-                           the default), all at the end (end), in a second PDF
-                           (separate), or nowhere (none)
-  --keys-output FILE       the second PDF of --keys separate (default OUT-keys.pdf)
-  --seed S                 0 to 4294967295: the same seed makes the same set again;
-                           without it every set is new, and its seed is shown
-  --paper letter|legal|a4  other paper than Page Setup&apos;s
-  --bw                     black and white
-  --font-size N            the size of the questions, 10 to 26 as in the size box
-                           (default: the type&apos;s, or the largest that fits)
-  --allow-overlap          make the set even when the questions do not fit
-  --save DIR               also save every version as a worksheet file in DIR
-                           (OUT-01.tmy, OUT-02.tmy, ... with the pupil&apos;s name)
-  --csv OUT.csv            also write the questions of every version as CSV
-                           (sheet 1 the first version); without -o only these
-  --preset NAME            the options of a preset (see presets), or of a preset
-                           file FILE.json; TYPE may then be left out. Options of
-                           the type given as well override the preset&apos;s
-
-questions FILE.tmy  writes the questions of a saved worksheet as CSV, one row
-a question: sheet,number,question,answer (and match, the key&apos;s letter, for a
-Match-Up sheet matched by letters), the question with the sheet&apos;s signs
-(7 + 8), the answer as the key prints it (6 R2). The tables give a row for each
-hidden number (7 × 8; square 12 of a Hundred Table, counted row by row).
-  -o, --output OUT.csv     the file to write (default: the standard output)
-
-presets [TYPE]  lists the presets, built-in and saved, of every worksheet type or
-of TYPE. A preset is a set of options with a name, such as &quot;Subtraction within
-20&quot;; it makes new questions every time. Saved presets are files in
-~/.local/share/Pemberlane/Tallymoor/presets, shared with the window program.
-
-preset save  NAME TYPE [options of the type] keeps the options given (the others
-as a new worksheet of the type has them) as the preset NAME, as the window&apos;s
-Save Options as Preset does; a saved preset of that name is replaced.
-</source>
-        <translation>Uso:
-  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]
-                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]
-  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]
-                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]
-                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]
-                [--font-size N] [--allow-overlap] [opciones del tipo]
-  tallymoor-cli new --preset NAME -o OUT.pdf [opciones de new y del tipo]
-  tallymoor-cli questions FILE.tmy [-o OUT.csv]
-  tallymoor-cli presets [TYPE]
-  tallymoor-cli preset save NAME TYPE [opciones del tipo]
-  tallymoor-cli --help | --version
-
-Crea hojas de trabajo de Tallymoor sin ventana ni pantalla.
-
-print FILE.tmy  pone una hoja de trabajo guardada en un PDF, exactamente como lo
-haría Archivo, Imprimir:
-  -o, --output OUT.pdf     el PDF que se escribe
-  --worksheets N           copias de la hoja de trabajo, de 0 a 99
-  --answer-keys N          copias de la hoja de respuestas, de 0 a 99
-                           (ambas según recuerde la ventana Imprimir; si no, 1)
-  --bw                     blanco y negro
-  --paper letter|legal|a4  otro papel distinto del de la hoja de trabajo
-  --font-size N            el tamaño de los ejercicios, de 10 a 26 como en el
-                           cuadro de tamaño (predeterminado: el de la hoja de
-                           trabajo, o el mayor que quepa)
-  --allow-overlap          imprimir aunque los ejercicios no quepan en su página
-
-new TYPE  crea un juego para la clase: N hojas de trabajo distintas del tipo,
-cada una con su hoja de respuestas, con el encabezado, las fuentes y las líneas
-que recuerda el tipo, como las tiene una ventana nueva. TYPE es la clave de un
-tipo o su nombre en inglés, en mayúsculas o minúsculas.
-  -o, --output OUT.pdf     el PDF que se escribe
-  --versions N             cuántas hojas de trabajo distintas, de 1 a 200
-                           (predeterminado: una por nombre; si no, 1)
-  --names FILE             nombres de los alumnos, uno por línea: cada versión
-                           lleva el nombre de su alumno después de &quot;Nombre:&quot;
-  --keys PLACE             dónde van las hojas de respuestas: después de cada
-                           hoja de trabajo (after, el predeterminado), todas al
-                           final (end), en un segundo PDF (separate) o en
-                           ninguna parte (none)
-  --keys-output FILE       el segundo PDF de --keys separate (predeterminado:
-                           OUT-keys.pdf)
-  --seed S                 de 0 a 4294967295: la misma semilla vuelve a crear el
-                           mismo juego; sin ella cada juego es nuevo y se
-                           muestra su semilla
-  --paper letter|legal|a4  otro papel distinto del de Configurar página
-  --bw                     blanco y negro
-  --font-size N            el tamaño de los ejercicios, de 10 a 26 como en el
-                           cuadro de tamaño (predeterminado: el del tipo, o el
-                           mayor que quepa)
-  --allow-overlap          crear el juego aunque los ejercicios no quepan
-  --save DIR               guardar además cada versión como archivo de hoja de
-                           trabajo en DIR (OUT-01.tmy, OUT-02.tmy, ... con el
-                           nombre del alumno)
-  --csv OUT.csv            escribir además los ejercicios de cada versión en CSV
-                           (hoja 1 es la primera versión); sin -o, solo esto
-  --preset NAME            las opciones de una plantilla (ver presets) o de un
-                           archivo de plantilla FILE.json; entonces se puede
-                           omitir TYPE. Las opciones del tipo indicadas además
-                           prevalecen sobre las de la plantilla
-
-questions FILE.tmy  escribe en CSV los ejercicios de una hoja de trabajo
-guardada, una fila por ejercicio: sheet,number,question,answer (y match, la
-letra de la hoja de respuestas, en una hoja de Relacionar operaciones con
-letras), el ejercicio con los signos de la hoja (7 + 8) y el resultado tal como
-lo imprime la hoja de respuestas (6 R2). Las tablas dan una fila por cada número
-oculto (7 × 8; la casilla 12 de una Tabla del cien, contada fila por fila).
-  -o, --output OUT.csv     el archivo que se escribe (predeterminado: la salida
-                           estándar)
-
-presets [TYPE]  muestra las plantillas, incorporadas y guardadas, de todos los
-tipos de hoja de trabajo o de TYPE. Una plantilla es un conjunto de opciones con
-un nombre, como &quot;Restas hasta 20&quot;; crea ejercicios nuevos cada vez. Las
-plantillas guardadas son archivos en
-~/.local/share/Pemberlane/Tallymoor/presets, compartidos con el programa de
-ventanas.
-
-preset save  NAME TYPE [opciones del tipo] guarda las opciones indicadas (las
-demás, como las tiene una hoja de trabajo nueva del tipo) como la plantilla
-NAME, igual que Guardar opciones como plantilla en la ventana; si ya hay una
-plantilla guardada con ese nombre, se reemplaza.
-</translation>
-    </message>
-    <message>
         <source>
 Options of %1:
 </source>
@@ -440,6 +286,172 @@ Ejemplos:
   tallymoor-cli presets QuickFacts
   tallymoor-cli questions &quot;Semana 3.tmy&quot; -o semana3.csv
   tallymoor-cli new QuickFacts -o semana.pdf --versions 5 --csv semana.csv --seed 42
+</translation>
+    </message>
+    <message>
+        <source>Usage:
+  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]
+                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]
+                [--large-print]
+  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]
+                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]
+                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]
+                [--font-size N] [--allow-overlap] [--large-print]
+                [options of the type]
+  tallymoor-cli new --preset NAME -o OUT.pdf [options of new and of the type]
+  tallymoor-cli questions FILE.tmy [-o OUT.csv]
+  tallymoor-cli presets [TYPE]
+  tallymoor-cli preset save NAME TYPE [options of the type]
+  tallymoor-cli --help | --version
+
+Makes Tallymoor worksheets without a window or a display.
+
+print FILE.tmy  puts a saved worksheet into a PDF exactly as File, Print would:
+  -o, --output OUT.pdf     the PDF to write
+  --worksheets N           copies of the worksheet, 0 to 99
+  --answer-keys N          copies of the answer key, 0 to 99
+                           (both as the Print window remembers them, else 1)
+  --bw                     black and white
+  --paper letter|legal|a4  other paper than the worksheet&apos;s
+  --font-size N            the size of the questions, 10 to 26 as in the size box
+                           (default: the worksheet&apos;s, or the largest that fits)
+  --allow-overlap          print even when the questions do not fit their page
+  --large-print            larger questions, fewer of them a row (size 20 unless
+                           --font-size gives another)
+
+new TYPE  makes a class set: N different worksheets of the type, each with its
+own answer key, with the header, fonts and lines the type remembers, as a new
+window has them. TYPE is a type&apos;s key or its name, in any case.
+  -o, --output OUT.pdf     the PDF to write
+  --versions N             how many different worksheets, 1 to 200
+                           (default: one for each name, else 1)
+  --names FILE             pupils&apos; names, one a line: each version carries its
+                           pupil&apos;s name after &quot;Name:&quot;
+  --keys PLACE             where the answer keys go: after each worksheet (after,
+                           the default), all at the end (end), in a second PDF
+                           (separate), or nowhere (none)
+  --keys-output FILE       the second PDF of --keys separate (default OUT-keys.pdf)
+  --seed S                 0 to 4294967295: the same seed makes the same set again;
+                           without it every set is new, and its seed is shown
+  --paper letter|legal|a4  other paper than Page Setup&apos;s
+  --bw                     black and white
+  --font-size N            the size of the questions, 10 to 26 as in the size box
+                           (default: the type&apos;s, or the largest that fits)
+  --allow-overlap          make the set even when the questions do not fit
+  --large-print            larger questions, fewer of them a row (size 20 unless
+                           --font-size gives another)
+  --save DIR               also save every version as a worksheet file in DIR
+                           (OUT-01.tmy, OUT-02.tmy, ... with the pupil&apos;s name)
+  --csv OUT.csv            also write the questions of every version as CSV
+                           (sheet 1 the first version); without -o only these
+  --preset NAME            the options of a preset (see presets), or of a preset
+                           file FILE.json; TYPE may then be left out. Options of
+                           the type given as well override the preset&apos;s
+
+questions FILE.tmy  writes the questions of a saved worksheet as CSV, one row
+a question: sheet,number,question,answer (and match, the key&apos;s letter, for a
+Match-Up sheet matched by letters), the question with the sheet&apos;s signs
+(7 + 8), the answer as the key prints it (6 R2). The tables give a row for each
+hidden number (7 × 8; square 12 of a Hundred Table, counted row by row).
+  -o, --output OUT.csv     the file to write (default: the standard output)
+
+presets [TYPE]  lists the presets, built-in and saved, of every worksheet type or
+of TYPE. A preset is a set of options with a name, such as &quot;Subtraction within
+20&quot;; it makes new questions every time. Saved presets are files in
+~/.local/share/Pemberlane/Tallymoor/presets, shared with the window program.
+
+preset save  NAME TYPE [options of the type] keeps the options given (the others
+as a new worksheet of the type has them) as the preset NAME, as the window&apos;s
+Save Options as Preset does; a saved preset of that name is replaced.
+</source>
+        <translation>Uso:
+  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]
+                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]
+                [--large-print]
+  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]
+                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]
+                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]
+                [--font-size N] [--allow-overlap] [--large-print]
+                [opciones del tipo]
+  tallymoor-cli new --preset NAME -o OUT.pdf [opciones de new y del tipo]
+  tallymoor-cli questions FILE.tmy [-o OUT.csv]
+  tallymoor-cli presets [TYPE]
+  tallymoor-cli preset save NAME TYPE [opciones del tipo]
+  tallymoor-cli --help | --version
+
+Crea hojas de trabajo de Tallymoor sin ventana ni pantalla.
+
+print FILE.tmy  pone una hoja de trabajo guardada en un PDF, exactamente como lo
+haría Archivo, Imprimir:
+  -o, --output OUT.pdf     el PDF que se escribe
+  --worksheets N           copias de la hoja de trabajo, de 0 a 99
+  --answer-keys N          copias de la hoja de respuestas, de 0 a 99
+                           (ambas según recuerde la ventana Imprimir; si no, 1)
+  --bw                     blanco y negro
+  --paper letter|legal|a4  otro papel distinto del de la hoja de trabajo
+  --font-size N            el tamaño de los ejercicios, de 10 a 26 como en el
+                           cuadro de tamaño (predeterminado: el de la hoja de
+                           trabajo, o el mayor que quepa)
+  --allow-overlap          imprimir aunque los ejercicios no quepan en su página
+  --large-print            ejercicios más grandes, menos por fila (tamaño 20
+                           salvo que --font-size indique otro)
+
+new TYPE  crea un juego para la clase: N hojas de trabajo distintas del tipo,
+cada una con su hoja de respuestas, con el encabezado, las fuentes y las líneas
+que recuerda el tipo, como las tiene una ventana nueva. TYPE es la clave de un
+tipo o su nombre en inglés, en mayúsculas o minúsculas.
+  -o, --output OUT.pdf     el PDF que se escribe
+  --versions N             cuántas hojas de trabajo distintas, de 1 a 200
+                           (predeterminado: una por nombre; si no, 1)
+  --names FILE             nombres de los alumnos, uno por línea: cada versión
+                           lleva el nombre de su alumno después de &quot;Nombre:&quot;
+  --keys PLACE             dónde van las hojas de respuestas: después de cada
+                           hoja de trabajo (after, el predeterminado), todas al
+                           final (end), en un segundo PDF (separate) o en
+                           ninguna parte (none)
+  --keys-output FILE       el segundo PDF de --keys separate (predeterminado:
+                           OUT-keys.pdf)
+  --seed S                 de 0 a 4294967295: la misma semilla vuelve a crear el
+                           mismo juego; sin ella cada juego es nuevo y se
+                           muestra su semilla
+  --paper letter|legal|a4  otro papel distinto del de Configurar página
+  --bw                     blanco y negro
+  --font-size N            el tamaño de los ejercicios, de 10 a 26 como en el
+                           cuadro de tamaño (predeterminado: el del tipo, o el
+                           mayor que quepa)
+  --allow-overlap          crear el juego aunque los ejercicios no quepan
+  --large-print            ejercicios más grandes, menos por fila (tamaño 20
+                           salvo que --font-size indique otro)
+  --save DIR               guardar además cada versión como archivo de hoja de
+                           trabajo en DIR (OUT-01.tmy, OUT-02.tmy, ... con el
+                           nombre del alumno)
+  --csv OUT.csv            escribir además los ejercicios de cada versión en CSV
+                           (hoja 1 es la primera versión); sin -o, solo esto
+  --preset NAME            las opciones de una plantilla (ver presets) o de un
+                           archivo de plantilla FILE.json; entonces se puede
+                           omitir TYPE. Las opciones del tipo indicadas además
+                           prevalecen sobre las de la plantilla
+
+questions FILE.tmy  escribe en CSV los ejercicios de una hoja de trabajo
+guardada, una fila por ejercicio: sheet,number,question,answer (y match, la
+letra de la hoja de respuestas, en una hoja de Relacionar operaciones con
+letras), el ejercicio con los signos de la hoja (7 + 8) y el resultado tal como
+lo imprime la hoja de respuestas (6 R2). Las tablas dan una fila por cada número
+oculto (7 × 8; la casilla 12 de una Tabla del cien, contada fila por fila).
+  -o, --output OUT.csv     el archivo que se escribe (predeterminado: la salida
+                           estándar)
+
+presets [TYPE]  muestra las plantillas, incorporadas y guardadas, de todos los
+tipos de hoja de trabajo o de TYPE. Una plantilla es un conjunto de opciones con
+un nombre, como &quot;Restas hasta 20&quot;; crea ejercicios nuevos cada vez. Las
+plantillas guardadas son archivos en
+~/.local/share/Pemberlane/Tallymoor/presets, compartidos con el programa de
+ventanas.
+
+preset save  NAME TYPE [opciones del tipo] guarda las opciones indicadas (las
+demás, como las tiene una hoja de trabajo nueva del tipo) como la plantilla
+NAME, igual que Guardar opciones como plantilla en la ventana; si ya hay una
+plantilla guardada con ese nombre, se reemplaza.
 </translation>
     </message>
 </context>

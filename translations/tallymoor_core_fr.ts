@@ -230,161 +230,6 @@
         <translation>il n&apos;y a aucun modèle nommé «&#xa0;%1&#xa0;»&#xa0;; tallymoor-cli presets en donne la liste</translation>
     </message>
     <message>
-        <source>Usage:
-  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]
-                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]
-  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]
-                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]
-                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]
-                [--font-size N] [--allow-overlap] [options of the type]
-  tallymoor-cli new --preset NAME -o OUT.pdf [options of new and of the type]
-  tallymoor-cli questions FILE.tmy [-o OUT.csv]
-  tallymoor-cli presets [TYPE]
-  tallymoor-cli preset save NAME TYPE [options of the type]
-  tallymoor-cli --help | --version
-
-Makes Tallymoor worksheets without a window or a display.
-
-print FILE.tmy  puts a saved worksheet into a PDF exactly as File, Print would:
-  -o, --output OUT.pdf     the PDF to write
-  --worksheets N           copies of the worksheet, 0 to 99
-  --answer-keys N          copies of the answer key, 0 to 99
-                           (both as the Print window remembers them, else 1)
-  --bw                     black and white
-  --paper letter|legal|a4  other paper than the worksheet&apos;s
-  --font-size N            the size of the questions, 10 to 26 as in the size box
-                           (default: the worksheet&apos;s, or the largest that fits)
-  --allow-overlap          print even when the questions do not fit their page
-
-new TYPE  makes a class set: N different worksheets of the type, each with its
-own answer key, with the header, fonts and lines the type remembers, as a new
-window has them. TYPE is a type&apos;s key or its name, in any case.
-  -o, --output OUT.pdf     the PDF to write
-  --versions N             how many different worksheets, 1 to 200
-                           (default: one for each name, else 1)
-  --names FILE             pupils&apos; names, one a line: each version carries its
-                           pupil&apos;s name after &quot;Name:&quot;
-  --keys PLACE             where the answer keys go: after each worksheet (after,
-                           the default), all at the end (end), in a second PDF
-                           (separate), or nowhere (none)
-  --keys-output FILE       the second PDF of --keys separate (default OUT-keys.pdf)
-  --seed S                 0 to 4294967295: the same seed makes the same set again;
-                           without it every set is new, and its seed is shown
-  --paper letter|legal|a4  other paper than Page Setup&apos;s
-  --bw                     black and white
-  --font-size N            the size of the questions, 10 to 26 as in the size box
-                           (default: the type&apos;s, or the largest that fits)
-  --allow-overlap          make the set even when the questions do not fit
-  --save DIR               also save every version as a worksheet file in DIR
-                           (OUT-01.tmy, OUT-02.tmy, ... with the pupil&apos;s name)
-  --csv OUT.csv            also write the questions of every version as CSV
-                           (sheet 1 the first version); without -o only these
-  --preset NAME            the options of a preset (see presets), or of a preset
-                           file FILE.json; TYPE may then be left out. Options of
-                           the type given as well override the preset&apos;s
-
-questions FILE.tmy  writes the questions of a saved worksheet as CSV, one row
-a question: sheet,number,question,answer (and match, the key&apos;s letter, for a
-Match-Up sheet matched by letters), the question with the sheet&apos;s signs
-(7 + 8), the answer as the key prints it (6 R2). The tables give a row for each
-hidden number (7 × 8; square 12 of a Hundred Table, counted row by row).
-  -o, --output OUT.csv     the file to write (default: the standard output)
-
-presets [TYPE]  lists the presets, built-in and saved, of every worksheet type or
-of TYPE. A preset is a set of options with a name, such as &quot;Subtraction within
-20&quot;; it makes new questions every time. Saved presets are files in
-~/.local/share/Pemberlane/Tallymoor/presets, shared with the window program.
-
-preset save  NAME TYPE [options of the type] keeps the options given (the others
-as a new worksheet of the type has them) as the preset NAME, as the window&apos;s
-Save Options as Preset does; a saved preset of that name is replaced.
-</source>
-        <translation>Utilisation&#xa0;:
-  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]
-                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]
-  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]
-                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]
-                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]
-                [--font-size N] [--allow-overlap] [options du type]
-  tallymoor-cli new --preset NAME -o OUT.pdf [options de new et du type]
-  tallymoor-cli questions FILE.tmy [-o OUT.csv]
-  tallymoor-cli presets [TYPE]
-  tallymoor-cli preset save NAME TYPE [options du type]
-  tallymoor-cli --help | --version
-
-Crée des fiches Tallymoor sans fenêtre ni écran.
-
-print FILE.tmy  met une fiche enregistrée dans un PDF, exactement comme le
-ferait Fichier, Imprimer&#xa0;:
-  -o, --output OUT.pdf     le PDF à écrire
-  --worksheets N           exemplaires de la fiche, de 0 à 99
-  --answer-keys N          exemplaires du corrigé, de 0 à 99
-                           (tous deux comme la fenêtre Imprimer les a retenus,
-                           sinon 1)
-  --bw                     noir et blanc
-  --paper letter|legal|a4  un autre papier que celui de la fiche
-  --font-size N            la taille des exercices, de 10 à 26 comme dans la
-                           liste des tailles (par défaut&#xa0;: celle de la fiche, ou
-                           la plus grande qui convient)
-  --allow-overlap          imprimer même si les exercices ne tiennent pas sur
-                           leur page
-
-new TYPE  crée une série pour la classe&#xa0;: N fiches différentes du type, chacune
-avec son corrigé, avec l&apos;en-tête, les polices et les lignes que le type a
-retenus, comme dans une nouvelle fenêtre. TYPE est la clé d&apos;un type ou son nom
-anglais, en majuscules ou en minuscules.
-  -o, --output OUT.pdf     le PDF à écrire
-  --versions N             combien de fiches différentes, de 1 à 200
-                           (par défaut&#xa0;: une par nom, sinon 1)
-  --names FILE             noms des élèves, un par ligne&#xa0;: chaque version porte
-                           le nom de son élève après «&#xa0;Nom&#xa0;:&#xa0;»
-  --keys PLACE             où vont les corrigés&#xa0;: après chaque fiche (after, par
-                           défaut), tous à la fin (end), dans un second PDF
-                           (separate) ou nulle part (none)
-  --keys-output FILE       le second PDF de --keys separate (par défaut
-                           OUT-keys.pdf)
-  --seed S                 de 0 à 4294967295&#xa0;: la même graine redonne la même
-                           série&#xa0;; sans elle, chaque série est nouvelle et sa
-                           graine est affichée
-  --paper letter|legal|a4  un autre papier que celui de la mise en page
-  --bw                     noir et blanc
-  --font-size N            la taille des exercices, de 10 à 26 comme dans la
-                           liste des tailles (par défaut&#xa0;: celle du type, ou la
-                           plus grande qui convient)
-  --allow-overlap          créer la série même si les exercices ne tiennent pas
-  --save DIR               enregistrer aussi chaque version comme fichier de
-                           fiche dans DIR (OUT-01.tmy, OUT-02.tmy, ... avec le
-                           nom de l&apos;élève)
-  --csv OUT.csv            écrire aussi les exercices de chaque version en CSV
-                           (sheet 1 pour la première version)&#xa0;; sans -o,
-                           seulement ceux-ci
-  --preset NAME            les options d&apos;un modèle (voir presets), ou d&apos;un
-                           fichier de modèle FILE.json&#xa0;; TYPE peut alors être
-                           omis. Les options du type données en plus
-                           l&apos;emportent sur celles du modèle
-
-questions FILE.tmy  écrit en CSV les exercices d&apos;une fiche enregistrée, une
-ligne par exercice&#xa0;: sheet,number,question,answer (et match, la lettre du
-corrigé, pour une fiche Associer les opérations à lettres), l&apos;exercice avec les
-signes de la fiche (7 + 8), la réponse telle que le corrigé l&apos;imprime (6 R2).
-Les tables et le tableau de cent donnent une ligne par nombre masqué (7 × 8&#xa0;;
-square 12 d&apos;un tableau de cent, compté ligne par ligne).
-  -o, --output OUT.csv     le fichier à écrire (par défaut&#xa0;: la sortie standard)
-
-presets [TYPE]  liste les modèles, intégrés et enregistrés, de tous les types de
-fiche ou du type TYPE. Un modèle est un ensemble d&apos;options qui porte un nom,
-comme «&#xa0;Soustractions jusqu&apos;à 20&#xa0;»&#xa0;; il génère de nouveaux exercices à chaque
-fois. Les modèles enregistrés sont des fichiers dans
-~/.local/share/Pemberlane/Tallymoor/presets, partagés avec le programme
-graphique.
-
-preset save  NAME TYPE [options du type] enregistre les options données (les
-autres telles qu&apos;une nouvelle fiche du type les a) comme modèle NAME, comme le
-fait «&#xa0;Enregistrer les options comme modèle&#xa0;» dans la fenêtre&#xa0;; un modèle
-enregistré du même nom est remplacé.
-</translation>
-    </message>
-    <message>
         <source>
 Options of %1:
 </source>
@@ -441,6 +286,173 @@ Exemples&#xa0;:
   tallymoor-cli presets QuickFacts
   tallymoor-cli questions &quot;Semaine 3.tmy&quot; -o semaine3.csv
   tallymoor-cli new QuickFacts -o semaine.pdf --versions 5 --csv semaine.csv --seed 42
+</translation>
+    </message>
+    <message>
+        <source>Usage:
+  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]
+                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]
+                [--large-print]
+  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]
+                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]
+                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]
+                [--font-size N] [--allow-overlap] [--large-print]
+                [options of the type]
+  tallymoor-cli new --preset NAME -o OUT.pdf [options of new and of the type]
+  tallymoor-cli questions FILE.tmy [-o OUT.csv]
+  tallymoor-cli presets [TYPE]
+  tallymoor-cli preset save NAME TYPE [options of the type]
+  tallymoor-cli --help | --version
+
+Makes Tallymoor worksheets without a window or a display.
+
+print FILE.tmy  puts a saved worksheet into a PDF exactly as File, Print would:
+  -o, --output OUT.pdf     the PDF to write
+  --worksheets N           copies of the worksheet, 0 to 99
+  --answer-keys N          copies of the answer key, 0 to 99
+                           (both as the Print window remembers them, else 1)
+  --bw                     black and white
+  --paper letter|legal|a4  other paper than the worksheet&apos;s
+  --font-size N            the size of the questions, 10 to 26 as in the size box
+                           (default: the worksheet&apos;s, or the largest that fits)
+  --allow-overlap          print even when the questions do not fit their page
+  --large-print            larger questions, fewer of them a row (size 20 unless
+                           --font-size gives another)
+
+new TYPE  makes a class set: N different worksheets of the type, each with its
+own answer key, with the header, fonts and lines the type remembers, as a new
+window has them. TYPE is a type&apos;s key or its name, in any case.
+  -o, --output OUT.pdf     the PDF to write
+  --versions N             how many different worksheets, 1 to 200
+                           (default: one for each name, else 1)
+  --names FILE             pupils&apos; names, one a line: each version carries its
+                           pupil&apos;s name after &quot;Name:&quot;
+  --keys PLACE             where the answer keys go: after each worksheet (after,
+                           the default), all at the end (end), in a second PDF
+                           (separate), or nowhere (none)
+  --keys-output FILE       the second PDF of --keys separate (default OUT-keys.pdf)
+  --seed S                 0 to 4294967295: the same seed makes the same set again;
+                           without it every set is new, and its seed is shown
+  --paper letter|legal|a4  other paper than Page Setup&apos;s
+  --bw                     black and white
+  --font-size N            the size of the questions, 10 to 26 as in the size box
+                           (default: the type&apos;s, or the largest that fits)
+  --allow-overlap          make the set even when the questions do not fit
+  --large-print            larger questions, fewer of them a row (size 20 unless
+                           --font-size gives another)
+  --save DIR               also save every version as a worksheet file in DIR
+                           (OUT-01.tmy, OUT-02.tmy, ... with the pupil&apos;s name)
+  --csv OUT.csv            also write the questions of every version as CSV
+                           (sheet 1 the first version); without -o only these
+  --preset NAME            the options of a preset (see presets), or of a preset
+                           file FILE.json; TYPE may then be left out. Options of
+                           the type given as well override the preset&apos;s
+
+questions FILE.tmy  writes the questions of a saved worksheet as CSV, one row
+a question: sheet,number,question,answer (and match, the key&apos;s letter, for a
+Match-Up sheet matched by letters), the question with the sheet&apos;s signs
+(7 + 8), the answer as the key prints it (6 R2). The tables give a row for each
+hidden number (7 × 8; square 12 of a Hundred Table, counted row by row).
+  -o, --output OUT.csv     the file to write (default: the standard output)
+
+presets [TYPE]  lists the presets, built-in and saved, of every worksheet type or
+of TYPE. A preset is a set of options with a name, such as &quot;Subtraction within
+20&quot;; it makes new questions every time. Saved presets are files in
+~/.local/share/Pemberlane/Tallymoor/presets, shared with the window program.
+
+preset save  NAME TYPE [options of the type] keeps the options given (the others
+as a new worksheet of the type has them) as the preset NAME, as the window&apos;s
+Save Options as Preset does; a saved preset of that name is replaced.
+</source>
+        <translation>Utilisation&#xa0;:
+  tallymoor-cli print FILE.tmy -o OUT.pdf [--worksheets N] [--answer-keys N] [--bw]
+                [--paper letter|legal|a4] [--font-size N] [--allow-overlap]
+                [--large-print]
+  tallymoor-cli new TYPE -o OUT.pdf [--versions N] [--names FILE]
+                [--keys after|end|separate|none] [--keys-output FILE] [--seed S]
+                [--paper letter|legal|a4] [--bw] [--save DIR] [--csv OUT.csv]
+                [--font-size N] [--allow-overlap] [--large-print]
+                [options du type]
+  tallymoor-cli new --preset NAME -o OUT.pdf [options de new et du type]
+  tallymoor-cli questions FILE.tmy [-o OUT.csv]
+  tallymoor-cli presets [TYPE]
+  tallymoor-cli preset save NAME TYPE [options du type]
+  tallymoor-cli --help | --version
+
+Crée des fiches Tallymoor sans fenêtre ni écran.
+
+print FILE.tmy  met une fiche enregistrée dans un PDF, exactement comme le
+ferait Fichier, Imprimer&#xa0;:
+  -o, --output OUT.pdf     le PDF à écrire
+  --worksheets N           exemplaires de la fiche, de 0 à 99
+  --answer-keys N          exemplaires du corrigé, de 0 à 99
+                           (tous deux comme la fenêtre Imprimer les a retenus,
+                           sinon 1)
+  --bw                     noir et blanc
+  --paper letter|legal|a4  un autre papier que celui de la fiche
+  --font-size N            la taille des exercices, de 10 à 26 comme dans la
+                           liste des tailles (par défaut&#xa0;: celle de la fiche, ou
+                           la plus grande qui convient)
+  --allow-overlap          imprimer même si les exercices ne tiennent pas sur
+                           leur page
+  --large-print            exercices plus grands, moins par rangée (taille 20
+                           sauf si --font-size en donne une autre)
+
+new TYPE  crée une série pour la classe&#xa0;: N fiches différentes du type, chacune
+avec son corrigé, avec l&apos;en-tête, les polices et les lignes que le type a
+retenus, comme dans une nouvelle fenêtre. TYPE est la clé d&apos;un type ou son nom
+anglais, en majuscules ou en minuscules.
+  -o, --output OUT.pdf     le PDF à écrire
+  --versions N             combien de fiches différentes, de 1 à 200
+                           (par défaut&#xa0;: une par nom, sinon 1)
+  --names FILE             noms des élèves, un par ligne&#xa0;: chaque version porte
+                           le nom de son élève après «&#xa0;Nom&#xa0;:&#xa0;»
+  --keys PLACE             où vont les corrigés&#xa0;: après chaque fiche (after, par
+                           défaut), tous à la fin (end), dans un second PDF
+                           (separate) ou nulle part (none)
+  --keys-output FILE       le second PDF de --keys separate (par défaut
+                           OUT-keys.pdf)
+  --seed S                 de 0 à 4294967295&#xa0;: la même graine redonne la même
+                           série&#xa0;; sans elle, chaque série est nouvelle et sa
+                           graine est affichée
+  --paper letter|legal|a4  un autre papier que celui de la mise en page
+  --bw                     noir et blanc
+  --font-size N            la taille des exercices, de 10 à 26 comme dans la
+                           liste des tailles (par défaut&#xa0;: celle du type, ou la
+                           plus grande qui convient)
+  --allow-overlap          créer la série même si les exercices ne tiennent pas
+  --large-print            exercices plus grands, moins par rangée (taille 20
+                           sauf si --font-size en donne une autre)
+  --save DIR               enregistrer aussi chaque version comme fichier de
+                           fiche dans DIR (OUT-01.tmy, OUT-02.tmy, ... avec le
+                           nom de l&apos;élève)
+  --csv OUT.csv            écrire aussi les exercices de chaque version en CSV
+                           (sheet 1 pour la première version)&#xa0;; sans -o,
+                           seulement ceux-ci
+  --preset NAME            les options d&apos;un modèle (voir presets), ou d&apos;un
+                           fichier de modèle FILE.json&#xa0;; TYPE peut alors être
+                           omis. Les options du type données en plus
+                           l&apos;emportent sur celles du modèle
+
+questions FILE.tmy  écrit en CSV les exercices d&apos;une fiche enregistrée, une
+ligne par exercice&#xa0;: sheet,number,question,answer (et match, la lettre du
+corrigé, pour une fiche Associer les opérations à lettres), l&apos;exercice avec les
+signes de la fiche (7 + 8), la réponse telle que le corrigé l&apos;imprime (6 R2).
+Les tables et le tableau de cent donnent une ligne par nombre masqué (7 × 8&#xa0;;
+square 12 d&apos;un tableau de cent, compté ligne par ligne).
+  -o, --output OUT.csv     le fichier à écrire (par défaut&#xa0;: la sortie standard)
+
+presets [TYPE]  liste les modèles, intégrés et enregistrés, de tous les types de
+fiche ou du type TYPE. Un modèle est un ensemble d&apos;options qui porte un nom,
+comme «&#xa0;Soustractions jusqu&apos;à 20&#xa0;»&#xa0;; il génère de nouveaux exercices à chaque
+fois. Les modèles enregistrés sont des fichiers dans
+~/.local/share/Pemberlane/Tallymoor/presets, partagés avec le programme
+graphique.
+
+preset save  NAME TYPE [options du type] enregistre les options données (les
+autres telles qu&apos;une nouvelle fiche du type les a) comme modèle NAME, comme le
+fait «&#xa0;Enregistrer les options comme modèle&#xa0;» dans la fenêtre&#xa0;; un modèle
+enregistré du même nom est remplacé.
 </translation>
     </message>
 </context>

@@ -860,20 +860,8 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
-        <source>Print Preview</source>
-        <translation>Druckvorschau</translation>
-    </message>
-    <message>
-        <source>Export as PDF...</source>
-        <translation>Als PDF exportieren...</translation>
-    </message>
-    <message>
         <source>Export C&amp;lass Set...</source>
         <translation>&amp;Klassensatz exportieren...</translation>
-    </message>
-    <message>
-        <source>Export Questions as CSV...</source>
-        <translation>Aufgaben als CSV exportieren...</translation>
     </message>
     <message>
         <source>Page Set&amp;up...</source>
@@ -962,6 +950,18 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>Als PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Questions as CSV...</source>
+        <translation>Aufgaben als CSV exportieren...</translation>
     </message>
 </context>
 <context>
@@ -2224,6 +2224,14 @@ Bitte versuchen Sie es gleich noch einmal.</translation>
     <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
         <translation>Änderungen an „%1“ vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Large print</source>
+        <translation>Großdruck</translation>
+    </message>
+    <message>
+        <source>Larger questions, fewer of them a row, with wider room for the answers</source>
+        <translation>Größere Aufgaben, weniger in einer Reihe, mit mehr Platz für die Antworten</translation>
     </message>
 </context>
 <context>

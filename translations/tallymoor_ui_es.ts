@@ -860,20 +860,8 @@ Creado por Pemberlane para docentes y familias.</translation>
         <translation>&amp;Imprimir...</translation>
     </message>
     <message>
-        <source>Print Preview</source>
-        <translation>Vista previa de impresión</translation>
-    </message>
-    <message>
-        <source>Export as PDF...</source>
-        <translation>Exportar como PDF...</translation>
-    </message>
-    <message>
         <source>Export C&amp;lass Set...</source>
         <translation>Exportar &amp;juego para la clase...</translation>
-    </message>
-    <message>
-        <source>Export Questions as CSV...</source>
-        <translation>Exportar ejercicios como CSV...</translation>
     </message>
     <message>
         <source>Page Set&amp;up...</source>
@@ -962,6 +950,18 @@ Creado por Pemberlane para docentes y familias.</translation>
     <message>
         <source>Information</source>
         <translation>Información</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>Exportar como PDF...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Questions as CSV...</source>
+        <translation>Exportar ejercicios como CSV...</translation>
     </message>
 </context>
 <context>
@@ -2224,6 +2224,14 @@ Se puede volver a intentar dentro de un momento.</translation>
     <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
         <translation>¿Guardar los cambios de &quot;%1&quot; antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Large print</source>
+        <translation>Letra grande</translation>
+    </message>
+    <message>
+        <source>Larger questions, fewer of them a row, with wider room for the answers</source>
+        <translation>Ejercicios más grandes, menos por fila, con más espacio para las respuestas</translation>
     </message>
 </context>
 <context>

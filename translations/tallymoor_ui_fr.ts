@@ -21,14 +21,14 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Close About</source>
-        <translation>Fermer « À propos »</translation>
+        <translation>Fermer «&#xa0;À propos&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>ColumnArithmeticControls</name>
     <message>
         <source>&amp;Questions:</source>
-        <translation>&amp;Exercices :</translation>
+        <translation>&amp;Exercices&#xa0;:</translation>
     </message>
     <message>
         <source>Number of questions, 1 to 60.</source>
@@ -104,7 +104,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Questions per row:</source>
-        <translation>Exercices par ligne :</translation>
+        <translation>Exercices par ligne&#xa0;:</translation>
     </message>
     <message>
         <source>Questions in one row, 1 to 9.</source>
@@ -215,7 +215,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read.</source>
-        <translation>Le fichier « %1 » n&apos;a pas pu être lu.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -225,13 +225,13 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
         <source>The list could not be saved to &quot;%1&quot;.
 
 %2</source>
-        <translation>La liste n&apos;a pas pu être enregistrée dans « %1 ».
+        <translation>La liste n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;».
 
 %2</translation>
     </message>
     <message>
         <source>Save your changes?</source>
-        <translation>Enregistrer les modifications ?</translation>
+        <translation>Enregistrer les modifications&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -342,11 +342,11 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <name>FitWarning</name>
     <message>
         <source>Print the worksheet as it is?</source>
-        <translation>Imprimer la fiche telle quelle ?</translation>
+        <translation>Imprimer la fiche telle quelle&#xa0;?</translation>
     </message>
     <message>
         <source>Export the worksheet as it is?</source>
-        <translation>Exporter la fiche telle quelle ?</translation>
+        <translation>Exporter la fiche telle quelle&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Header: field 1.</source>
-        <translation>En-tête : champ 1.</translation>
+        <translation>En-tête&#xa0;: champ 1.</translation>
     </message>
     <message>
         <source>Field 2</source>
@@ -520,7 +520,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Header: field 2</source>
-        <translation>En-tête : champ 2</translation>
+        <translation>En-tête&#xa0;: champ 2</translation>
     </message>
     <message>
         <source>Field 3</source>
@@ -528,7 +528,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Header: field 3</source>
-        <translation>En-tête : champ 3</translation>
+        <translation>En-tête&#xa0;: champ 3</translation>
     </message>
     <message>
         <source>Field 4</source>
@@ -536,7 +536,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Header: field 4</source>
-        <translation>En-tête : champ 4</translation>
+        <translation>En-tête&#xa0;: champ 4</translation>
     </message>
     <message>
         <source>Title</source>
@@ -544,7 +544,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Header: title</source>
-        <translation>En-tête : titre</translation>
+        <translation>En-tête&#xa0;: titre</translation>
     </message>
     <message>
         <source>Riddle/Quotation</source>
@@ -552,7 +552,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Header: riddle, quotation</source>
-        <translation>En-tête : devinette, citation</translation>
+        <translation>En-tête&#xa0;: devinette, citation</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -560,7 +560,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Header: instructions</source>
-        <translation>En-tête : consigne</translation>
+        <translation>En-tête&#xa0;: consigne</translation>
     </message>
     <message>
         <source>Field 5</source>
@@ -568,7 +568,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Footer: field 5</source>
-        <translation>Pied de page : champ 5</translation>
+        <translation>Pied de page&#xa0;: champ 5</translation>
     </message>
     <message>
         <source>Field 6</source>
@@ -576,7 +576,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Footer: field 6</source>
-        <translation>Pied de page : champ 6</translation>
+        <translation>Pied de page&#xa0;: champ 6</translation>
     </message>
     <message>
         <source>Quotation</source>
@@ -647,7 +647,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <name>HelpBrowser</name>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page not found&lt;/title&gt;&lt;link rel=&quot;stylesheet&quot; type=&quot;text/css&quot; href=&quot;help.css&quot;&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Page not found&lt;/h1&gt;&lt;p&gt;The page &quot;%1&quot; is not in this help file.&lt;/p&gt;&lt;p&gt;Choose a topic from the Contents, the Index or the Search tab.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page introuvable&lt;/title&gt;&lt;link rel=&quot;stylesheet&quot; type=&quot;text/css&quot; href=&quot;help.css&quot;&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Page introuvable&lt;/h1&gt;&lt;p&gt;La page « %1 » ne figure pas dans cette aide.&lt;/p&gt;&lt;p&gt;Choisissez un sujet dans l&apos;onglet Sommaire, Index ou Rechercher.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Page introuvable&lt;/title&gt;&lt;link rel=&quot;stylesheet&quot; type=&quot;text/css&quot; href=&quot;help.css&quot;&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;Page introuvable&lt;/h1&gt;&lt;p&gt;La page «&#xa0;%1&#xa0;» ne figure pas dans cette aide.&lt;/p&gt;&lt;p&gt;Choisissez un sujet dans l&apos;onglet Sommaire, Index ou Rechercher.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -681,7 +681,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>&amp;Look for:</source>
-        <translation>&amp;Chercher :</translation>
+        <translation>&amp;Chercher&#xa0;:</translation>
     </message>
     <message>
         <source>Navigation</source>
@@ -701,14 +701,14 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;link rel=&quot;stylesheet&quot; type=&quot;text/css&quot; href=&quot;%1&quot;&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;%2&lt;/h1&gt;&lt;p&gt;This word is found in these topics:&lt;/p&gt;&lt;ul&gt;</source>
-        <translation>&lt;html&gt;&lt;head&gt;&lt;link rel=&quot;stylesheet&quot; type=&quot;text/css&quot; href=&quot;%1&quot;&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;%2&lt;/h1&gt;&lt;p&gt;Ce mot figure dans ces sujets :&lt;/p&gt;&lt;ul&gt;</translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;link rel=&quot;stylesheet&quot; type=&quot;text/css&quot; href=&quot;%1&quot;&gt;&lt;/head&gt;&lt;body&gt;&lt;h1&gt;%2&lt;/h1&gt;&lt;p&gt;Ce mot figure dans ces sujets&#xa0;:&lt;/p&gt;&lt;ul&gt;</translation>
     </message>
 </context>
 <context>
     <name>HundredTableForm</name>
     <message>
         <source>Start at:</source>
-        <translation>Commencer à :</translation>
+        <translation>Commencer à&#xa0;:</translation>
     </message>
     <message>
         <source>Number to start from.</source>
@@ -716,7 +716,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Increment by:</source>
-        <translation>Avancer de :</translation>
+        <translation>Avancer de&#xa0;:</translation>
     </message>
     <message>
         <source>Amount to increment by.</source>
@@ -727,11 +727,11 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <name>LongDivisionForm</name>
     <message>
         <source>&amp;Questions:</source>
-        <translation>&amp;Exercices :</translation>
+        <translation>&amp;Exercices&#xa0;:</translation>
     </message>
     <message>
         <source>Digits:</source>
-        <translation>Chiffres :</translation>
+        <translation>Chiffres&#xa0;:</translation>
     </message>
     <message>
         <source>Digits of the dividends.</source>
@@ -755,7 +755,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>These:</source>
-        <translation>Ceux-ci :</translation>
+        <translation>Ceux-ci&#xa0;:</translation>
     </message>
     <message>
         <source>All of</source>
@@ -795,7 +795,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>No questions can be made: %1.</source>
-        <translation>Aucun exercice ne peut être créé : %1.</translation>
+        <translation>Aucun exercice ne peut être créé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>A worksheet must be open before the &apos;Customize the Header and Footer&apos; menu can be accessed.</source>
-        <translation>Une fiche doit être ouverte pour accéder à « Personnaliser l&apos;en-tête et le pied de page ».</translation>
+        <translation>Une fiche doit être ouverte pour accéder à «&#xa0;Personnaliser l&apos;en-tête et le pied de page&#xa0;».</translation>
     </message>
     <message>
         <source>There is no worksheet open that can be closed.</source>
@@ -860,20 +860,8 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
         <translation>&amp;Imprimer...</translation>
     </message>
     <message>
-        <source>Print Preview</source>
-        <translation>Aperçu avant impression</translation>
-    </message>
-    <message>
-        <source>Export as PDF...</source>
-        <translation>Exporter en PDF...</translation>
-    </message>
-    <message>
         <source>Export C&amp;lass Set...</source>
         <translation>Exporter une série pour la c&amp;lasse...</translation>
-    </message>
-    <message>
-        <source>Export Questions as CSV...</source>
-        <translation>Exporter les exercices en CSV...</translation>
     </message>
     <message>
         <source>Page Set&amp;up...</source>
@@ -901,7 +889,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Open a worksheet first: a preset keeps the options of a worksheet.</source>
-        <translation>Ouvrez d&apos;abord une fiche : un modèle conserve les options d&apos;une fiche.</translation>
+        <translation>Ouvrez d&apos;abord une fiche&#xa0;: un modèle conserve les options d&apos;une fiche.</translation>
     </message>
     <message>
         <source>Manage Presets...</source>
@@ -953,7 +941,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be found.</source>
-        <translation>Le fichier « %1 » est introuvable.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>File Not Found</source>
@@ -962,6 +950,18 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>Exporter en PDF...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Questions as CSV...</source>
+        <translation>Exporter les exercices en CSV...</translation>
     </message>
 </context>
 <context>
@@ -1016,11 +1016,11 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>New name of the preset &quot;%1&quot;:</source>
-        <translation>Nouveau nom du modèle « %1 » :</translation>
+        <translation>Nouveau nom du modèle «&#xa0;%1&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>Delete the preset &quot;%1&quot;?</source>
-        <translation>Supprimer le modèle « %1 » ?</translation>
+        <translation>Supprimer le modèle «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Import Preset</source>
@@ -1043,7 +1043,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Addition Questions:</source>
-        <translation>Additions :</translation>
+        <translation>Additions&#xa0;:</translation>
     </message>
     <message>
         <source>Number of addition questions.</source>
@@ -1051,11 +1051,11 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>1st Addend:</source>
-        <translation>1er terme :</translation>
+        <translation>1er terme&#xa0;:</translation>
     </message>
     <message>
         <source>2nd Addend:</source>
-        <translation>2e terme :</translation>
+        <translation>2e terme&#xa0;:</translation>
     </message>
     <message>
         <source>Subtraction</source>
@@ -1063,7 +1063,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Subtraction Questions:</source>
-        <translation>Soustractions :</translation>
+        <translation>Soustractions&#xa0;:</translation>
     </message>
     <message>
         <source>Number of subtraction questions.</source>
@@ -1071,11 +1071,11 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Minuend:</source>
-        <translation>1er terme :</translation>
+        <translation>1er terme&#xa0;:</translation>
     </message>
     <message>
         <source>Subtrahend:</source>
-        <translation>2e terme :</translation>
+        <translation>2e terme&#xa0;:</translation>
     </message>
     <message>
         <source>Multiplication</source>
@@ -1083,7 +1083,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Multiplication Questions:</source>
-        <translation>Multiplications :</translation>
+        <translation>Multiplications&#xa0;:</translation>
     </message>
     <message>
         <source>Number of multiplication questions.</source>
@@ -1091,11 +1091,11 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>1st Factor:</source>
-        <translation>1er facteur :</translation>
+        <translation>1er facteur&#xa0;:</translation>
     </message>
     <message>
         <source>2nd Factor:</source>
-        <translation>2e facteur :</translation>
+        <translation>2e facteur&#xa0;:</translation>
     </message>
     <message>
         <source>Division</source>
@@ -1103,7 +1103,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Division Questions:</source>
-        <translation>Divisions :</translation>
+        <translation>Divisions&#xa0;:</translation>
     </message>
     <message>
         <source>Number of division questions.</source>
@@ -1111,11 +1111,11 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Divisor:</source>
-        <translation>Diviseur :</translation>
+        <translation>Diviseur&#xa0;:</translation>
     </message>
     <message>
         <source>Quotient:</source>
-        <translation>Quotient :</translation>
+        <translation>Quotient&#xa0;:</translation>
     </message>
     <message>
         <source>Low number range.</source>
@@ -1139,7 +1139,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation>%1 : %2, %3</translation>
+        <translation>%1&#xa0;: %2, %3</translation>
     </message>
     <message>
         <source>Basic Facts</source>
@@ -1151,7 +1151,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Limit Sums:</source>
-        <translation>Sommes jusqu&apos;à :</translation>
+        <translation>Sommes jusqu&apos;à&#xa0;:</translation>
     </message>
     <message>
         <source>Limit sums to selected limit.</source>
@@ -1163,7 +1163,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Limit Differences:</source>
-        <translation>Différences jusqu&apos;à :</translation>
+        <translation>Différences jusqu&apos;à&#xa0;:</translation>
     </message>
     <message>
         <source>Limit differences to selected limit.</source>
@@ -1246,23 +1246,23 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Numbers and ranges, 0 to 1000: 1-10 or 0,2,5-9 or 10-99</source>
-        <translation>Nombres et plages, de 0 à 1000 : 1-10 ou 0,2,5-9 ou 10-99</translation>
+        <translation>Nombres et plages, de 0 à 1000&#xa0;: 1-10 ou 0,2,5-9 ou 10-99</translation>
     </message>
     <message>
         <source>Keep every sum at or below this number; empty for no limit</source>
-        <translation>Chaque somme au plus égale à ce nombre ; vide pour aucune limite</translation>
+        <translation>Chaque somme au plus égale à ce nombre&#xa0;; vide pour aucune limite</translation>
     </message>
     <message>
         <source>First Numbers:</source>
-        <translation>Premiers nombres :</translation>
+        <translation>Premiers nombres&#xa0;:</translation>
     </message>
     <message>
         <source>Second Numbers:</source>
-        <translation>Seconds nombres :</translation>
+        <translation>Seconds nombres&#xa0;:</translation>
     </message>
     <message>
         <source>Limit Sums:</source>
-        <translation>Sommes jusqu&apos;à :</translation>
+        <translation>Sommes jusqu&apos;à&#xa0;:</translation>
     </message>
     <message>
         <source>Blank</source>
@@ -1286,7 +1286,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Mixed shares (answer, first, second):</source>
-        <translation>Parts du mélange (résultat, premier, second) :</translation>
+        <translation>Parts du mélange (résultat, premier, second)&#xa0;:</translation>
     </message>
     <message>
         <source>Share of blank answers on a mixed sheet</source>
@@ -1446,7 +1446,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>&amp;Look in:</source>
-        <translation>Re&amp;garder dans :</translation>
+        <translation>Re&amp;garder dans&#xa0;:</translation>
     </message>
     <message>
         <source>Cannot show this picture.</source>
@@ -1501,11 +1501,11 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Worksheets can be opened in cascade positioning or in the top left corner. Please note that if worksheets are not opened in cascade positioning newly opened worksheets will hide previously opened worksheets. </source>
-        <translation>Les fiches peuvent s&apos;ouvrir en cascade ou dans le coin supérieur gauche. Attention : si elles ne s&apos;ouvrent pas en cascade, chaque nouvelle fiche cache celles déjà ouvertes. </translation>
+        <translation>Les fiches peuvent s&apos;ouvrir en cascade ou dans le coin supérieur gauche. Attention&#xa0;: si elles ne s&apos;ouvrent pas en cascade, chaque nouvelle fiche cache celles déjà ouvertes. </translation>
     </message>
     <message>
         <source>Tip:  Worksheets can be repositioned by clicking on the title bar and dragging the worksheet to a new position. Worksheets may also be cascaded at any time by clicking Cascade under the Window menu.</source>
-        <translation>Astuce : pour déplacer une fiche, cliquez sur sa barre de titre et faites-la glisser. Vous pouvez aussi disposer les fiches en cascade à tout moment avec Cascade dans le menu Fenêtre.</translation>
+        <translation>Astuce&#xa0;: pour déplacer une fiche, cliquez sur sa barre de titre et faites-la glisser. Vous pouvez aussi disposer les fiches en cascade à tout moment avec Cascade dans le menu Fenêtre.</translation>
     </message>
     <message>
         <source>Symbols</source>
@@ -1529,7 +1529,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Due to differences in character code sets in international versions of Windows, the characters for multiplication, subtraction, and division may not display correctly. Selecting Use Alternate Characters 1 or 2 below should correct the problem in most cases.</source>
-        <translation>Les jeux de caractères des polices diffèrent : les signes de la multiplication, de la soustraction et de la division peuvent donc mal s&apos;afficher. Dans la plupart des cas, choisir « Caractères de remplacement 1 » ou « Caractères de remplacement 2 » ci-dessous règle le problème.</translation>
+        <translation>Les jeux de caractères des polices diffèrent&#xa0;: les signes de la multiplication, de la soustraction et de la division peuvent donc mal s&apos;afficher. Dans la plupart des cas, choisir «&#xa0;Caractères de remplacement 1&#xa0;» ou «&#xa0;Caractères de remplacement 2&#xa0;» ci-dessous règle le problème.</translation>
     </message>
     <message>
         <source>Do Not Use Alternate Characters</source>
@@ -1589,7 +1589,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <source>System default</source>
@@ -1604,11 +1604,11 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <name>PresetBar</name>
     <message>
         <source>Preset:</source>
-        <translation>Modèle :</translation>
+        <translation>Modèle&#xa0;:</translation>
     </message>
     <message>
         <source>A ready sheet: choose a preset to set the options and make new questions</source>
-        <translation>Une fiche toute prête : choisissez un modèle pour régler les options et générer de nouveaux exercices</translation>
+        <translation>Une fiche toute prête&#xa0;: choisissez un modèle pour régler les options et générer de nouveaux exercices</translation>
     </message>
     <message>
         <source>Choose a preset</source>
@@ -1654,7 +1654,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
 %1
 
 %2</source>
-        <translation>Le fichier PDF n&apos;a pas pu être écrit :
+        <translation>Le fichier PDF n&apos;a pas pu être écrit&#xa0;:
 %1
 
 %2</translation>
@@ -1668,11 +1668,11 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <name>QObject</name>
     <message>
         <source>The preset &quot;%1&quot; is not there any more.</source>
-        <translation>Le modèle « %1 » n&apos;existe plus.</translation>
+        <translation>Le modèle «&#xa0;%1&#xa0;» n&apos;existe plus.</translation>
     </message>
     <message>
         <source>The preset &quot;%1&quot; cannot be applied: %2</source>
-        <translation>Le modèle « %1 » ne peut pas être appliqué : %2</translation>
+        <translation>Le modèle «&#xa0;%1&#xa0;» ne peut pas être appliqué&#xa0;: %2</translation>
     </message>
     <message>
         <source>Save Options as Preset</source>
@@ -1680,11 +1680,11 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Name of the preset (its options are this worksheet&apos;s):</source>
-        <translation>Nom du modèle (il reprend les options de cette fiche) :</translation>
+        <translation>Nom du modèle (il reprend les options de cette fiche)&#xa0;:</translation>
     </message>
     <message>
         <source>There is already a preset named &quot;%1&quot;. Replace it?</source>
-        <translation>Un modèle nommé « %1 » existe déjà. Le remplacer ?</translation>
+        <translation>Un modèle nommé «&#xa0;%1&#xa0;» existe déjà. Le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1739,7 +1739,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Limit Sums:</source>
-        <translation>Sommes jusqu&apos;à :</translation>
+        <translation>Sommes jusqu&apos;à&#xa0;:</translation>
     </message>
     <message>
         <source>Limit sums.</source>
@@ -1747,7 +1747,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Questions Per Row:</source>
-        <translation>Exercices par ligne :</translation>
+        <translation>Exercices par ligne&#xa0;:</translation>
     </message>
     <message>
         <source>Uses manual setting for number of questions per row.</source>
@@ -1910,7 +1910,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
 %2
 
 Please try again in a moment.</source>
-        <translation>La fiche « %1 » n&apos;a pas pu être transmise au Tallymoor déjà lancé et n&apos;a pas été ouverte.
+        <translation>La fiche «&#xa0;%1&#xa0;» n&apos;a pas pu être transmise au Tallymoor déjà lancé et n&apos;a pas été ouverte.
 
 %2
 
@@ -1956,7 +1956,7 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>The program automatically remembers the position of the Worksheets Selection panel and the headings you have expanded. If you use certain worksheets every time you use the Tallymoor program, leave those sections expanded and the worksheets you use all of the time will only be a click away!</source>
-        <translation>Le programme retient la position de l&apos;explorateur de fiches et les rubriques que vous avez dépliées. Si vous utilisez toujours les mêmes fiches, laissez leurs rubriques dépliées : elles resteront à portée de clic !</translation>
+        <translation>Le programme retient la position de l&apos;explorateur de fiches et les rubriques que vous avez dépliées. Si vous utilisez toujours les mêmes fiches, laissez leurs rubriques dépliées&#xa0;: elles resteront à portée de clic&#xa0;!</translation>
     </message>
     <message>
         <source>You can write your own comments or instructions using the Customize the Header and Footer window.</source>
@@ -1972,15 +1972,15 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Do you like to use keyboard shortcuts? Ctrl-w opens the Worksheet Selection panel. Ctrl-h opens the Customize the Header and Footer window. Ctrl-p will open the Print window.</source>
-        <translation>Vous aimez les raccourcis clavier ? Ctrl+W ouvre l&apos;explorateur de fiches, Ctrl+H la fenêtre Personnaliser l&apos;en-tête et le pied de page, et Ctrl+P la fenêtre Imprimer.</translation>
+        <translation>Vous aimez les raccourcis clavier&#xa0;? Ctrl+W ouvre l&apos;explorateur de fiches, Ctrl+H la fenêtre Personnaliser l&apos;en-tête et le pied de page, et Ctrl+P la fenêtre Imprimer.</translation>
     </message>
     <message>
         <source>Changing the font for the worksheet can create an interesting worksheet, but be careful with your selections! Some fonts are hard to read and some do not fit well on the worksheet page.</source>
-        <translation>Changer la police d&apos;une fiche peut la rendre plus attrayante, mais choisissez bien ! Certaines polices sont difficiles à lire et d&apos;autres tiennent mal sur la page.</translation>
+        <translation>Changer la police d&apos;une fiche peut la rendre plus attrayante, mais choisissez bien&#xa0;! Certaines polices sont difficiles à lire et d&apos;autres tiennent mal sur la page.</translation>
     </message>
     <message>
         <source>The function keys work on every worksheet: F5 draws a fresh set of questions, F6 shows the answer key, F7 hides it again and F8 opens help for the worksheet in front.</source>
-        <translation>Les touches de fonction marchent sur toutes les fiches : F5 génère de nouveaux exercices, F6 affiche les réponses, F7 les masque à nouveau et F8 ouvre l&apos;aide de la fiche au premier plan.</translation>
+        <translation>Les touches de fonction marchent sur toutes les fiches&#xa0;: F5 génère de nouveaux exercices, F6 affiche les réponses, F7 les masque à nouveau et F8 ouvre l&apos;aide de la fiche au premier plan.</translation>
     </message>
     <message>
         <source>If you do not need an answer sheet for the worksheet you are printing, change the Answer Key counter to 0 (zero) in the Print window before clicking on the Print button.</source>
@@ -2000,19 +2000,19 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>There are a number of Riddles or Quotations that can be used on your worksheets. Or create your own using the Custom riddles and quotes. Click on the Custom button on the Riddle/Quotation tab in the header window.</source>
-        <translation>De nombreuses devinettes et citations peuvent figurer sur vos fiches. Vous pouvez aussi créer les vôtres : cliquez sur le bouton Personnaliser... de l&apos;onglet Devinette/Citation, dans la fenêtre de l&apos;en-tête.</translation>
+        <translation>De nombreuses devinettes et citations peuvent figurer sur vos fiches. Vous pouvez aussi créer les vôtres&#xa0;: cliquez sur le bouton Personnaliser... de l&apos;onglet Devinette/Citation, dans la fenêtre de l&apos;en-tête.</translation>
     </message>
     <message>
         <source>You can use clip art from other programs or compilations for the math worksheets as long as they have one of the following extensions: .wmf, .gif, .jpg, .bmp.</source>
-        <translation>Vous pouvez utiliser sur vos fiches des images venant d&apos;autres programmes ou de collections, pourvu qu&apos;elles aient l&apos;une de ces extensions : .wmf, .gif, .jpg, .bmp.</translation>
+        <translation>Vous pouvez utiliser sur vos fiches des images venant d&apos;autres programmes ou de collections, pourvu qu&apos;elles aient l&apos;une de ces extensions&#xa0;: .wmf, .gif, .jpg, .bmp.</translation>
     </message>
     <message>
         <source>Want to add a little color to your worksheets? If you have a color printer, select different colors for the text and lines of a worksheet.</source>
-        <translation>Envie d&apos;un peu de couleur sur vos fiches ? Avec une imprimante couleur, choisissez des couleurs différentes pour le texte et les lignes d&apos;une fiche.</translation>
+        <translation>Envie d&apos;un peu de couleur sur vos fiches&#xa0;? Avec une imprimante couleur, choisissez des couleurs différentes pour le texte et les lignes d&apos;une fiche.</translation>
     </message>
     <message>
         <source>Having problems figuring out how to create a worksheet? print in color? Click on Help on the menu bar to find information on these and many other topics.</source>
-        <translation>Comment créer une fiche ? Comment imprimer en couleur ? Cliquez sur Aide dans la barre de menus pour trouver la réponse à ces questions et à bien d&apos;autres.</translation>
+        <translation>Comment créer une fiche&#xa0;? Comment imprimer en couleur&#xa0;? Cliquez sur Aide dans la barre de menus pour trouver la réponse à ces questions et à bien d&apos;autres.</translation>
     </message>
     <message>
         <source>Saving a worksheet keeps its questions exactly as they are. Save a sheet you liked with File, Save and print it again next term without drawing new questions.</source>
@@ -2024,7 +2024,7 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>To quickly open worksheets you have saved recently, select File/Reopen from the menu bar. A list of recently saved worksheets appears. Just click on the one you want to reopen.</source>
-        <translation>Pour ouvrir vite une fiche enregistrée récemment, choisissez Fichier, Rouvrir dans la barre de menus. La liste des fiches enregistrées récemment s&apos;affiche : cliquez simplement sur celle que vous voulez rouvrir.</translation>
+        <translation>Pour ouvrir vite une fiche enregistrée récemment, choisissez Fichier, Rouvrir dans la barre de menus. La liste des fiches enregistrées récemment s&apos;affiche&#xa0;: cliquez simplement sur celle que vous voulez rouvrir.</translation>
     </message>
     <message>
         <source>Create a more challenging multiplication or addition table for your students by scrambling the rows and columns. A scramble button is available on the Tables worksheet to make this easy.</source>
@@ -2032,11 +2032,11 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Teaching your students to count by 3&apos;s? Create a One Hundred table that has a Start At 3 and an Increment of 3.</source>
-        <translation>Vos élèves apprennent à compter de 3 en 3 ? Créez un tableau de cent qui commence à 3 et avance de 3.</translation>
+        <translation>Vos élèves apprennent à compter de 3 en 3&#xa0;? Créez un tableau de cent qui commence à 3 et avance de 3.</translation>
     </message>
     <message>
         <source>If you do not like the cascading positioning of the worksheets, go to Tools, Preferences and select &apos;Do Not Cascade&apos; on the Startup Position tab. The worksheets will now all appear in the top left corner of the program screen. Use Window on the menu bar to access worksheets that may be hidden behind each other.</source>
-        <translation>Si vous n&apos;aimez pas l&apos;ouverture des fiches en cascade, allez dans Outils, Préférences et choisissez « Ne pas ouvrir les fiches en cascade » dans l&apos;onglet Position à l&apos;ouverture. Toutes les fiches s&apos;afficheront alors dans le coin supérieur gauche de la fenêtre du programme. Le menu Fenêtre permet d&apos;atteindre les fiches cachées les unes derrière les autres.</translation>
+        <translation>Si vous n&apos;aimez pas l&apos;ouverture des fiches en cascade, allez dans Outils, Préférences et choisissez «&#xa0;Ne pas ouvrir les fiches en cascade&#xa0;» dans l&apos;onglet Position à l&apos;ouverture. Toutes les fiches s&apos;afficheront alors dans le coin supérieur gauche de la fenêtre du programme. Le menu Fenêtre permet d&apos;atteindre les fiches cachées les unes derrière les autres.</translation>
     </message>
     <message>
         <source>Alternate Division (International) formats are available under Tools, Preferences on the menu bar of the program. Click on the Symbols tab to locate these options.</source>
@@ -2055,7 +2055,7 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Did You Know...?</source>
-        <translation>Le saviez-vous ?</translation>
+        <translation>Le saviez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Show Tips at Startup</source>
@@ -2161,11 +2161,11 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>%1: a %2 sheet ready to print</source>
-        <translation>%1 : une fiche « %2 » prête à imprimer</translation>
+        <translation>%1&#xa0;: une fiche «&#xa0;%2&#xa0;» prête à imprimer</translation>
     </message>
     <message>
         <source>%1: your own %2 preset</source>
-        <translation>%1 : votre modèle de fiche « %2 »</translation>
+        <translation>%1&#xa0;: votre modèle de fiche «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2182,7 @@ Réessayez dans un instant.</translation>
         <source>The worksheet could not be saved to &quot;%1&quot;.
 
 %2</source>
-        <translation>La fiche n&apos;a pas pu être enregistrée dans « %1 ».
+        <translation>La fiche n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;».
 
 %2</translation>
     </message>
@@ -2219,11 +2219,19 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>The box &quot;%1&quot; holds no number. Type a number in it, then try again.</source>
-        <translation>La case « %1 » ne contient pas de nombre. Tapez-y un nombre, puis réessayez.</translation>
+        <translation>La case «&#xa0;%1&#xa0;» ne contient pas de nombre. Tapez-y un nombre, puis réessayez.</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
-        <translation>Enregistrer les modifications de « %1 » avant de fermer ?</translation>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Large print</source>
+        <translation>Gros caractères</translation>
+    </message>
+    <message>
+        <source>Larger questions, fewer of them a row, with wider room for the answers</source>
+        <translation>Exercices plus grands, moins par rangée, avec plus de place pour les réponses</translation>
     </message>
 </context>
 <context>
@@ -2246,7 +2254,7 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>&amp;Different worksheets:</source>
-        <translation>Fiches &amp;différentes :</translation>
+        <translation>Fiches &amp;différentes&#xa0;:</translation>
     </message>
     <message>
         <source>One pupil&apos;s name a line (optional)</source>
@@ -2254,11 +2262,11 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Each worksheet then carries its pupil&apos;s name after &quot;Name:&quot;.</source>
-        <translation>Chaque fiche porte alors le nom de son élève après « Nom : ».</translation>
+        <translation>Chaque fiche porte alors le nom de son élève après «&#xa0;Nom&#xa0;:&#xa0;».</translation>
     </message>
     <message>
         <source>Pupils&apos; &amp;names:</source>
-        <translation>&amp;Noms des élèves :</translation>
+        <translation>&amp;Noms des élèves&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Read Names from File...</source>
@@ -2315,7 +2323,7 @@ Réessayez dans un instant.</translation>
         <source>The names could not be read from &quot;%1&quot;.
 
 %2</source>
-        <translation>Les noms n&apos;ont pas pu être lus dans « %1 ».
+        <translation>Les noms n&apos;ont pas pu être lus dans «&#xa0;%1&#xa0;».
 
 %2</translation>
     </message>
@@ -2364,7 +2372,7 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Format :</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>Paper size.</source>
@@ -2372,19 +2380,19 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation>Gauche :</translation>
+        <translation>Gauche&#xa0;:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation>Haut :</translation>
+        <translation>Haut&#xa0;:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation>Droite :</translation>
+        <translation>Droite&#xa0;:</translation>
     </message>
     <message>
         <source>Bottom:</source>
-        <translation>Bas :</translation>
+        <translation>Bas&#xa0;:</translation>
     </message>
     <message>
         <source>Left margin width.</source>
@@ -2411,7 +2419,7 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Printer Selection:</source>
-        <translation>Imprimante :</translation>
+        <translation>Imprimante&#xa0;:</translation>
     </message>
     <message>
         <source>Color</source>
@@ -2435,11 +2443,11 @@ Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Worksheets:</source>
-        <translation>Fiches :</translation>
+        <translation>Fiches&#xa0;:</translation>
     </message>
     <message>
         <source>Answer Keys:</source>
-        <translation>Corrigés :</translation>
+        <translation>Corrigés&#xa0;:</translation>
     </message>
     <message>
         <source>Number of worksheets to print.</source>

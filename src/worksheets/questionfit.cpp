@@ -33,22 +33,6 @@ bool Inside(const QRectF& box, const QRectF& area)
            box.top() >= area.top() - EdgeSlack && box.bottom() <= area.bottom() + EdgeSlack;
 }
 
-QRectF Bounds(const QuestionParts& question)
-{
-    QRectF bounds;
-    bool first = true;
-    for (const QRectF& box : question.Boxes) {
-        if (first)
-            bounds = box;
-        else
-            bounds = QRectF(QPointF(std::min(bounds.left(), box.left()), std::min(bounds.top(), box.top())),
-                            QPointF(std::max(bounds.right(), box.right()),
-                                    std::max(bounds.bottom(), box.bottom())));
-        first = false;
-    }
-    return bounds;
-}
-
 bool QuestionsOverlap(const QuestionParts& a, const QuestionParts& b)
 {
     for (const QRectF& x : a.Boxes)
@@ -59,6 +43,22 @@ bool QuestionsOverlap(const QuestionParts& a, const QuestionParts& b)
 }
 
 }  // namespace
+
+QRectF QuestionParts::Bounds() const
+{
+    QRectF bounds;
+    bool first = true;
+    for (const QRectF& box : Boxes) {
+        if (first)
+            bounds = box;
+        else
+            bounds = QRectF(QPointF(std::min(bounds.left(), box.left()), std::min(bounds.top(), box.top())),
+                            QPointF(std::max(bounds.right(), box.right()),
+                                    std::max(bounds.bottom(), box.bottom())));
+        first = false;
+    }
+    return bounds;
+}
 
 void QuestionParts::Add(const PageElement& element, bool always)
 {
@@ -90,7 +90,7 @@ QuestionFit CheckQuestionFit(const std::vector<QuestionParts>& questions, const 
     std::vector<QRectF> bounds;
     bounds.reserve(questions.size());
     for (const QuestionParts& question : questions)
-        bounds.push_back(Bounds(question));
+        bounds.push_back(question.Bounds());
 
     for (size_t i = 0; i < questions.size(); ++i) {
         if (questions[i].Boxes.empty())

@@ -31,6 +31,8 @@ struct QuestionParts {
     void Add(const PageElement& element, bool always = false);
     // Element index of each named array, where it exists and is shown.
     void AddShown(const PageModel& page, std::initializer_list<QString> arrays, int index);
+    // The smallest box around every part.
+    QRectF Bounds() const;
     // The answer must fit on its line; the line must be shown.
     void AddAnswerRoom(const PageElement& answerLine, const PageElement& answer);
 };

@@ -10,14 +10,6 @@
 
 namespace {
 
-QRectF Bounds(const QuestionParts& parts)
-{
-    QRectF box;
-    for (const QRectF& part : parts.Boxes)
-        box = box.isNull() ? part : box.united(part);
-    return box;
-}
-
 QRectF ElementBox(const PageElement& element) { return QRectF(element.PagePosition(), element.Rect().size()); }
 
 // Top to bottom, then left to right: a vertical question's first number
@@ -58,7 +50,7 @@ std::vector<QuestionStop> QuestionStops(WorksheetDocument& document)
     const int count = rows > 0 ? std::min(int(questions.size()), rows) : int(questions.size());
     const int firstLine = FirstQuestionLine(document);
     for (int i = 0; i < count; ++i) {
-        const QRectF box = Bounds(questions[size_t(i)]);
+        const QRectF box = questions[size_t(i)].Bounds();
         if (box.isNull())
             continue;
         const int line = i < rows ? firstLine + i : -1;

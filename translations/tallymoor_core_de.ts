@@ -1542,6 +1542,13 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     </message>
 </context>
 <context>
+    <name>QuestionStops</name>
+    <message>
+        <source>number %1, Enter changes it</source>
+        <translation>Zahl %1, Eingabetaste ändert sie</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>additions</source>

@@ -1542,6 +1542,13 @@ Comprueba que la ruta y el nombre del archivo sean correctos.</translation>
     </message>
 </context>
 <context>
+    <name>QuestionStops</name>
+    <message>
+        <source>number %1, Enter changes it</source>
+        <translation>número %1, Intro para cambiarlo</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>additions</source>

@@ -1543,6 +1543,13 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
 </context>
 <context>
+    <name>QuestionStops</name>
+    <message>
+        <source>number %1, Enter changes it</source>
+        <translation>nombre %1, Entrée pour le modifier</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>additions</source>

@@ -79,14 +79,14 @@ int16_t GetQuestionsPerRow(const QuickFactsOptions& options, int n, bool largePr
     // more rows would leave each too little height.
     const int automatic = AutomaticPerRow(options.Orientation, n);
     const bool fewer = largePrint && options.Orientation == QuestionOrientation::Horizontal;
-    const int limit = fewer ? std::max(automatic - 1, 1) : 9;
+    const int largePrintLimit = std::max(automatic - 1, 1);
     if (options.QuestionsPerRowManual) {
         bool ok = false;
         const int manual = options.QuestionsPerRow.trimmed().toInt(&ok);
         if (ok && manual > 0)
-            return int16_t(std::min(manual, limit));
+            return int16_t(std::min(manual, fewer ? largePrintLimit : 9));
     }
-    return int16_t(std::min(automatic, limit));
+    return int16_t(fewer ? largePrintLimit : automatic);
 }
 
 static bool IsDivision(const QuickFactElements& q, const QString& divisionSign)

@@ -6,9 +6,11 @@
 # leans on its neighbours' includes.
 option(TALLYMOOR_UNITY_BUILD "Compile each library's sources in batches" OFF)
 
-# Sources that define file-local names which other sources define too.
+# Sources that define file-local names which other sources define too, or
+# (the metafile player) keep a file-local type inside a class of a header,
+# which the compiler accepts only in a file compiled on its own.
 set(TALLYMOOR_UNITY_SKIP_PATTERN
-    "(optionfields|panelcontrols|singleinstance|presetbar)\\.cpp$")
+    "(optionfields|panelcontrols|singleinstance|presetbar|wmfplayer)\\.cpp$")
 
 function(tallymoor_unity target)
   if(NOT TALLYMOOR_UNITY_BUILD)

@@ -23,6 +23,10 @@ const QImage& MeasuringDevice()
 }
 
 struct CachedMetrics {
+    CachedMetrics(const PageFont& pageFont, const QFontMetricsF& fontMetrics)
+        : font(pageFont), metrics(fontMetrics)
+    {
+    }
     PageFont font;
     QFontMetricsF metrics;
     // Asked for every label drawn or measured; the metrics look the font
@@ -47,8 +51,7 @@ CachedMetrics& Cached(const PageFont& font)
             return *cached;
     if (cache->size() >= 16)
         cache->erase(cache->begin());
-    cache->push_back(std::make_unique<CachedMetrics>(
-        CachedMetrics{font, QFontMetricsF(MakeQFont(font, font.Size), &MeasuringDevice())}));
+    cache->push_back(std::make_unique<CachedMetrics>(font, QFontMetricsF(MakeQFont(font, font.Size), &MeasuringDevice())));
     return *cache->back();
 }
 

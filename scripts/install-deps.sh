@@ -28,7 +28,7 @@ PACKAGES=(
   cups cups-client cups-bsd printer-driver-cups-pdf
   # the Debian package (scripts/package.sh): its manual page is written from
   # --help, its dependencies found and the package checked as tst_package does
-  python3 dpkg-dev appstream man-db bash-completion
+  python3 dpkg-dev file appstream man-db bash-completion
 )
 # lintian alone brings some 130 packages: tst_package skips its verdict
 # where it is missing, and the thorough checks have it.

@@ -5,6 +5,8 @@
 #include "settings/registrysettings.h"
 #include "app/worksheetregistry.h"
 #include "page/pagetag.h"
+#include "page/pagezoom.h"
+#include "page/ui/pageview.h"
 #include "page/ui/pagewidget.h"
 #include "settings/fontsizes.h"
 #include "settings/globals.h"
@@ -45,6 +47,8 @@ private slots:
     void fitNoticeAppliesTheLargestSizeThatFits();
     void lookIsRememberedForTheNextWindow();
     void traceLinesWhenTracingIsOn();
+    void pageShowsEveryChangeAtTheNextPaint_data();
+    void pageShowsEveryChangeAtTheNextPaint();
 
 private:
     QuickFactsForm* open();
@@ -307,6 +311,43 @@ void TestQuickFactsForm::traceLinesWhenTracingIsOn()
                                            "Procedure: LoadNewWorksheet 2", "Procedure: FormLoad 1"}));
     QVERIFY(lines.contains(QStringLiteral("Procedure: LoadWorksheet 11")));
     QVERIFY(lines.contains(QStringLiteral("Procedure: FormActivate 3")));
+}
+
+void TestQuickFactsForm::pageShowsEveryChangeAtTheNextPaint_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("an option") << 0;
+    QTest::newRow("the zoom") << 1;
+    QTest::newRow("the answer key") << 2;
+}
+
+void TestQuickFactsForm::pageShowsEveryChangeAtTheNextPaint()
+{
+    // The window keeps the page it painted: what changes the page must be
+    // on screen at the very next paint, as a widget that kept nothing
+    // draws it.
+    QFETCH(int, change);
+    QuickFactsForm* form = open();
+    QCoreApplication::processEvents();  // activated and painted
+    auto* shown = form->findChild<PageWidget*>(QStringLiteral("picWorksheet"));
+    QVERIFY(shown);
+    shown->clearFocus();
+    const QImage before = shown->grab().toImage();
+    switch (change) {
+    case 0:
+        form->tabControls->setCurrentIndex(1);  // the Options tab
+        form->controls.chkAnswerLine->click();
+        break;
+    case 1: form->pageView()->setZoom(PageZoom::At(150)); break;
+    case 2: form->Answers(); break;
+    }
+    const QImage after = shown->grab().toImage();
+    PageWidget fresh(&form->page());
+    fresh.setPalette(shown->palette());
+    fresh.setZoom(shown->zoom());
+    fresh.resize(shown->size());
+    QVERIFY(after == fresh.grab().toImage());
+    QVERIFY(after != before);
 }
 
 QTEST_MAIN(TestQuickFactsForm)

@@ -8,6 +8,7 @@
 // comparing (only ever from code whose output is known to be right).
 
 #include "page/pagerenderer.h"
+#include "page/ui/pagewidget.h"
 #include "printing/printengine.h"
 #include "settings/random.h"
 #include "support/firststartlook.h"
@@ -119,6 +120,7 @@ private slots:
 
     void pagesLookAsBefore_data();
     void pagesLookAsBefore();
+    void widgetPaintsTheKeptScreenPage();
 
 private:
     void compare(const QImage& actual, const QString& name);
@@ -179,6 +181,30 @@ void TestRenderedPages::pagesLookAsBefore()
     // Twice the pixels, once: the page the window benchmark paints.
     if (fullQuickFacts)
         compare(RenderScreen(*key, 2), name + QStringLiteral("-screen@2x"));
+}
+
+void TestRenderedPages::widgetPaintsTheKeptScreenPage()
+{
+    // The window paints its page from an image it keeps between paints;
+    // that image must be the renderer's page, pixel for pixel, at the
+    // screen's ratio (the suite runs again with the screen scaled by two).
+    const std::unique_ptr<WorksheetDocument> document = NewWorksheet(QStringLiteral("QuickFacts"), true);
+    QVERIFY(document);
+    const std::unique_ptr<PageModel> key = document->AnswerKeyPage();
+    PageWidget widget(key.get());
+    QCOMPARE(widget.logicalDpiX(), 96);
+    QPalette grey = widget.palette();
+    grey.setColor(QPalette::Window, Qt::gray);
+    widget.setPalette(grey);
+    widget.resize(widget.sizeHint());
+    const QImage first = widget.grab().toImage();
+    const QImage kept = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(first.convertToFormat(QImage::Format_RGB32), kept);
+    const int ratio = qRound(widget.devicePixelRatioF());
+    QVERIFY(ratio == 1 || ratio == 2);
+    QImage pixels = kept;
+    pixels.setDevicePixelRatio(1);
+    compare(pixels, ratio == 1 ? QStringLiteral("QuickFacts100-screen") : QStringLiteral("QuickFacts100-screen@2x"));
 }
 
 QTEST_MAIN(TestRenderedPages)

@@ -39,7 +39,15 @@ PageView::PageView(PageModel* page, QWidget* parent)
         ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + Margin, box.height() / 2 + Margin);
     });
     // New paper changes the page's size on screen and what fits.
-    connect(page, &PageModel::changed, this, &PageView::applyZoom);
+    connect(page, &PageModel::changed, this, &PageView::pageChanged);
+}
+
+void PageView::pageChanged()
+{
+    const PageModel* page = mPageWidget->page();
+    if (page && QSizeF(page->SurfaceWidth(), page->SurfaceHeight()) == mZoomedSurface)
+        return;
+    applyZoom();
 }
 
 double PageView::widgetZoom() const
@@ -64,6 +72,8 @@ double PageView::widgetZoom() const
 
 void PageView::applyZoom()
 {
+    if (const PageModel* page = mPageWidget->page())
+        mZoomedSurface = QSizeF(page->SurfaceWidth(), page->SurfaceHeight());
     mPageWidget->setZoom(widgetZoom());
     mPageWidget->resize(mPageWidget->sizeHint());
 }

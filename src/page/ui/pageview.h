@@ -42,6 +42,11 @@ private:
     // The page widget's zoom for the chosen zoom and the view's size.
     double widgetZoom() const;
     void applyZoom();
+    // Only new paper needs the zoom again: most page changes move
+    // elements and leave the surface as it was.
+    void pageChanged();
+
+    QSizeF mZoomedSurface;
 
     PageWidget* mPageWidget = nullptr;
     PageZoom mZoom;

@@ -19,29 +19,44 @@
 
 namespace {
 
-// A picture played over several paints asks its window for the next one,
-// once the current paint is over.
-void InstallPictureRepaint()
-{
-    static const bool installed = [] {
-        SetPictureRepaintHandler([](QPaintDevice* device, const QRect& area) {
-            if (device->devType() != QInternal::Widget)
-                return;
-            QWidget* widget = static_cast<QWidget*>(device);
-            QTimer::singleShot(0, widget, [widget, area] { widget->update(area.adjusted(-1, -1, 1, 1)); });
-        });
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
+// A kept page image is at most this many device pixels (32 MB); a page
+// zoomed larger is painted straight onto the widget, as it needs no more
+// memory that way.
+constexpr qint64 MaxImagePixels = 8 * 1024 * 1024;
+
+// The page widget rendering its image now, and that image: a picture that
+// asks for another paint from the image means that widget.
+PageWidget* renderingWidget = nullptr;
+const QPaintDevice* renderingImage = nullptr;
 
 }  // namespace
+
+void PageWidget::requestPictureRepaint(QPaintDevice* device, const QRect& area)
+{
+    QWidget* widget = nullptr;
+    if (device->devType() == QInternal::Widget) {
+        widget = static_cast<QWidget*>(device);
+    } else if (device == renderingImage && renderingWidget) {
+        // The image holds an unfinished picture: the next paint renders it
+        // again, and the picture goes on from where it stopped.
+        renderingWidget->mPageImageStale = true;
+        widget = renderingWidget;
+    }
+    if (!widget)
+        return;
+    // Once the current paint is over.
+    QTimer::singleShot(0, widget, [widget, area] { widget->update(area.adjusted(-1, -1, 1, 1)); });
+}
 
 PageWidget::PageWidget(PageModel* page, QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     PageAccessible::Install();
-    InstallPictureRepaint();
+    static const bool repaintInstalled = [] {
+        SetPictureRepaintHandler(&PageWidget::requestPictureRepaint);
+        return true;
+    }();
+    Q_UNUSED(repaintInstalled);
     setAccessibleName(tr("Worksheet page"));
     setPage(page);
 }
@@ -230,24 +245,92 @@ QSize PageWidget::sizeHint() const
 void PageWidget::pageChanged()
 {
     ++mGeneration;
+    mPageImageStale = true;
     // Most changes move elements; only a new surface size needs a relayout.
-    const QSize size = sizeHint();
-    if (size != mLaidOutSize) {
-        mLaidOutSize = size;
-        updateGeometry();
+    const QSizeF surface = mPage ? QSizeF(mPage->SurfaceWidth(), mPage->SurfaceHeight()) : QSizeF();
+    if (surface != mLaidOutSurface || mZoom != mLaidOutZoom) {
+        mLaidOutSurface = surface;
+        mLaidOutZoom = mZoom;
+        const QSize size = sizeHint();
+        if (size != mLaidOutSize) {
+            mLaidOutSize = size;
+            updateGeometry();
+        }
     }
     update();
 }
 
-void PageWidget::paintEvent(QPaintEvent*)
+void PageWidget::changeEvent(QEvent* event)
 {
-    QPainter painter(this);
+    // The grey around the page is the palette's.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        mPageImageStale = true;
+    QWidget::changeEvent(event);
+}
+
+void PageWidget::paintPage(QPainter& painter) const
+{
     painter.fillRect(rect(), palette().window());
     if (!mPage || !mPage->SurfaceVisible())
         return;
     PageRenderOptions options;
     options.Scale = pageScale();
     RenderPage(painter, *mPage, options);
+}
+
+const QImage& PageWidget::pageImage()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+    if (qint64(pixels.width()) * pixels.height() > MaxImagePixels) {
+        mPageImage = QImage();
+        return mPageImage;
+    }
+    // Fonts are sized for the device's dpi: the image takes the widget's.
+    const int dotsPerMeterX = qRound(logicalDpiX() / 0.0254);
+    const int dotsPerMeterY = qRound(logicalDpiY() / 0.0254);
+    if (!mPageImageStale && mPageImage.size() == pixels && mPageImage.devicePixelRatio() == ratio &&
+        mPageImage.dotsPerMeterX() == dotsPerMeterX && mPageImage.dotsPerMeterY() == dotsPerMeterY)
+        return mPageImage;
+    if (mPageImage.size() != pixels)
+        mPageImage = QImage(pixels, QImage::Format_RGB32);
+    if (mPageImage.isNull())
+        return mPageImage;
+    mPageImage.setDevicePixelRatio(ratio);
+    mPageImage.setDotsPerMeterX(dotsPerMeterX);
+    mPageImage.setDotsPerMeterY(dotsPerMeterY);
+    mPageImageStale = false;
+    QPainter painter(&mPageImage);
+    renderingWidget = this;
+    renderingImage = &mPageImage;
+    paintPage(painter);
+    renderingWidget = nullptr;
+    renderingImage = nullptr;
+    return mPageImage;
+}
+
+void PageWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // A hidden surface says nothing when it hides: what is kept stays for
+    // when it is shown again, which is reported as a change.
+    if (!mPage || !mPage->SurfaceVisible()) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    const QImage& image = pageImage();
+    if (image.isNull()) {
+        paintPage(painter);
+    } else {
+        // Whole image pixels over the area to paint, one to one on the
+        // device; the paint's clip keeps the rest as it is.
+        const qreal ratio = image.devicePixelRatio();
+        const QRect pixels = QRectF(QRectF(event->rect()).topLeft() * ratio, QSizeF(event->rect().size()) * ratio)
+                                 .toAlignedRect()
+                                 .intersected(image.rect());
+        painter.drawImage(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio), image,
+                          QRectF(pixels));
+    }
     // The focus mark is the screen's alone: printing draws the model, not
     // this widget.
     const int stop = hasFocus() ? focusStop() : -1;

@@ -3,12 +3,16 @@
 // Shows a page model at one point per page unit on the screen, times a
 // zoom. Painting goes through the page renderer at the screen's logical
 // dpi and the zoom, with fonts and lines sized for the device; Qt draws
-// it at the device pixel ratio, so it stays sharp at every zoom. The one
+// it at the device pixel ratio, so it stays sharp at every zoom. The
+// rendered page is kept as an image in device pixels and drawn again
+// from there until the page, the zoom, the pixel ratio or the palette
+// changes; only the focus mark is drawn anew at every paint. The one
 // mapping between widget and page coordinates lives here: a press on the
 // page is reported in page units, and elementsAt finds what lies there.
 
 #include "page/pagemodel.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QRectF>
 #include <QStringList>
@@ -88,6 +92,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -96,6 +101,16 @@ protected:
 
 private:
     void pageChanged();
+    // The grey around the page and the page itself, as the renderer draws
+    // them at this widget's scale.
+    void paintPage(QPainter& painter) const;
+    // The kept image, rendered again when it is stale or its pixel size,
+    // ratio or dpi no longer match the widget's; null when the page is too
+    // large in pixels to keep.
+    const QImage& pageImage();
+    // A picture drawn in part asks for the paint that draws the next part,
+    // on this widget or on the image it is rendering.
+    static void requestPictureRepaint(QPaintDevice* device, const QRect& area);
     // Tells the view and assistive technology where the focus mark is.
     void announceFocusStop();
     QRect stopRect(const PageFocusStop& stop) const;
@@ -103,10 +118,17 @@ private:
     QPointer<PageModel> mPage;
     double mZoom = 1.0;
     QSize mLaidOutSize;
+    // The surface and zoom mLaidOutSize was worked out for.
+    QSizeF mLaidOutSurface;
+    double mLaidOutZoom = 0;
     std::function<QStringList()> mReading;
     quint64 mGeneration = 0;
     std::function<std::vector<PageFocusStop>()> mStopsSource;
     mutable std::vector<PageFocusStop> mStops;
     mutable quint64 mStopsGeneration = ~quint64(0);
     int mStop = -1;
+    QImage mPageImage;
+    // Set by every change that shows on the page; also by a picture that
+    // is played over several paints, until its last part is in.
+    bool mPageImageStale = true;
 };

@@ -16,6 +16,7 @@
 #include "settings/globals.h"
 #include "settings/worksheetenvironment.h"
 #include "files/worksheetfile.h"
+#include "files/worksheetfilecodec.h"
 #include "files/worksheetfilemapping.h"
 #include "worksheets/worksheettypes.h"
 #include "worksheets/ui/numberbox.h"
@@ -227,7 +228,13 @@ void WorksheetForm::buildFrame()
     m_fitTimer.setInterval(0);
     connect(&m_fitTimer, &QTimer::timeout, this, &WorksheetForm::checkFit);
     connect(&m_fitTimer, &QTimer::timeout, this, &WorksheetForm::showUnsavedMark);
-    connect(&page(), &PageModel::changed, &m_fitTimer, qOverload<>(&QTimer::start));
+    // A layout changes the page thousands of times: the timer is started
+    // once, not started again for each.
+    connect(&page(), &PageModel::changed, this, [this] {
+        ++m_pageChanges;
+        if (!m_fitTimer.isActive())
+            m_fitTimer.start();
+    });
 }
 
 QWidget* WorksheetForm::buildTopBar()
@@ -619,19 +626,28 @@ bool WorksheetForm::hasUnsavedChanges() const
     // The file's bytes are the worksheet as the teacher would get it back;
     // comparing them notices every kind of change without each command
     // having to report one.
+    if (!m_savedRecord)
+        return true;
+    if (m_savedBytes.isEmpty())
+        m_savedBytes = EncodeWorksheetRecord(*m_savedRecord);
     return WorksheetFileBytes(*mDocument) != m_savedBytes;
 }
 
 void WorksheetForm::markSaved()
 {
-    m_savedBytes = WorksheetFileBytes(*mDocument);
+    // The record is a fraction of the encoding's cost, and a new window
+    // needs no bytes until something asks whether it changed.
+    m_savedRecord = std::make_unique<WorksheetFileRecord>(RecordOfDocument(*mDocument));
+    m_savedBytes.clear();
+    m_pageChangesAtSave = m_pageChanges;
     m_closeConfirmed = false;
     setWindowModified(false);
 }
 
 void WorksheetForm::showUnsavedMark()
 {
-    if (!m_savedBytes.isEmpty())
+    // Unchanged since the save, the page still shows what was saved.
+    if (m_savedRecord && m_pageChanges != m_pageChangesAtSave)
         setWindowModified(hasUnsavedChanges());
 }
 

@@ -189,7 +189,14 @@ private:
     QTimer m_fitTimer;
     QString m_fitSize;
     QString m_caption;
-    QByteArray m_savedBytes;
+    // What was last saved, as the record its file was written from; its
+    // bytes are encoded only once a comparison needs them.
+    std::unique_ptr<WorksheetFileRecord> m_savedRecord;
+    mutable QByteArray m_savedBytes;
+    // Page changes so far, and how many there had been at the last save:
+    // the title's mark is looked at again only after a page change.
+    quint64 m_pageChanges = 0;
+    quint64 m_pageChangesAtSave = 0;
     // The page's focus stops as last given to the page widget.
     std::vector<QuestionStop> m_questionStops;
     bool m_closeConfirmed = false;

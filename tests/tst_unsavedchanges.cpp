@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "app/worksheetregistry.h"
+#include "common/safefilewrite.h"
 #include "files/worksheetfile.h"
 #include "page/pageelement.h"
 #include "settings/random.h"
@@ -41,6 +42,8 @@ private slots:
     void cancelOnOneSheetStopsTheRest();
     void saveInTheQuestionSavesThenCloses();
     void aSaveThatDoesNotHappenKeepsTheWindow();
+    void goingBackToWhatWasSavedClearsTheMark_data();
+    void goingBackToWhatWasSavedClearsTheMark();
     void exitProgramAsksFirst();
 
 private:
@@ -249,6 +252,46 @@ void TestUnsavedChanges::aSaveThatDoesNotHappenKeepsTheWindow()
     close(Closing::FileClose);
     QCOMPARE(saveQuestions().size(), askedBefore);
     QCOMPARE(windows(), 0);
+}
+
+void TestUnsavedChanges::goingBackToWhatWasSavedClearsTheMark_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("a new sheet") << false;
+    QTest::newRow("a sheet opened from its file") << true;
+}
+
+void TestUnsavedChanges::goingBackToWhatWasSavedClearsTheMark()
+{
+    // Unsaved means different from what was saved, not changed since: a
+    // change undone leaves nothing to save.
+    QFETCH(bool, opened);
+    WorksheetForm* form = newSheet();
+    if (opened) {
+        form->Generate();
+        const QString path = m_dir->filePath(QStringLiteral("saved.tmy"));
+        QVERIFY(WriteFileSafely(path, WorksheetFileBytes(form->document()), nullptr));
+        m_app->dialogs->fileAnswers << path;
+        m_app->window->action(QStringLiteral("mnuOpen"))->trigger();
+        QCoreApplication::processEvents();
+        form = ActiveWorksheetForm;
+        QVERIFY(form && form->caption().endsWith(QStringLiteral("saved.tmy")));
+        QVERIFY(!form->hasUnsavedChanges());
+        QVERIFY(!form->isWindowModified());
+    }
+    PageElement& number = form->page().label(QStringLiteral("lblFirstNum"), 1);
+    const QString saved = number.Caption;
+    number.Caption = saved == QLatin1String("7") ? QStringLiteral("8") : QStringLiteral("7");
+    form->FinalLayout();
+    QCoreApplication::processEvents();
+    QVERIFY(form->hasUnsavedChanges());
+    QVERIFY(form->isWindowModified());
+
+    number.Caption = saved;
+    form->FinalLayout();
+    QCoreApplication::processEvents();
+    QVERIFY(!form->hasUnsavedChanges());
+    QVERIFY(!form->isWindowModified());
 }
 
 void TestUnsavedChanges::exitProgramAsksFirst()

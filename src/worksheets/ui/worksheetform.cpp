@@ -386,12 +386,16 @@ void WorksheetForm::Load(const WorksheetFileRecord* record)
     traceStep("FormLoad", 1);
     IsLoading = true;
     WS.General().strWSName = typeKey();
+    // A load changes the page thousands of times before anything shows
+    // it: the page reports them as one change, at the end.
+    setPageVisible(false);
     if (record) {
         LoadWorksheetFromFile(*record);
     } else {
         traceStep("FormLoad", 2);
         LoadWorksheet();
     }
+    setPageVisible(true);
 }
 
 void WorksheetForm::usePreferences()

@@ -20,8 +20,7 @@
 namespace {
 
 // A kept page image is at most this many device pixels (32 MB); a page
-// zoomed larger is painted straight onto the widget, as it needs no more
-// memory that way.
+// zoomed larger is rendered straight onto the widget at every paint.
 constexpr qint64 MaxImagePixels = 8 * 1024 * 1024;
 
 // The page widget rendering its image now, and that image: a picture that

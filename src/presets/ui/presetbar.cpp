@@ -60,7 +60,7 @@ void PresetBar::reload()
             mCombo->insertSeparator(mCombo->count());
             ownStarted = true;
         }
-        mCombo->addItem(preset.name);
+        mCombo->addItem(preset.displayName());
         mCombo->setItemData(mCombo->count() - 1, PresetKind, KindRole);
         mCombo->setItemData(mCombo->count() - 1, preset.name, NameRole);
         if (!preset.builtIn())

@@ -21,9 +21,9 @@
 #include <optional>
 
 const std::array<PaperChoice, 3> PaperChoices = {{
-    {"A4 210 x 297 mm", 9, 291.6f, 421.2f, 61, 86.25},
-    {"Legal 8 1/2 x 14 in", 5, 306, 504, 63.75, 105},
-    {"Letter 8 1/2 x 11 in", 1, 306, 396, 63.75, 82.5},
+    {QT_TRANSLATE_NOOP("frmPageSetup", "A4 210 x 297 mm"), 9, 291.6f, 421.2f, 61, 86.25},
+    {QT_TRANSLATE_NOOP("frmPageSetup", "Legal 8 1/2 x 14 in"), 5, 306, 504, 63.75, 105},
+    {QT_TRANSLATE_NOOP("frmPageSetup", "Letter 8 1/2 x 11 in"), 1, 306, 396, 63.75, 82.5},
 }};
 
 namespace {
@@ -105,7 +105,7 @@ frmPageSetup::frmPageSetup(const clsPage* activePage, std::function<void()> relo
     cboSize->setInsertPolicy(QComboBox::NoInsert);
     cboSize->setGeometry(Px(48), Px(16), Px(134), cboSize->sizeHint().height());
     for (const PaperChoice& choice : PaperChoices)
-        cboSize->addItem(QString::fromLatin1(choice.text));
+        cboSize->addItem(tr(choice.text));  // found again by its place in the list
 
     auto* margins = new QGroupBox(tr(TextsOf(mUnit).caption), this);
     margins->setGeometry(PxRect(6, 6, 80, 90));

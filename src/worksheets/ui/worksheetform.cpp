@@ -278,12 +278,14 @@ QWidget* WorksheetForm::buildTopBar()
     cboZoom->setObjectName(QStringLiteral("cboZoom"));
     cboZoom->setToolTip(tr("Zoom (Ctrl+wheel, Ctrl+plus, Ctrl+minus, Ctrl+0)"));
     cboZoom->setFocusPolicy(Qt::TabFocus);
-    cboZoom->addItem(PageZoom::FitPage().Text());
-    cboZoom->addItem(PageZoom::FitWidth().Text());
+    // Each entry shows the zoom in the language shown and keeps its stored text.
+    const auto addZoom = [this](const PageZoom& zoom) { cboZoom->addItem(zoom.DisplayText(), zoom.Text()); };
+    addZoom(PageZoom::FitPage());
+    addZoom(PageZoom::FitWidth());
     for (int percent : ZoomSteps)
-        cboZoom->addItem(PageZoom::At(percent).Text());
+        addZoom(PageZoom::At(percent));
     connect(cboZoom, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        m_pageView->setZoom(PageZoom::FromText(cboZoom->itemText(index)));
+        m_pageView->setZoom(PageZoom::FromText(cboZoom->itemData(index).toString()));
     });
     row->addWidget(cboZoom, 0, Qt::AlignTop);
     // As tall with the notice as without it, so the page does not jump.
@@ -295,11 +297,11 @@ QWidget* WorksheetForm::buildTopBar()
 
 void WorksheetForm::showZoom()
 {
-    const QString text = m_pageView->zoom().Text();
+    const PageZoom zoom = m_pageView->zoom();
     const QSignalBlocker block(cboZoom);
-    int index = cboZoom->findText(text);
+    int index = cboZoom->findData(zoom.Text());
     if (index < 0) {
-        cboZoom->addItem(text);
+        cboZoom->addItem(zoom.DisplayText(), zoom.Text());
         index = cboZoom->count() - 1;
     }
     cboZoom->setCurrentIndex(index);

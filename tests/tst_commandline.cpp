@@ -563,7 +563,7 @@ void TestCommandLine::scriptsWorkInEveryLanguage_data()
     QTest::addColumn<QString>("usage");    // how the help begins
     QTest::addColumn<QString>("summary");  // the line of a set of questions alone
     QTest::addColumn<QString>("prefix");   // how a wrong value's message begins: the option's name stays English
-    QTest::newRow("German") << "de" << "Aufruf:\n" << "%1: die Aufgaben von 2 Arbeitsblatt/-blättern; Startwert 7\n"
+    QTest::newRow("German") << "de" << "Aufruf:\n" << "%1: die Aufgaben von 2 Arbeitsblättern; Startwert 7\n"
                             << "tallymoor-cli: --questions: ";
     QTest::newRow("Spanish") << "es" << QString() << QString() << "tallymoor-cli: --questions: ";
     // French puts a no-break space before a colon.

@@ -146,25 +146,23 @@ int RunQuestions(const CliCommand& command, const WorksheetEnvironment& environm
 QString Summary(const ClassSetRequest& request, const ClassSetResult& result)
 {
     if (request.output.isEmpty())
-        return QCoreApplication::translate("CommandLine", "%1: the questions of %2 worksheet(s); seed %3")
-            .arg(Shown(request.questionsOutput))
-            .arg(result.versions)
-            .arg(result.seed);
+        return QCoreApplication::translate("CommandLine", "%1: the questions of %n worksheet(s); seed %2", nullptr, result.versions)
+            .arg(Shown(request.questionsOutput), QString::number(result.seed));
     const QString output = Shown(request.output);
     QString summary;
     switch (request.keys) {
     case AnswerKeyPlacement::AfterEach:
-        summary = QCoreApplication::translate("CommandLine", "%1: %2 worksheet(s), each followed by its answer key (%3 pages)");
+        summary = QCoreApplication::translate("CommandLine", "%1: %n worksheet(s), each followed by its answer key (%2 pages)", nullptr, result.versions);
         break;
     case AnswerKeyPlacement::AtEnd:
-        summary = QCoreApplication::translate("CommandLine", "%1: %2 worksheet(s), then their answer keys (%3 pages)");
+        summary = QCoreApplication::translate("CommandLine", "%1: %n worksheet(s), then their answer keys (%2 pages)", nullptr, result.versions);
         break;
     case AnswerKeyPlacement::Separate:
     case AnswerKeyPlacement::None:
-        summary = QCoreApplication::translate("CommandLine", "%1: %2 worksheet(s) (%3 pages)");
+        summary = QCoreApplication::translate("CommandLine", "%1: %n worksheet(s) (%2 pages)", nullptr, result.versions);
         break;
     }
-    summary = summary.arg(output).arg(result.versions).arg(result.pages);
+    summary = summary.arg(output, QString::number(result.pages));
     if (request.keys == AnswerKeyPlacement::Separate)
         summary += QCoreApplication::translate("CommandLine", "; %1: their answer keys (%2 pages)")
                        .arg(Shown(result.files.value(1)))

@@ -34,22 +34,6 @@
         </translation>
     </message>
     <message>
-        <source>%1: the questions of %2 worksheet(s); seed %3</source>
-        <translation>%1: die Aufgaben von %2 Arbeitsblatt/-blättern; Startwert %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s), each followed by its answer key (%3 pages)</source>
-        <translation>%1: %2 Arbeitsblatt/-blätter, jedes gefolgt von seinem Lösungsblatt (%3 Seiten)</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s), then their answer keys (%3 pages)</source>
-        <translation>%1: %2 Arbeitsblatt/-blätter, danach ihre Lösungsblätter (%3 Seiten)</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s) (%3 pages)</source>
-        <translation>%1: %2 Arbeitsblatt/-blätter (%3 Seiten)</translation>
-    </message>
-    <message>
         <source>; %1: their answer keys (%2 pages)</source>
         <translation>; %1: ihre Lösungsblätter (%2 Seiten)</translation>
     </message>
@@ -453,6 +437,34 @@ dieses Namens wird ersetzt.
     <message>
         <source>%1 --allow-overlap makes the set all the same.</source>
         <translation>%1 Mit --allow-overlap entsteht der Klassensatz trotzdem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the questions of %n worksheet(s); seed %2</source>
+        <translation>
+            <numerusform>%1: die Aufgaben von %n Arbeitsblatt; Startwert %2</numerusform>
+            <numerusform>%1: die Aufgaben von %n Arbeitsblättern; Startwert %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s), each followed by its answer key (%2 pages)</source>
+        <translation>
+            <numerusform>%1: %n Arbeitsblatt, gefolgt von seinem Lösungsblatt (%2 Seiten)</numerusform>
+            <numerusform>%1: %n Arbeitsblätter, jedes gefolgt von seinem Lösungsblatt (%2 Seiten)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s), then their answer keys (%2 pages)</source>
+        <translation>
+            <numerusform>%1: %n Arbeitsblatt, danach sein Lösungsblatt (%2 Seiten)</numerusform>
+            <numerusform>%1: %n Arbeitsblätter, danach ihre Lösungsblätter (%2 Seiten)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s) (%2 pages)</source>
+        <translation>
+            <numerusform>%1: %n Arbeitsblatt (%2 Seiten)</numerusform>
+            <numerusform>%1: %n Arbeitsblätter (%2 Seiten)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -34,22 +34,6 @@
         </translation>
     </message>
     <message>
-        <source>%1: the questions of %2 worksheet(s); seed %3</source>
-        <translation>%1: los ejercicios de %2 hoja(s) de trabajo; semilla %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s), each followed by its answer key (%3 pages)</source>
-        <translation>%1: %2 hoja(s) de trabajo, cada una seguida de su hoja de respuestas (%3 páginas)</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s), then their answer keys (%3 pages)</source>
-        <translation>%1: %2 hoja(s) de trabajo y después sus hojas de respuestas (%3 páginas)</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s) (%3 pages)</source>
-        <translation>%1: %2 hoja(s) de trabajo (%3 páginas)</translation>
-    </message>
-    <message>
         <source>; %1: their answer keys (%2 pages)</source>
         <translation>; %1: sus hojas de respuestas (%2 páginas)</translation>
     </message>
@@ -453,6 +437,34 @@ plantilla guardada con ese nombre, se reemplaza.
     <message>
         <source>%1 --allow-overlap makes the set all the same.</source>
         <translation>%1 --allow-overlap crea el juego de todos modos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the questions of %n worksheet(s); seed %2</source>
+        <translation>
+            <numerusform>%1: los ejercicios de %n hoja de trabajo; semilla %2</numerusform>
+            <numerusform>%1: los ejercicios de %n hojas de trabajo; semilla %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s), each followed by its answer key (%2 pages)</source>
+        <translation>
+            <numerusform>%1: %n hoja de trabajo seguida de su hoja de respuestas (%2 páginas)</numerusform>
+            <numerusform>%1: %n hojas de trabajo, cada una seguida de su hoja de respuestas (%2 páginas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s), then their answer keys (%2 pages)</source>
+        <translation>
+            <numerusform>%1: %n hoja de trabajo y después su hoja de respuestas (%2 páginas)</numerusform>
+            <numerusform>%1: %n hojas de trabajo y después sus hojas de respuestas (%2 páginas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s) (%2 pages)</source>
+        <translation>
+            <numerusform>%1: %n hoja de trabajo (%2 páginas)</numerusform>
+            <numerusform>%1: %n hojas de trabajo (%2 páginas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -34,22 +34,6 @@
         </translation>
     </message>
     <message>
-        <source>%1: the questions of %2 worksheet(s); seed %3</source>
-        <translation>%1&#xa0;: les exercices de %2 fiche(s)&#xa0;; graine %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s), each followed by its answer key (%3 pages)</source>
-        <translation>%1&#xa0;: %2 fiche(s), chacune suivie de son corrigé (%3 pages)</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s), then their answer keys (%3 pages)</source>
-        <translation>%1&#xa0;: %2 fiche(s), puis leurs corrigés (%3 pages)</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s) (%3 pages)</source>
-        <translation>%1&#xa0;: %2 fiche(s) (%3 pages)</translation>
-    </message>
-    <message>
         <source>; %1: their answer keys (%2 pages)</source>
         <translation>&#xa0;; %1&#xa0;: leurs corrigés (%2 pages)</translation>
     </message>
@@ -454,6 +438,34 @@ enregistré du même nom est remplacé.
     <message>
         <source>%1 --allow-overlap makes the set all the same.</source>
         <translation>%1 Avec --allow-overlap, la série est créée quand même.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the questions of %n worksheet(s); seed %2</source>
+        <translation>
+            <numerusform>%1&#xa0;: les exercices de %n fiche&#xa0;; graine %2</numerusform>
+            <numerusform>%1&#xa0;: les exercices de %n fiches&#xa0;; graine %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s), each followed by its answer key (%2 pages)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n fiche suivie de son corrigé (%2 pages)</numerusform>
+            <numerusform>%1&#xa0;: %n fiches, chacune suivie de son corrigé (%2 pages)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s), then their answer keys (%2 pages)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n fiche, puis son corrigé (%2 pages)</numerusform>
+            <numerusform>%1&#xa0;: %n fiches, puis leurs corrigés (%2 pages)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s) (%2 pages)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n fiche (%2 pages)</numerusform>
+            <numerusform>%1&#xa0;: %n fiches (%2 pages)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

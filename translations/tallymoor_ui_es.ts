@@ -48,15 +48,15 @@ Creado por Pemberlane para docentes y familias.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Sumar</translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation>Restar</translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Multiplicar</translation>
+        <translation>Por</translation>
     </message>
     <message>
         <source>Digits of the first number.</source>

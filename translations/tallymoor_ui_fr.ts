@@ -1747,7 +1747,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Limit Sums:</source>
-        <translation>Sommes jusqu&apos;à&#xa0;:</translation>
+        <translation>Sommes&#xa0;:</translation>
     </message>
     <message>
         <source>Limit sums.</source>
@@ -1835,7 +1835,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Up to %1</source>
-        <translation>%1</translation>
+        <translation>jusqu&apos;à %1</translation>
     </message>
     <message>
         <source>No Limit</source>

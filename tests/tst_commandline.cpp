@@ -562,9 +562,12 @@ void TestCommandLine::scriptsWorkInEveryLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("usage");    // how the help begins
     QTest::addColumn<QString>("summary");  // the line of a set of questions alone
-    QTest::newRow("German") << "de" << "Aufruf:\n" << "%1: die Aufgaben von 2 Arbeitsblatt/-blättern; Startwert 7\n";
-    QTest::newRow("Spanish") << "es" << QString() << QString();
-    QTest::newRow("French") << "fr" << QString() << QString();
+    QTest::addColumn<QString>("prefix");   // how a wrong value's message begins: the option's name stays English
+    QTest::newRow("German") << "de" << "Aufruf:\n" << "%1: die Aufgaben von 2 Arbeitsblättern; Startwert 7\n"
+                            << "tallymoor-cli: --questions: ";
+    QTest::newRow("Spanish") << "es" << QString() << QString() << "tallymoor-cli: --questions: ";
+    // French puts a no-break space before a colon.
+    QTest::newRow("French") << "fr" << QString() << QString() << QString::fromUtf8("tallymoor-cli\u00a0: --questions\u00a0: ");
 }
 
 void TestCommandLine::scriptsWorkInEveryLanguage()
@@ -572,6 +575,7 @@ void TestCommandLine::scriptsWorkInEveryLanguage()
     QFETCH(QString, language);
     QFETCH(QString, usage);
     QFETCH(QString, summary);
+    QFETCH(QString, prefix);
     const CliRun help = RunCli({QStringLiteral("--help")}, language);
     QCOMPARE(help.status, 0);
     const CliRun english = RunCli({QStringLiteral("--help")});
@@ -593,7 +597,7 @@ void TestCommandLine::scriptsWorkInEveryLanguage()
 
     const CliRun wrong = RunCli({"new", "QuickFacts", "--questions", "lots", "--csv", csv}, language);
     QCOMPARE(wrong.status, 2);
-    QVERIFY2(wrong.err.startsWith(QLatin1String("tallymoor-cli: --questions: ")), qPrintable(wrong.err));
+    QVERIFY2(wrong.err.startsWith(prefix), qPrintable(wrong.err));
 }
 
 void TestCommandLine::aSetWithItsQuestions()

@@ -1,14 +1,20 @@
 #include "app/mainwindow.h"
 #include "app/preferencesdialog.h"
+#include "app/worksheetexplorer.h"
+#include "app/worksheetregistry.h"
 #include "common/translations.h"
 #include "diagnostics/help.h"
 #include "diagnostics/ui/helpcommands.h"
 #include "diagnostics/ui/widgetdialogs.h"
+#include "presets/ui/presetbar.h"
+#include "settings/random.h"
 #include "settings/store.h"
 #include "support/mainwindowfixture.h"
 #include "support/scripteddialogs.h"
 #include "support/shownhelppage.h"
 #include "support/tempstore.h"
+#include "worksheets/quickfacts/quickfactsdocument.h"
+#include "worksheets/ui/quickfactsform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +25,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -38,6 +45,9 @@ private slots:
     void menusAreGerman();
     void messagesAreGerman();
     void standardButtonsAreGerman();
+    void explorerNamesTheTypesInGerman_data();
+    void explorerNamesTheTypesInGerman();
+    void worksheetWindowIsGermanAndKeepsEnglishValues();
     void helpOpensTheEnglishPages();
 };
 
@@ -164,6 +174,61 @@ void TestWindowLanguage::standardButtonsAreGerman()
     request.buttons = MsgButtons::YesNoCancel;
     QVERIFY(dialogs.message(request) == MsgResult::No);
     QCOMPARE(buttons, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+}
+
+void TestWindowLanguage::explorerNamesTheTypesInGerman_data()
+{
+    QTest::addColumn<QString>("typeKey");
+    QTest::addColumn<QString>("preset");  // empty: the node of the type or heading itself
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("heading") << "NumberOperations" << "" << "Rechnen mit Zahlen";
+    QTest::newRow("type") << "QuickFacts" << "" << "Blitzrechnen";
+    QTest::newRow("tables type") << "HundredTable" << "" << "Hundertertafel";
+    QTest::newRow("built-in preset") << "QuickFacts" << "Addition facts to 10" << "Plusaufgaben bis 10";
+}
+
+void TestWindowLanguage::explorerNamesTheTypesInGerman()
+{
+    QFETCH(QString, typeKey);
+    QFETCH(QString, preset);
+    QFETCH(QString, shown);
+    MainWindowFixture app;
+    QVERIFY(app.start());
+    WorksheetExplorer* explorer = app.window->explorer();
+    // A preset is still found by its English name.
+    QTreeWidgetItem* item = preset.isEmpty() ? explorer->node(typeKey) : explorer->presetNode(typeKey, preset);
+    QVERIFY(item);
+    QCOMPARE(item->text(0), shown);
+}
+
+// The window's caption, preset list, zoom and sum limit lists speak German;
+// what they choose is still the English value the document keeps.
+void TestWindowLanguage::worksheetWindowIsGermanAndKeepsEnglishValues()
+{
+    MainWindowFixture app;
+    SeedRandom(3);
+    RegisterWorksheetWindows();
+    QVERIFY(app.start());
+    auto* form = qobject_cast<QuickFactsForm*>(LoadNewWorksheet(QStringLiteral("QuickFacts")));
+    QVERIFY(form);
+    QCOMPARE(form->caption(), QStringLiteral("Blitzrechnen 1"));
+
+    auto* presets = form->findChild<PresetBar*>();
+    QVERIFY(presets);
+    presets->reload();
+    QVERIFY(presets->combo()->findText(QStringLiteral("Plusaufgaben bis 10")) >= 0);
+
+    QCOMPARE(form->cboZoom->itemText(0), QStringLiteral("Ganze Seite"));
+    const int width = form->cboZoom->findData(QStringLiteral("Fit Width"));
+    QCOMPARE(form->cboZoom->itemText(width), QStringLiteral("Seitenbreite"));
+
+    QComboBox* limits = form->controls.cboLimitSums;
+    QCOMPARE(limits->itemText(0), QStringLiteral("beliebig"));
+    const int upTo7 = limits->findText(QStringLiteral("7"));
+    QVERIFY(upTo7 > 0);
+    limits->setCurrentIndex(upTo7);
+    emit limits->activated(upTo7);
+    QCOMPARE(form->quickFacts().options().LimitSums, QStringLiteral("Up to 7"));
 }
 
 // The pages stay English; the window around them speaks German, and

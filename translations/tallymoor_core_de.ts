@@ -8,14 +8,6 @@
         <translation>%1: Warnung: %2</translation>
     </message>
     <message>
-        <source> Give fewer questions, or more in a row.</source>
-        <translation> Geben Sie weniger Aufgaben an oder mehr in einer Reihe.</translation>
-    </message>
-    <message>
-        <source> --allow-overlap makes the sheet all the same.</source>
-        <translation> Mit --allow-overlap entsteht das Blatt trotzdem.</translation>
-    </message>
-    <message>
         <source>%1: the %2 questions do not fit at size %3; made at size %4</source>
         <translation>%1: Die %2 Aufgaben passen nicht in Größe %3; in Größe %4 erstellt</translation>
     </message>
@@ -40,22 +32,6 @@
             <numerusform>%1: %n Aufgabe</numerusform>
             <numerusform>%1: %n Aufgaben</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: the questions of %2 worksheet(s); seed %3</source>
-        <translation>%1: die Aufgaben von %2 Arbeitsblatt/-blättern; Startwert %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s), each followed by its answer key (%3 pages)</source>
-        <translation>%1: %2 Arbeitsblatt/-blätter, jedes gefolgt von seinem Lösungsblatt (%3 Seiten)</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s), then their answer keys (%3 pages)</source>
-        <translation>%1: %2 Arbeitsblatt/-blätter, danach ihre Lösungsblätter (%3 Seiten)</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s) (%3 pages)</source>
-        <translation>%1: %2 Arbeitsblatt/-blätter (%3 Seiten)</translation>
     </message>
     <message>
         <source>; %1: their answer keys (%2 pages)</source>
@@ -84,10 +60,6 @@
     <message>
         <source>the preset &quot;%1&quot; cannot be used: %2</source>
         <translation>die Vorlage „%1“ kann nicht verwendet werden: %2</translation>
-    </message>
-    <message>
-        <source> --allow-overlap makes the set all the same.</source>
-        <translation> Mit --allow-overlap entsteht der Klassensatz trotzdem.</translation>
     </message>
     <message>
         <source>%1: %2 of %3 pages</source>
@@ -454,6 +426,46 @@ wie es Optionen als Vorlage speichern im Fenster tut; eine gespeicherte Vorlage
 dieses Namens wird ersetzt.
 </translation>
     </message>
+    <message>
+        <source>%1 Give fewer questions, or more in a row. --allow-overlap makes the sheet all the same.</source>
+        <translation>%1 Geben Sie weniger Aufgaben an oder mehr in einer Reihe. Mit --allow-overlap entsteht das Blatt trotzdem.</translation>
+    </message>
+    <message>
+        <source>%1 --allow-overlap makes the sheet all the same.</source>
+        <translation>%1 Mit --allow-overlap entsteht das Blatt trotzdem.</translation>
+    </message>
+    <message>
+        <source>%1 --allow-overlap makes the set all the same.</source>
+        <translation>%1 Mit --allow-overlap entsteht der Klassensatz trotzdem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the questions of %n worksheet(s); seed %2</source>
+        <translation>
+            <numerusform>%1: die Aufgaben von %n Arbeitsblatt; Startwert %2</numerusform>
+            <numerusform>%1: die Aufgaben von %n Arbeitsblättern; Startwert %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s), each followed by its answer key (%2 pages)</source>
+        <translation>
+            <numerusform>%1: %n Arbeitsblatt, gefolgt von seinem Lösungsblatt (%2 Seiten)</numerusform>
+            <numerusform>%1: %n Arbeitsblätter, jedes gefolgt von seinem Lösungsblatt (%2 Seiten)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s), then their answer keys (%2 pages)</source>
+        <translation>
+            <numerusform>%1: %n Arbeitsblatt, danach sein Lösungsblatt (%2 Seiten)</numerusform>
+            <numerusform>%1: %n Arbeitsblätter, danach ihre Lösungsblätter (%2 Seiten)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s) (%2 pages)</source>
+        <translation>
+            <numerusform>%1: %n Arbeitsblatt (%2 Seiten)</numerusform>
+            <numerusform>%1: %n Arbeitsblätter (%2 Seiten)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -744,6 +756,11 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>Click here to clear number.</source>
         <translation>Hier klicken, um die Zahl zu leeren.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A program&apos;s, file&apos;s or option&apos;s name, then what is said about it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -862,10 +879,6 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     <message>
         <source>The answers of the divisions</source>
         <translation>Die Ergebnisse der Divisionen</translation>
-    </message>
-    <message>
-        <source>How many %1 questions, 0 to %2 (default %3); at most %2 questions in all.</source>
-        <translation>Wie viele Aufgaben der Art %1, 0 bis %2 (Vorgabe %3); insgesamt höchstens %2 Aufgaben.</translation>
     </message>
     <message>
         <source>%1, from 0 to 999 (default %2-%3).</source>
@@ -1034,6 +1047,33 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     <message>
         <source>Put the rows, the columns or both in random order (default none).</source>
         <translation>Die Zeilen, die Spalten oder beides in zufällige Reihenfolge bringen (Vorgabe none).</translation>
+    </message>
+    <message>
+        <source>How many addition questions, 0 to %1 (default %2); at most %1 questions in all.</source>
+        <translation>Wie viele Plusaufgaben, 0 bis %1 (Vorgabe %2); insgesamt höchstens %1 Aufgaben.</translation>
+    </message>
+    <message>
+        <source>How many subtraction questions, 0 to %1 (default %2); at most %1 questions in all.</source>
+        <translation>Wie viele Minusaufgaben, 0 bis %1 (Vorgabe %2); insgesamt höchstens %1 Aufgaben.</translation>
+    </message>
+    <message>
+        <source>How many multiplication questions, 0 to %1 (default %2); at most %1 questions in all.</source>
+        <translation>Wie viele Malaufgaben, 0 bis %1 (Vorgabe %2); insgesamt höchstens %1 Aufgaben.</translation>
+    </message>
+    <message>
+        <source>How many division questions, 0 to %1 (default %2); at most %1 questions in all.</source>
+        <translation>Wie viele Geteiltaufgaben, 0 bis %1 (Vorgabe %2); insgesamt höchstens %1 Aufgaben.</translation>
+    </message>
+</context>
+<context>
+    <name>PageZoom</name>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Seitenbreite</translation>
     </message>
 </context>
 <context>
@@ -1587,10 +1627,6 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <translation> mit Übertrag in jeder Spalte</translation>
     </message>
     <message>
-        <source>%1 takes 1 to %2 digits in the first number and 1 to %3 in the second.</source>
-        <translation>%1 erlaubt 1 bis %2 Stellen in der ersten Zahl und 1 bis %3 in der zweiten.</translation>
-    </message>
-    <message>
         <source>a %1-digit and a %2-digit number</source>
         <translation>einer %1-stelligen und einer %2-stelligen Zahl</translation>
     </message>
@@ -1643,16 +1679,24 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <translation>kein Dividend mit %1 Stellen lässt sich durch die gewählten Divisoren teilen, %2%3</translation>
     </message>
     <message>
-        <source>These %1 questions do not fit at size %2.</source>
-        <translation>Diese %1 Aufgaben passen in Größe %2 nicht.</translation>
+        <source>Addition takes 1 to %1 digits in the first number and 1 to %2 in the second.</source>
+        <translation>Die Addition erlaubt 1 bis %1 Stellen in der ersten Zahl und 1 bis %2 in der zweiten.</translation>
     </message>
     <message>
-        <source> No size makes them fit.</source>
-        <translation> In keiner Größe passen sie.</translation>
+        <source>Subtraction takes 1 to %1 digits in the first number and 1 to %2 in the second.</source>
+        <translation>Die Subtraktion erlaubt 1 bis %1 Stellen in der ersten Zahl und 1 bis %2 in der zweiten.</translation>
     </message>
     <message>
-        <source> Use size %1.</source>
-        <translation> Nehmen Sie Größe %1.</translation>
+        <source>Multiplication takes 1 to %1 digits in the first number and 1 to %2 in the second.</source>
+        <translation>Die Multiplikation erlaubt 1 bis %1 Stellen in der ersten Zahl und 1 bis %2 in der zweiten.</translation>
+    </message>
+    <message>
+        <source>These %1 questions do not fit at size %2. No size makes them fit.</source>
+        <translation>Diese %1 Aufgaben passen in Größe %2 nicht. In keiner Größe passen sie.</translation>
+    </message>
+    <message>
+        <source>These %1 questions do not fit at size %2. Use size %3.</source>
+        <translation>Diese %1 Aufgaben passen in Größe %2 nicht. Nehmen Sie Größe %3.</translation>
     </message>
 </context>
 <context>
@@ -1664,6 +1708,41 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     <message>
         <source>Question %1: %2</source>
         <translation>Aufgabe %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Western</source>
+        <translation>Westeuropäisch</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Baltisch</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Mitteleuropäisch</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1813,10 @@ Tallymoor verwendet seine Standardeinstellungen und schreibt nicht in diese Date
     <message>
         <source>Score:</source>
         <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Made with Tallymoor</source>
+        <translation>Erstellt mit Tallymoor</translation>
     </message>
 </context>
 <context>

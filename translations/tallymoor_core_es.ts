@@ -8,14 +8,6 @@
         <translation>%1: aviso: %2</translation>
     </message>
     <message>
-        <source> Give fewer questions, or more in a row.</source>
-        <translation> Pon menos ejercicios, o más por fila.</translation>
-    </message>
-    <message>
-        <source> --allow-overlap makes the sheet all the same.</source>
-        <translation> --allow-overlap crea la hoja de todos modos.</translation>
-    </message>
-    <message>
         <source>%1: the %2 questions do not fit at size %3; made at size %4</source>
         <translation>%1: los %2 ejercicios no caben con el tamaño %3; se ha usado el tamaño %4</translation>
     </message>
@@ -40,22 +32,6 @@
             <numerusform>%1: %n ejercicio</numerusform>
             <numerusform>%1: %n ejercicios</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: the questions of %2 worksheet(s); seed %3</source>
-        <translation>%1: los ejercicios de %2 hoja(s) de trabajo; semilla %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s), each followed by its answer key (%3 pages)</source>
-        <translation>%1: %2 hoja(s) de trabajo, cada una seguida de su hoja de respuestas (%3 páginas)</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s), then their answer keys (%3 pages)</source>
-        <translation>%1: %2 hoja(s) de trabajo y después sus hojas de respuestas (%3 páginas)</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s) (%3 pages)</source>
-        <translation>%1: %2 hoja(s) de trabajo (%3 páginas)</translation>
     </message>
     <message>
         <source>; %1: their answer keys (%2 pages)</source>
@@ -84,10 +60,6 @@
     <message>
         <source>the preset &quot;%1&quot; cannot be used: %2</source>
         <translation>no se puede usar la plantilla &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source> --allow-overlap makes the set all the same.</source>
-        <translation> --allow-overlap crea el juego de todos modos.</translation>
     </message>
     <message>
         <source>%1: %2 of %3 pages</source>
@@ -454,6 +426,46 @@ NAME, igual que Guardar opciones como plantilla en la ventana; si ya hay una
 plantilla guardada con ese nombre, se reemplaza.
 </translation>
     </message>
+    <message>
+        <source>%1 Give fewer questions, or more in a row. --allow-overlap makes the sheet all the same.</source>
+        <translation>%1 Pon menos ejercicios, o más por fila. --allow-overlap crea la hoja de todos modos.</translation>
+    </message>
+    <message>
+        <source>%1 --allow-overlap makes the sheet all the same.</source>
+        <translation>%1 --allow-overlap crea la hoja de todos modos.</translation>
+    </message>
+    <message>
+        <source>%1 --allow-overlap makes the set all the same.</source>
+        <translation>%1 --allow-overlap crea el juego de todos modos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the questions of %n worksheet(s); seed %2</source>
+        <translation>
+            <numerusform>%1: los ejercicios de %n hoja de trabajo; semilla %2</numerusform>
+            <numerusform>%1: los ejercicios de %n hojas de trabajo; semilla %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s), each followed by its answer key (%2 pages)</source>
+        <translation>
+            <numerusform>%1: %n hoja de trabajo seguida de su hoja de respuestas (%2 páginas)</numerusform>
+            <numerusform>%1: %n hojas de trabajo, cada una seguida de su hoja de respuestas (%2 páginas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s), then their answer keys (%2 pages)</source>
+        <translation>
+            <numerusform>%1: %n hoja de trabajo y después su hoja de respuestas (%2 páginas)</numerusform>
+            <numerusform>%1: %n hojas de trabajo y después sus hojas de respuestas (%2 páginas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s) (%2 pages)</source>
+        <translation>
+            <numerusform>%1: %n hoja de trabajo (%2 páginas)</numerusform>
+            <numerusform>%1: %n hojas de trabajo (%2 páginas)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -744,6 +756,11 @@ Comprueba que la ruta y el nombre del archivo sean correctos.</translation>
         <source>Click here to clear number.</source>
         <translation>Haz clic aquí para borrar el número.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A program&apos;s, file&apos;s or option&apos;s name, then what is said about it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -862,10 +879,6 @@ Comprueba que la ruta y el nombre del archivo sean correctos.</translation>
     <message>
         <source>The answers of the divisions</source>
         <translation>Los resultados de las divisiones</translation>
-    </message>
-    <message>
-        <source>How many %1 questions, 0 to %2 (default %3); at most %2 questions in all.</source>
-        <translation>Cuántos ejercicios de %1, de 0 a %2 (predeterminado: %3); como máximo %2 ejercicios en total.</translation>
     </message>
     <message>
         <source>%1, from 0 to 999 (default %2-%3).</source>
@@ -1034,6 +1047,33 @@ Comprueba que la ruta y el nombre del archivo sean correctos.</translation>
     <message>
         <source>Put the rows, the columns or both in random order (default none).</source>
         <translation>Poner en orden aleatorio las filas, las columnas o ambas (predeterminado: none).</translation>
+    </message>
+    <message>
+        <source>How many addition questions, 0 to %1 (default %2); at most %1 questions in all.</source>
+        <translation>Cuántos ejercicios de suma, de 0 a %1 (predeterminado: %2); como máximo %1 ejercicios en total.</translation>
+    </message>
+    <message>
+        <source>How many subtraction questions, 0 to %1 (default %2); at most %1 questions in all.</source>
+        <translation>Cuántos ejercicios de resta, de 0 a %1 (predeterminado: %2); como máximo %1 ejercicios en total.</translation>
+    </message>
+    <message>
+        <source>How many multiplication questions, 0 to %1 (default %2); at most %1 questions in all.</source>
+        <translation>Cuántos ejercicios de multiplicación, de 0 a %1 (predeterminado: %2); como máximo %1 ejercicios en total.</translation>
+    </message>
+    <message>
+        <source>How many division questions, 0 to %1 (default %2); at most %1 questions in all.</source>
+        <translation>Cuántos ejercicios de división, de 0 a %1 (predeterminado: %2); como máximo %1 ejercicios en total.</translation>
+    </message>
+</context>
+<context>
+    <name>PageZoom</name>
+    <message>
+        <source>Fit Page</source>
+        <translation>Página completa</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Ancho de página</translation>
     </message>
 </context>
 <context>
@@ -1587,10 +1627,6 @@ Comprueba que la ruta y el nombre del archivo sean correctos.</translation>
         <translation> con llevada en todas las columnas</translation>
     </message>
     <message>
-        <source>%1 takes 1 to %2 digits in the first number and 1 to %3 in the second.</source>
-        <translation>%1: de 1 a %2 cifras en el primer número y de 1 a %3 en el segundo.</translation>
-    </message>
-    <message>
         <source>a %1-digit and a %2-digit number</source>
         <translation>un número de %1 cifras y otro de %2 cifras</translation>
     </message>
@@ -1643,16 +1679,24 @@ Comprueba que la ruta y el nombre del archivo sean correctos.</translation>
         <translation>ningún dividendo de %1 cifras se puede dividir entre los divisores elegidos %2%3</translation>
     </message>
     <message>
-        <source>These %1 questions do not fit at size %2.</source>
-        <translation>Estos %1 ejercicios no caben con el tamaño %2.</translation>
+        <source>Addition takes 1 to %1 digits in the first number and 1 to %2 in the second.</source>
+        <translation>La suma admite de 1 a %1 cifras en el primer número y de 1 a %2 en el segundo.</translation>
     </message>
     <message>
-        <source> No size makes them fit.</source>
-        <translation> No caben con ningún tamaño.</translation>
+        <source>Subtraction takes 1 to %1 digits in the first number and 1 to %2 in the second.</source>
+        <translation>La resta admite de 1 a %1 cifras en el primer número y de 1 a %2 en el segundo.</translation>
     </message>
     <message>
-        <source> Use size %1.</source>
-        <translation> Usa el tamaño %1.</translation>
+        <source>Multiplication takes 1 to %1 digits in the first number and 1 to %2 in the second.</source>
+        <translation>La multiplicación admite de 1 a %1 cifras en el primer número y de 1 a %2 en el segundo.</translation>
+    </message>
+    <message>
+        <source>These %1 questions do not fit at size %2. No size makes them fit.</source>
+        <translation>Estos %1 ejercicios no caben con el tamaño %2. No caben con ningún tamaño.</translation>
+    </message>
+    <message>
+        <source>These %1 questions do not fit at size %2. Use size %3.</source>
+        <translation>Estos %1 ejercicios no caben con el tamaño %2. Usa el tamaño %3.</translation>
     </message>
 </context>
 <context>
@@ -1664,6 +1708,41 @@ Comprueba que la ruta y el nombre del archivo sean correctos.</translation>
     <message>
         <source>Question %1: %2</source>
         <translation>Ejercicio %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Western</source>
+        <translation>Occidental</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebreo</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griego</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Báltico</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Centroeuropeo</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cirílico</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1813,10 @@ Tallymoor usa su configuración predeterminada y no escribe en ese archivo.</tra
     <message>
         <source>Score:</source>
         <translation>Puntuación:</translation>
+    </message>
+    <message>
+        <source>Made with Tallymoor</source>
+        <translation>Hecho con Tallymoor</translation>
     </message>
 </context>
 <context>

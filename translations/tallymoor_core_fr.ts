@@ -8,14 +8,6 @@
         <translation>%1&#xa0;: avertissement&#xa0;: %2</translation>
     </message>
     <message>
-        <source> Give fewer questions, or more in a row.</source>
-        <translation> Demandez moins d&apos;exercices, ou davantage par ligne.</translation>
-    </message>
-    <message>
-        <source> --allow-overlap makes the sheet all the same.</source>
-        <translation> Avec --allow-overlap, la fiche est créée quand même.</translation>
-    </message>
-    <message>
         <source>%1: the %2 questions do not fit at size %3; made at size %4</source>
         <translation>%1&#xa0;: les %2 exercices ne tiennent pas en taille %3&#xa0;; créés en taille %4</translation>
     </message>
@@ -40,22 +32,6 @@
             <numerusform>%1&#xa0;: %n exercice</numerusform>
             <numerusform>%1&#xa0;: %n exercices</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: the questions of %2 worksheet(s); seed %3</source>
-        <translation>%1&#xa0;: les exercices de %2 fiche(s)&#xa0;; graine %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s), each followed by its answer key (%3 pages)</source>
-        <translation>%1&#xa0;: %2 fiche(s), chacune suivie de son corrigé (%3 pages)</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s), then their answer keys (%3 pages)</source>
-        <translation>%1&#xa0;: %2 fiche(s), puis leurs corrigés (%3 pages)</translation>
-    </message>
-    <message>
-        <source>%1: %2 worksheet(s) (%3 pages)</source>
-        <translation>%1&#xa0;: %2 fiche(s) (%3 pages)</translation>
     </message>
     <message>
         <source>; %1: their answer keys (%2 pages)</source>
@@ -84,10 +60,6 @@
     <message>
         <source>the preset &quot;%1&quot; cannot be used: %2</source>
         <translation>le modèle «&#xa0;%1&#xa0;» ne peut pas être utilisé&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source> --allow-overlap makes the set all the same.</source>
-        <translation> Avec --allow-overlap, la série est créée quand même.</translation>
     </message>
     <message>
         <source>%1: %2 of %3 pages</source>
@@ -455,6 +427,46 @@ fait «&#xa0;Enregistrer les options comme modèle&#xa0;» dans la fenêtre&#xa0
 enregistré du même nom est remplacé.
 </translation>
     </message>
+    <message>
+        <source>%1 Give fewer questions, or more in a row. --allow-overlap makes the sheet all the same.</source>
+        <translation>%1 Demandez moins d&apos;exercices, ou davantage par ligne. Avec --allow-overlap, la fiche est créée quand même.</translation>
+    </message>
+    <message>
+        <source>%1 --allow-overlap makes the sheet all the same.</source>
+        <translation>%1 Avec --allow-overlap, la fiche est créée quand même.</translation>
+    </message>
+    <message>
+        <source>%1 --allow-overlap makes the set all the same.</source>
+        <translation>%1 Avec --allow-overlap, la série est créée quand même.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the questions of %n worksheet(s); seed %2</source>
+        <translation>
+            <numerusform>%1&#xa0;: les exercices de %n fiche&#xa0;; graine %2</numerusform>
+            <numerusform>%1&#xa0;: les exercices de %n fiches&#xa0;; graine %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s), each followed by its answer key (%2 pages)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n fiche suivie de son corrigé (%2 pages)</numerusform>
+            <numerusform>%1&#xa0;: %n fiches, chacune suivie de son corrigé (%2 pages)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s), then their answer keys (%2 pages)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n fiche, puis son corrigé (%2 pages)</numerusform>
+            <numerusform>%1&#xa0;: %n fiches, puis leurs corrigés (%2 pages)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n worksheet(s) (%2 pages)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n fiche (%2 pages)</numerusform>
+            <numerusform>%1&#xa0;: %n fiches (%2 pages)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -745,6 +757,11 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
         <source>Click here to clear number.</source>
         <translation>Cliquez ici pour effacer le nombre.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A program&apos;s, file&apos;s or option&apos;s name, then what is said about it.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -863,10 +880,6 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     <message>
         <source>The answers of the divisions</source>
         <translation>Les résultats des divisions</translation>
-    </message>
-    <message>
-        <source>How many %1 questions, 0 to %2 (default %3); at most %2 questions in all.</source>
-        <translation>Nombre d&apos;exercices de type %1, de 0 à %2 (par défaut %3)&#xa0;; %2 exercices au plus en tout.</translation>
     </message>
     <message>
         <source>%1, from 0 to 999 (default %2-%3).</source>
@@ -1035,6 +1048,33 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     <message>
         <source>Put the rows, the columns or both in random order (default none).</source>
         <translation>Mettre les lignes, les colonnes ou les deux dans un ordre aléatoire (par défaut none).</translation>
+    </message>
+    <message>
+        <source>How many addition questions, 0 to %1 (default %2); at most %1 questions in all.</source>
+        <translation>Nombre d&apos;additions, de 0 à %1 (par défaut %2)&#xa0;; %1 exercices au plus en tout.</translation>
+    </message>
+    <message>
+        <source>How many subtraction questions, 0 to %1 (default %2); at most %1 questions in all.</source>
+        <translation>Nombre de soustractions, de 0 à %1 (par défaut %2)&#xa0;; %1 exercices au plus en tout.</translation>
+    </message>
+    <message>
+        <source>How many multiplication questions, 0 to %1 (default %2); at most %1 questions in all.</source>
+        <translation>Nombre de multiplications, de 0 à %1 (par défaut %2)&#xa0;; %1 exercices au plus en tout.</translation>
+    </message>
+    <message>
+        <source>How many division questions, 0 to %1 (default %2); at most %1 questions in all.</source>
+        <translation>Nombre de divisions, de 0 à %1 (par défaut %2)&#xa0;; %1 exercices au plus en tout.</translation>
+    </message>
+</context>
+<context>
+    <name>PageZoom</name>
+    <message>
+        <source>Fit Page</source>
+        <translation>Page entière</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Pleine largeur</translation>
     </message>
 </context>
 <context>
@@ -1588,10 +1628,6 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
         <translation> avec une retenue dans chaque colonne</translation>
     </message>
     <message>
-        <source>%1 takes 1 to %2 digits in the first number and 1 to %3 in the second.</source>
-        <translation>L&apos;opération %1 admet de 1 à %2 chiffres dans le premier nombre et de 1 à %3 dans le second.</translation>
-    </message>
-    <message>
         <source>a %1-digit and a %2-digit number</source>
         <translation>un nombre à %1 chiffre(s) et un nombre à %2 chiffre(s)</translation>
     </message>
@@ -1644,16 +1680,24 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
         <translation>aucun dividende de %1 chiffres ne se divise par les diviseurs choisis %2%3</translation>
     </message>
     <message>
-        <source>These %1 questions do not fit at size %2.</source>
-        <translation>Ces %1 exercices ne tiennent pas en taille %2.</translation>
+        <source>Addition takes 1 to %1 digits in the first number and 1 to %2 in the second.</source>
+        <translation>L&apos;addition admet de 1 à %1 chiffres dans le premier nombre et de 1 à %2 dans le second.</translation>
     </message>
     <message>
-        <source> No size makes them fit.</source>
-        <translation> Aucune taille ne leur permet de tenir.</translation>
+        <source>Subtraction takes 1 to %1 digits in the first number and 1 to %2 in the second.</source>
+        <translation>La soustraction admet de 1 à %1 chiffres dans le premier nombre et de 1 à %2 dans le second.</translation>
     </message>
     <message>
-        <source> Use size %1.</source>
-        <translation> Utilisez la taille %1.</translation>
+        <source>Multiplication takes 1 to %1 digits in the first number and 1 to %2 in the second.</source>
+        <translation>La multiplication admet de 1 à %1 chiffres dans le premier nombre et de 1 à %2 dans le second.</translation>
+    </message>
+    <message>
+        <source>These %1 questions do not fit at size %2. No size makes them fit.</source>
+        <translation>Ces %1 exercices ne tiennent pas en taille %2. Aucune taille ne leur permet de tenir.</translation>
+    </message>
+    <message>
+        <source>These %1 questions do not fit at size %2. Use size %3.</source>
+        <translation>Ces %1 exercices ne tiennent pas en taille %2. Utilisez la taille %3.</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1709,41 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     <message>
         <source>Question %1: %2</source>
         <translation>Exercice %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Western</source>
+        <translation>Occidental</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hébreu</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grec</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turc</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Balte</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Europe centrale</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrillique</translation>
     </message>
 </context>
 <context>
@@ -1735,6 +1814,10 @@ Tallymoor utilise ses réglages par défaut et n&apos;écrit pas dans ce fichier
     <message>
         <source>Score:</source>
         <translation>Score&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Made with Tallymoor</source>
+        <translation>Réalisé avec Tallymoor</translation>
     </message>
 </context>
 <context>

@@ -48,15 +48,15 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Addieren</translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation>Subtrahieren</translation>
+        <translation>Minus</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Multiplizieren</translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Digits of the first number.</source>
@@ -796,6 +796,14 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
     <message>
         <source>No questions can be made: %1.</source>
         <translation>Es lassen sich keine Aufgaben bilden: %1.</translation>
+    </message>
+    <message>
+        <source>Remainders</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Zero in the quotient</source>
+        <translation>Null im Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1833,14 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
         <source>Operations grouped by row.</source>
         <translation>Rechenarten zeilenweise gruppiert.</translation>
     </message>
+    <message>
+        <source>Up to %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>beliebig</translation>
+    </message>
 </context>
 <context>
     <name>QuickFactsForm</name>
@@ -2409,6 +2425,18 @@ Bitte versuchen Sie es gleich noch einmal.</translation>
     <message>
         <source>Bottom margin height.</source>
         <translation>Höhe des unteren Rands.</translation>
+    </message>
+    <message>
+        <source>A4 210 x 297 mm</source>
+        <translation>A4 210 x 297 mm</translation>
+    </message>
+    <message>
+        <source>Legal 8 1/2 x 14 in</source>
+        <translation>Legal 8 1/2 x 14 Zoll</translation>
+    </message>
+    <message>
+        <source>Letter 8 1/2 x 11 in</source>
+        <translation>Letter 8 1/2 x 11 Zoll</translation>
     </message>
 </context>
 <context>

@@ -48,15 +48,15 @@ Creado por Pemberlane para docentes y familias.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Sumar</translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation>Restar</translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Multiplicar</translation>
+        <translation>Por</translation>
     </message>
     <message>
         <source>Digits of the first number.</source>
@@ -796,6 +796,14 @@ Creado por Pemberlane para docentes y familias.</translation>
     <message>
         <source>No questions can be made: %1.</source>
         <translation>No se pueden crear ejercicios: %1.</translation>
+    </message>
+    <message>
+        <source>Remainders</source>
+        <translation>Restos</translation>
+    </message>
+    <message>
+        <source>Zero in the quotient</source>
+        <translation>Cero en el cociente</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1833,14 @@ Creado por Pemberlane para docentes y familias.</translation>
         <source>Operations grouped by row.</source>
         <translation>Operaciones agrupadas por fila.</translation>
     </message>
+    <message>
+        <source>Up to %1</source>
+        <translation>Hasta %1</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>Sin límite</translation>
+    </message>
 </context>
 <context>
     <name>QuickFactsForm</name>
@@ -2409,6 +2425,18 @@ Se puede volver a intentar dentro de un momento.</translation>
     <message>
         <source>Bottom margin height.</source>
         <translation>Alto del margen inferior.</translation>
+    </message>
+    <message>
+        <source>A4 210 x 297 mm</source>
+        <translation>A4 210 x 297 mm</translation>
+    </message>
+    <message>
+        <source>Legal 8 1/2 x 14 in</source>
+        <translation>Oficio 8 1/2 x 14 pulg.</translation>
+    </message>
+    <message>
+        <source>Letter 8 1/2 x 11 in</source>
+        <translation>Carta 8 1/2 x 11 pulg.</translation>
     </message>
 </context>
 <context>

@@ -48,15 +48,15 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Additionner</translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation>Soustraire</translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Multiplier</translation>
+        <translation>Fois</translation>
     </message>
     <message>
         <source>Digits of the first number.</source>
@@ -796,6 +796,14 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <message>
         <source>No questions can be made: %1.</source>
         <translation>Aucun exercice ne peut être créé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Remainders</source>
+        <translation>Restes</translation>
+    </message>
+    <message>
+        <source>Zero in the quotient</source>
+        <translation>Zéro dans le quotient</translation>
     </message>
 </context>
 <context>
@@ -1739,7 +1747,7 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>Limit Sums:</source>
-        <translation>Sommes jusqu&apos;à&#xa0;:</translation>
+        <translation>Sommes&#xa0;:</translation>
     </message>
     <message>
         <source>Limit sums.</source>
@@ -1824,6 +1832,14 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <message>
         <source>Operations grouped by row.</source>
         <translation>Opérations groupées par ligne.</translation>
+    </message>
+    <message>
+        <source>Up to %1</source>
+        <translation>jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>sans limite</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2425,18 @@ Réessayez dans un instant.</translation>
     <message>
         <source>Bottom margin height.</source>
         <translation>Hauteur de la marge du bas.</translation>
+    </message>
+    <message>
+        <source>A4 210 x 297 mm</source>
+        <translation>A4 210 x 297 mm</translation>
+    </message>
+    <message>
+        <source>Legal 8 1/2 x 14 in</source>
+        <translation>Légal US 8 1/2 x 14 po</translation>
+    </message>
+    <message>
+        <source>Letter 8 1/2 x 11 in</source>
+        <translation>Lettre US 8 1/2 x 11 po</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -238,7 +239,9 @@ void PreferencesDialog::buildScriptsTab()
     auto* caption = new QLabel(tr("Scripts"), layout->parentWidget());
     cboScript = new QComboBox(layout->parentWidget());
     cboScript->setObjectName(QStringLiteral("cboScript"));
-    cboScript->addItems(ScriptNames());
+    // Shown in the language shown; the stored name is the item's data.
+    for (const QString& script : ScriptNames())
+        cboScript->addItem(QCoreApplication::translate("Scripts", script.toUtf8().constData()), script);
     caption->setBuddy(cboScript);
     layout->addWidget(caption);
     layout->addWidget(cboScript);
@@ -272,7 +275,7 @@ void PreferencesDialog::showOptions()
     selectOption(optDivisionVertical, options.VertDivisionStyle);
     selectOption(optAnswerColor, options.AnswerColor);
     // An empty or unknown script shows no choice.
-    cboScript->setCurrentIndex(cboScript->findText(options.Script, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cboScript->setCurrentIndex(cboScript->findData(options.Script, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
     // An unknown stored language shows System default, as it behaves.
     const QString language =
         QueryValue(QString::fromLatin1(LanguageStorePath), QString::fromLatin1(LanguageStoreName)).text;
@@ -293,7 +296,7 @@ void PreferencesDialog::saveOptions()
     options.VertDivisionStyle = optDivisionVertical->checkedId() == 0 ? 0 : 1;
     options.AlternateChrs = int16_t(qMax(0, optAlternateCharacters->checkedId()));
     options.AnswerColor = int16_t(qMax(0, optAnswerColor->checkedId()));
-    options.Script = cboScript->currentText();
+    options.Script = cboScript->currentData().toString();
     options.Charset = SetCharSet(options.Script);
     const QString storePath = QString::fromLatin1(LanguageStorePath);
     CreateKey(storePath);

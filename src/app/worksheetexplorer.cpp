@@ -14,9 +14,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QSplitter>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,6 +106,11 @@ WorksheetExplorer::WorksheetExplorer(QWidget* parent)
     TreeView1->setIndentation(16);
     TreeView1->setIconSize(QSize(16, 16));
     TreeView1->installEventFilter(this);
+    // A name too long for the panel scrolls rather than losing its end:
+    // preset names differ only there ("... by 2, 5 and 10").
+    TreeView1->setTextElideMode(Qt::ElideNone);
+    TreeView1->header()->setStretchLastSection(false);
+    TreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClicked(item); });
     connect(TreeView1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { updateImage(item); });
     connect(TreeView1, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { updateImage(item); });
@@ -117,14 +126,14 @@ void WorksheetExplorer::LoadWorksheetSelection()
 {
     for (const ExplorerHeading& heading : WorksheetTypes::Headings()) {
         auto* item = new QTreeWidgetItem(TreeView1);
-        item->setText(0, tr(qPrintable(heading.caption)));
+        item->setText(0, heading.displayCaption());
         item->setData(0, KeyRole, heading.key);
         updateImage(item);
         for (const WorksheetTypeInfo& type : WorksheetTypes::All()) {
             if (type.headingKey != heading.key)
                 continue;
             auto* leaf = new QTreeWidgetItem(item);
-            leaf->setText(0, tr(qPrintable(type.explorerCaption)));
+            leaf->setText(0, type.name());
             leaf->setData(0, KeyRole, type.key);
             updateImage(leaf);
         }
@@ -132,6 +141,39 @@ void WorksheetExplorer::LoadWorksheetSelection()
     LoadPresets();
     connect(&PresetNotifier::instance(), &PresetNotifier::changed, this, &WorksheetExplorer::LoadPresets,
             Qt::UniqueConnection);
+    widenToNames();
+}
+
+int WorksheetExplorer::namesWidth() const
+{
+    const QFontMetrics metrics(TreeView1->font());
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
+        int depth = 0;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        widest = std::max(widest, depth * TreeView1->indentation() + TreeView1->iconSize().width() +
+                                      metrics.horizontalAdvance((*it)->text(0)));
+    }
+    // The item's own margins, the frame and room for the vertical scroll bar.
+    const int scrollBar = TreeView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return widest + 16 + 2 * TreeView1->frameWidth() + scrollBar + layout()->contentsMargins().right();
+}
+
+void WorksheetExplorer::widenToNames()
+{
+    // The panel starts wide enough for every name in the language shown
+    // (German names are the longest), up to a third of a wide screen.
+    auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+    if (!splitter || splitter->indexOf(this) != 0)
+        return;
+    const QList<int> sizes = splitter->sizes();
+    const int wanted = std::min(namesWidth(), 520);
+    if (sizes.size() != 2 || sizes[0] >= wanted)
+        return;
+    // Before the window is laid out the sizes are only proportions.
+    const int total = sizes[0] + sizes[1];
+    splitter->setSizes({wanted, total > 3 * wanted ? total - wanted : 4 * wanted});
 }
 
 void WorksheetExplorer::LoadPresets()
@@ -150,11 +192,11 @@ void WorksheetExplorer::LoadPresets()
             if (preset.typeKey != type.key)
                 continue;
             auto* item = new QTreeWidgetItem(typeNode);
-            item->setText(0, preset.name);
+            item->setText(0, preset.displayName());
             item->setData(0, PresetTypeRole, preset.typeKey);
             item->setData(0, PresetNameRole, preset.name);
-            item->setToolTip(0, preset.builtIn() ? tr("%1: a %2 sheet ready to print").arg(preset.name, type.name())
-                                                 : tr("%1: your own %2 preset").arg(preset.name, type.name()));
+            item->setToolTip(0, preset.builtIn() ? tr("%1: a %2 sheet ready to print").arg(preset.displayName(), type.name())
+                                                 : tr("%1: your own %2 preset").arg(preset.displayName(), type.name()));
             updateImage(item);
         }
         typeNode->setExpanded(expanded);

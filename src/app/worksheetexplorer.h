@@ -59,6 +59,9 @@ protected:
 
 private:
     void nodeClicked(QTreeWidgetItem* item);
+    // The width every node's name needs, and the panel widened to it.
+    int namesWidth() const;
+    void widenToNames();
     void updateImage(QTreeWidgetItem* item);
 
     QTreeWidget* TreeView1 = nullptr;

@@ -72,9 +72,8 @@ QString WorksheetRegistry::Caption(const QString& key, int16_t number)
     const WorksheetTypeInfo* type = WorksheetTypes::ForKey(key);
     if (!type)
         return QString();
-    const QString& prefix = type->captionPrefix;
-    return prefix.endsWith(QLatin1Char(' ')) ? prefix + QString::number(number)
-                                              : prefix + QLatin1Char(' ') + QString::number(number);
+    // The type's name in the language shown: "Blitzrechnen 1" in German.
+    return type->name() + QLatin1Char(' ') + QString::number(number);
 }
 
 void WorksheetRegistry::SetHost(QMdiArea* area)

@@ -17,6 +17,7 @@
 #include "settings/worksheetenvironment.h"
 #include "version.h"
 #include "worksheets/worksheettypes.h"
+#include "common/namedmessage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +31,7 @@ QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 int Fail(const CliConsole& console, const QString& message)
 {
-    console.err(QStringLiteral("%1: %2").arg(Program, message));
+    console.err(NamedMessage(Program, message));
     return CliExitError;
 }
 
@@ -61,10 +62,12 @@ bool SettleFontSize(WorksheetDocument& document, const CliCommand& command, cons
         return true;
     }
     if (!command.fontSize.isEmpty() || report.FittingSize.isEmpty()) {
-        QString message = report.Notice();
-        if (report.FittingSize.isEmpty())
-            message += QCoreApplication::translate("CommandLine", " Give fewer questions, or more in a row.");
-        Fail(console, message + QCoreApplication::translate("CommandLine", " --allow-overlap makes the sheet all the same."));
+        const QString message =
+            report.FittingSize.isEmpty()
+                ? QCoreApplication::translate("CommandLine",
+                                              "%1 Give fewer questions, or more in a row. --allow-overlap makes the sheet all the same.")
+                : QCoreApplication::translate("CommandLine", "%1 --allow-overlap makes the sheet all the same.");
+        Fail(console, message.arg(report.Notice()));
         return false;
     }
     document.SetFontSize(report.FittingSize);
@@ -84,9 +87,9 @@ std::unique_ptr<WorksheetDocument> OpenWorksheetFile(const QString& path, const 
     const std::optional<WorksheetFileRecord> record = ReadWorksheetFile(path, &why);
     std::unique_ptr<WorksheetDocument> document = record ? DocumentFromRecord(*record, environment) : nullptr;
     if (!document) {
-        Fail(console, QStringLiteral("%1: %2").arg(Shown(path), QCoreApplication::translate("Messages", CannotOpenWorksheetMessage)));
+        Fail(console, NamedMessage(Shown(path), QCoreApplication::translate("Messages", CannotOpenWorksheetMessage)));
         if (!why.isEmpty())
-            console.err(QStringLiteral("%1: %2").arg(Program, why));
+            console.err(NamedMessage(Program, why));
     }
     return document;
 }
@@ -143,25 +146,23 @@ int RunQuestions(const CliCommand& command, const WorksheetEnvironment& environm
 QString Summary(const ClassSetRequest& request, const ClassSetResult& result)
 {
     if (request.output.isEmpty())
-        return QCoreApplication::translate("CommandLine", "%1: the questions of %2 worksheet(s); seed %3")
-            .arg(Shown(request.questionsOutput))
-            .arg(result.versions)
-            .arg(result.seed);
+        return QCoreApplication::translate("CommandLine", "%1: the questions of %n worksheet(s); seed %2", nullptr, result.versions)
+            .arg(Shown(request.questionsOutput), QString::number(result.seed));
     const QString output = Shown(request.output);
     QString summary;
     switch (request.keys) {
     case AnswerKeyPlacement::AfterEach:
-        summary = QCoreApplication::translate("CommandLine", "%1: %2 worksheet(s), each followed by its answer key (%3 pages)");
+        summary = QCoreApplication::translate("CommandLine", "%1: %n worksheet(s), each followed by its answer key (%2 pages)", nullptr, result.versions);
         break;
     case AnswerKeyPlacement::AtEnd:
-        summary = QCoreApplication::translate("CommandLine", "%1: %2 worksheet(s), then their answer keys (%3 pages)");
+        summary = QCoreApplication::translate("CommandLine", "%1: %n worksheet(s), then their answer keys (%2 pages)", nullptr, result.versions);
         break;
     case AnswerKeyPlacement::Separate:
     case AnswerKeyPlacement::None:
-        summary = QCoreApplication::translate("CommandLine", "%1: %2 worksheet(s) (%3 pages)");
+        summary = QCoreApplication::translate("CommandLine", "%1: %n worksheet(s) (%2 pages)", nullptr, result.versions);
         break;
     }
-    summary = summary.arg(output).arg(result.versions).arg(result.pages);
+    summary = summary.arg(output, QString::number(result.pages));
     if (request.keys == AnswerKeyPlacement::Separate)
         summary += QCoreApplication::translate("CommandLine", "; %1: their answer keys (%2 pages)")
                        .arg(Shown(result.files.value(1)))
@@ -235,7 +236,8 @@ int RunNew(const CliCommand& command, WorksheetEnvironment environment, const Cl
     if (!tooLong.isEmpty()) {
         if (!command.allowOverlap)
             return Fail(console,
-                        NamesTooLongMessage(tooLong) + QCoreApplication::translate("CommandLine", " --allow-overlap makes the set all the same."));
+                        QCoreApplication::translate("CommandLine", "%1 --allow-overlap makes the set all the same.")
+                            .arg(NamesTooLongMessage(tooLong)));
         Warn(console, NamesTooLongMessage(tooLong));
     }
 
@@ -369,6 +371,6 @@ int RunCommandLine(const QStringList& arguments, const CliConsole& console)
 
 MsgResult ConsoleDialogs::message(const MessageRequest& request)
 {
-    mErr(QStringLiteral("%1: %2").arg(Program, request.text));
+    mErr(NamedMessage(Program, request.text));
     return UnattendedAnswer(request.buttons);
 }

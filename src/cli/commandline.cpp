@@ -5,6 +5,7 @@
 #include "presets/presetstore.h"
 #include "settings/fontsizes.h"
 #include "worksheets/worksheettypes.h"
+#include "common/namedmessage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -285,7 +286,7 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
                 return fail(QCoreApplication::translate("CommandLine", "%1 needs a value").arg(name));
             value = arguments[at++];
         }
-        const auto bad = [&](const QString& reason) { return fail(QStringLiteral("%1: %2").arg(name, reason)); };
+        const auto bad = [&](const QString& reason) { return fail(NamedMessage(name, reason)); };
 
         if (typeOption) {
             QString why;

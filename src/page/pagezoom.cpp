@@ -3,12 +3,16 @@
 #include "settings/globals.h"
 #include "settings/store.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
 
-const QString FitPageText = QStringLiteral("Fit Page");
-const QString FitWidthText = QStringLiteral("Fit Width");
+const char FitPageSource[] = QT_TRANSLATE_NOOP("PageZoom", "Fit Page");
+const char FitWidthSource[] = QT_TRANSLATE_NOOP("PageZoom", "Fit Width");
+const QString FitPageText = QString::fromLatin1(FitPageSource);
+const QString FitWidthText = QString::fromLatin1(FitWidthSource);
 
 QString ViewKey(const QString& typeKey)
 {
@@ -37,6 +41,19 @@ QString PageZoom::Text() const
         break;
     }
     return QStringLiteral("%1 %").arg(Percent);
+}
+
+QString PageZoom::DisplayText() const
+{
+    switch (ZoomMode) {
+    case Mode::FitPage:
+        return QCoreApplication::translate("PageZoom", FitPageSource);
+    case Mode::FitWidth:
+        return QCoreApplication::translate("PageZoom", FitWidthSource);
+    case Mode::Percent:
+        break;
+    }
+    return Text();
 }
 
 PageZoom PageZoom::FromText(const QString& text)

@@ -21,6 +21,9 @@ struct PageZoom {
 
     // "Fit Page", "Fit Width" or "150 %", as the zoom box lists it.
     QString Text() const;
+    // The same in the language shown ("Ganze Seite"); Text() stays what
+    // is stored.
+    QString DisplayText() const;
     // The stored or listed text; anything else gives Fit Page.
     static PageZoom FromText(const QString& text);
 

@@ -2,6 +2,7 @@
 
 #include "worksheets/worksheetdocument.h"
 #include "worksheets/worksheettypes.h"
+#include "common/namedmessage.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +33,7 @@ std::optional<QVariantMap> PresetValues(const QString& typeKey, const QVariantMa
                                                   : CheckOptionValue(*option, it.value(), &why);
         if (!value) {
             if (error)
-                *error = QStringLiteral("%1: %2").arg(it.key(), why);
+                *error = NamedMessage(it.key(), why);
             return std::nullopt;
         }
         values.insert(it.key(), *value);

@@ -9,14 +9,14 @@ struct ScriptCharset {
 };
 
 constexpr std::array<ScriptCharset, 8> Scripts{{
-    {"Western", 0},
-    {"Hebrew", 177},
-    {"Arabic", 178},
-    {"Greek", 161},
-    {"Turkish", 162},
-    {"Baltic", 186},
-    {"Central European", 238},
-    {"Cyrillic", 204},
+    {QT_TRANSLATE_NOOP("Scripts", "Western"), 0},
+    {QT_TRANSLATE_NOOP("Scripts", "Hebrew"), 177},
+    {QT_TRANSLATE_NOOP("Scripts", "Arabic"), 178},
+    {QT_TRANSLATE_NOOP("Scripts", "Greek"), 161},
+    {QT_TRANSLATE_NOOP("Scripts", "Turkish"), 162},
+    {QT_TRANSLATE_NOOP("Scripts", "Baltic"), 186},
+    {QT_TRANSLATE_NOOP("Scripts", "Central European"), 238},
+    {QT_TRANSLATE_NOOP("Scripts", "Cyrillic"), 204},
 }};
 }  // namespace
 

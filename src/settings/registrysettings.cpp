@@ -9,6 +9,7 @@
 #include "settings/valuetext.h"
 #include "settings/worksheetstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -93,8 +94,9 @@ std::vector<SettingRead> settingsTable(AppSettingsRecord& settings, PrintCopySet
 
         {"\\Options", "Cascade", start, 10, FlagField(o.Cascade, true)},
         // The credit line is footer label 7: at most what the footer
-        // editor lets a footer label hold.
-        {"\\Options", "CR", start, 11, TextField(o.CR, QString::fromLatin1(DefaultCreditLine), CutTo(FooterCaptionMaxLength))},
+        // editor lets a footer label hold. Unless stored, it speaks the
+        // language shown, as a new worksheet's captions do.
+        {"\\Options", "CR", start, 11, TextField(o.CR, QCoreApplication::translate("Worksheet", DefaultCreditLine), CutTo(FooterCaptionMaxLength))},
         {"\\Options", "ShowTips", start, 12, FlagField(o.ShowTips, true)},
         // The sign sets 0 to 2 of SignsFor; the division styles
         // and answer colours the preferences offer.

@@ -10,7 +10,7 @@
 #include <functional>
 
 // Default text of the footer credit line ("CR").
-inline const char* const DefaultCreditLine = "Made with Tallymoor";
+inline const char* const DefaultCreditLine = QT_TRANSLATE_NOOP("Worksheet", "Made with Tallymoor");
 
 // Fills AppSettings.Printing and AppSettings.Options from the store.
 // Every value is checked against the range of its key; one out of range

@@ -6,6 +6,7 @@
 // and presets reach the struct only through it.
 
 #include "worksheets/optiondescription.h"
+#include "common/namedmessage.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -51,7 +52,7 @@ public:
             QString error;
             const std::optional<QVariant> checked = CheckOptionValue(field.description, value, &error);
             if (!checked)
-                return QStringLiteral("%1: %2").arg(name, error);
+                return NamedMessage(name, error);
             field.set(options, *checked);
             return QString();
         }

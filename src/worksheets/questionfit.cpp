@@ -118,8 +118,11 @@ QString FitNotice(const QuestionFit& fit, const QString& size, const QString& fi
 {
     if (fit.Fits)
         return QString();
-    const QString head = QCoreApplication::translate("Questions", "These %1 questions do not fit at size %2.").arg(fit.Questions).arg(size);
     if (fittingSize.isEmpty())
-        return head + QCoreApplication::translate("Questions", " No size makes them fit.");
-    return head + QCoreApplication::translate("Questions", " Use size %1.").arg(fittingSize);
+        return QCoreApplication::translate("Questions", "These %1 questions do not fit at size %2. No size makes them fit.")
+            .arg(fit.Questions)
+            .arg(size);
+    return QCoreApplication::translate("Questions", "These %1 questions do not fit at size %2. Use size %3.")
+        .arg(fit.Questions)
+        .arg(size, fittingSize);
 }

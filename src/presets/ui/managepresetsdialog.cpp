@@ -94,7 +94,7 @@ void ManagePresetsDialog::reload()
     PresetStore store;
     for (const Preset& preset : store.all()) {
         auto* item = new QTreeWidgetItem(mList);
-        item->setText(0, preset.name);
+        item->setText(0, preset.displayName());
         item->setText(1, PresetTypeName(preset.typeKey));
         item->setText(2, preset.builtIn() ? tr("Built-in") : tr("Yours"));
         item->setData(0, NameRole, preset.name);

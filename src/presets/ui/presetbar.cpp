@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -39,6 +41,12 @@ PresetBar::PresetBar(WorksheetForm& form, QWidget* parent)
     mCombo->setMinimumContentsLength(18);
     mCombo->setToolTip(tr("A ready sheet: choose a preset to set the options and make new questions"));
     mCombo->setPlaceholderText(tr("Choose a preset"));
+    // Never narrower than its prompt: a narrow window grows instead
+    // ("Elegir una plantilla" lost its last word).
+    QStyleOptionComboBox option;
+    option.initFrom(mCombo);
+    const QSize prompt(mCombo->fontMetrics().horizontalAdvance(mCombo->placeholderText()), mCombo->fontMetrics().height());
+    mCombo->setMinimumWidth(mCombo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, prompt, mCombo).width());
     label->setBuddy(mCombo);
     row->addWidget(label);
     row->addWidget(mCombo);
@@ -60,7 +68,7 @@ void PresetBar::reload()
             mCombo->insertSeparator(mCombo->count());
             ownStarted = true;
         }
-        mCombo->addItem(preset.name);
+        mCombo->addItem(preset.displayName());
         mCombo->setItemData(mCombo->count() - 1, PresetKind, KindRole);
         mCombo->setItemData(mCombo->count() - 1, preset.name, NameRole);
         if (!preset.builtIn())

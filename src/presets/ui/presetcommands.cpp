@@ -25,7 +25,7 @@ bool ApplyPresetToForm(WorksheetForm& form, const Preset& preset)
 {
     const QString why = SetPresetOptions(form.document(), preset);
     if (!why.isEmpty()) {
-        ShowMessage(QObject::tr("The preset \"%1\" cannot be applied: %2").arg(preset.name, why), MsgIcon::Warning);
+        ShowMessage(QObject::tr("The preset \"%1\" cannot be applied: %2").arg(preset.displayName(), why), MsgIcon::Warning);
         return false;
     }
     form.Generate();

@@ -18,12 +18,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 const std::array<PaperChoice, 3> PaperChoices = {{
-    {"A4 210 x 297 mm", 9, 291.6f, 421.2f, 61, 86.25},
-    {"Legal 8 1/2 x 14 in", 5, 306, 504, 63.75, 105},
-    {"Letter 8 1/2 x 11 in", 1, 306, 396, 63.75, 82.5},
+    {QT_TRANSLATE_NOOP("frmPageSetup", "A4 210 x 297 mm"), 9, 291.6f, 421.2f, 61, 86.25},
+    {QT_TRANSLATE_NOOP("frmPageSetup", "Legal 8 1/2 x 14 in"), 5, 306, 504, 63.75, 105},
+    {QT_TRANSLATE_NOOP("frmPageSetup", "Letter 8 1/2 x 11 in"), 1, 306, 396, 63.75, 82.5},
 }};
 
 namespace {
@@ -105,22 +106,27 @@ frmPageSetup::frmPageSetup(const clsPage* activePage, std::function<void()> relo
     cboSize->setInsertPolicy(QComboBox::NoInsert);
     cboSize->setGeometry(Px(48), Px(16), Px(134), cboSize->sizeHint().height());
     for (const PaperChoice& choice : PaperChoices)
-        cboSize->addItem(QString::fromLatin1(choice.text));
+        cboSize->addItem(tr(choice.text));  // found again by its place in the list
 
     auto* margins = new QGroupBox(tr(TextsOf(mUnit).caption), this);
-    margins->setGeometry(PxRect(6, 6, 80, 90));
     const std::array<const char*, 4> captions = {QT_TR_NOOP("Left:"), QT_TR_NOOP("Top:"), QT_TR_NOOP("Right:"),
                                                  QT_TR_NOOP("Bottom:")};
     const std::array<const char*, 4> tips = {QT_TR_NOOP("Left margin width."), QT_TR_NOOP("Top margin height."),
                                              QT_TR_NOOP("Right margin width."), QT_TR_NOOP("Bottom margin height.")};
+    int widestLabel = 0;
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(tr(captions[i]), margins);
         label->move(Px(6), Px(19 + 17 * i));
+        widestLabel = std::max(widestLabel, label->sizeHint().width());
+    }
+    mLabelShift = std::max(0, widestLabel + Px(6) + 2 - Px(43));
+    margins->setGeometry(PxRect(6, 6, 80, 90).adjusted(0, 0, mLabelShift, 0));
+    for (int i = 0; i < 4; ++i) {
         QLineEdit* box = new QLineEdit(QStringLiteral("0.75"), margins);
         box->setObjectName(QStringLiteral("txtMargins"));
         box->setProperty("index", i);
         box->setToolTip(tr(tips[i]));
-        box->setGeometry(PxRect(43, 16 + 17 * i, 32, 14.25));
+        box->setGeometry(PxRect(43, 16 + 17 * i, 32, 14.25).translated(mLabelShift, 0));
         new CharacterFilter(QStringLiteral("0123456789."), box);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, &frmPageSetup::DrawMarginPreview);
@@ -162,7 +168,7 @@ void frmPageSetup::DrawPaperPreview()
     if (index >= 0) {
         const PaperChoice& choice = PaperChoices[size_t(index)];
         mPaperPreview = QSizeF(choice.previewWidth, choice.previewHeight);
-        const QPoint origin(PxFromTwips(1815), PxFromTwips(90));
+        const QPoint origin(PxFromTwips(1815) + mLabelShift, PxFromTwips(90));
         const QSize size(Px(choice.previewWidth), Px(choice.previewHeight));
         picPaperSize->setGeometry(QRect(origin, size));
         shpPaperSize->setGeometry(QRect(origin + QPoint(PxFromTwips(150), PxFromTwips(150)), size));

@@ -60,6 +60,9 @@ private:
     QWidget* shpPaperSize;
     QWidget* shpMargins;
     QSizeF mPaperPreview;
+    // How far the margin boxes and the preview moved right for labels
+    // wider than the room left for them ("Izquierdo:").
+    int mLabelShift = 0;
     QRectF mMarginPreview;
     MarginUnit mUnit;
     bool mHasWorksheet;

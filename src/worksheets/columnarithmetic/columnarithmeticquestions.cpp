@@ -325,6 +325,23 @@ std::vector<ColumnQuestion> DrawQuestions(const ColumnArithmeticOptions& options
     return questions;
 }
 
+namespace {
+// One whole sentence for each operation, so that a language can bend the
+// operation's name as it needs.
+QString DigitsRangeText(ColumnOperation operation)
+{
+    switch (operation) {
+    case ColumnOperation::Addition:
+        return QCoreApplication::translate("Questions", "Addition takes 1 to %1 digits in the first number and 1 to %2 in the second.");
+    case ColumnOperation::Subtraction:
+        return QCoreApplication::translate("Questions", "Subtraction takes 1 to %1 digits in the first number and 1 to %2 in the second.");
+    case ColumnOperation::Multiplication:
+        break;
+    }
+    return QCoreApplication::translate("Questions", "Multiplication takes 1 to %1 digits in the first number and 1 to %2 in the second.");
+}
+}  // namespace
+
 QString DigitsProblem(const ColumnArithmeticOptions& options)
 {
     for (int i = 0; i < ColumnOperationCount; ++i) {
@@ -333,10 +350,7 @@ QString DigitsProblem(const ColumnArithmeticOptions& options)
         const int second = options.Second(operation);
         if (options.Ticked(operation) && (first < 1 || second < 1 || first > MaxFirstDigits(operation) ||
                                           second > MaxSecondDigits(operation)))
-            return QCoreApplication::translate("Questions", "%1 takes 1 to %2 digits in the first number and 1 to %3 in the second.")
-                .arg(OperationName(operation))
-                .arg(MaxFirstDigits(operation))
-                .arg(MaxSecondDigits(operation));
+            return DigitsRangeText(operation).arg(MaxFirstDigits(operation)).arg(MaxSecondDigits(operation));
     }
     return QString();
 }

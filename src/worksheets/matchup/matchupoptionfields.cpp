@@ -11,6 +11,12 @@ namespace {
 using Field = OptionField<MatchUpOptions>;
 
 const char* const OperationNames[] = {"addition", "subtraction", "multiplication", "division"};
+// Whole sentences, one an operation: the help names the questions in the reader's words.
+const char* const CountHelps[] = {
+    QT_TRANSLATE_NOOP("Options", "How many addition questions, 0 to %1 (default %2); at most %1 questions in all."),
+    QT_TRANSLATE_NOOP("Options", "How many subtraction questions, 0 to %1 (default %2); at most %1 questions in all."),
+    QT_TRANSLATE_NOOP("Options", "How many multiplication questions, 0 to %1 (default %2); at most %1 questions in all."),
+    QT_TRANSLATE_NOOP("Options", "How many division questions, 0 to %1 (default %2); at most %1 questions in all.")};
 const char* const FirstNumbers[] = {QT_TRANSLATE_NOOP("Options", "The first numbers of the addition questions"), QT_TRANSLATE_NOOP("Options", "The numbers subtracted from"),
                                     QT_TRANSLATE_NOOP("Options", "The first numbers of the multiplication questions"), QT_TRANSLATE_NOOP("Options", "The numbers divided by")};
 const char* const SecondNumbers[] = {QT_TRANSLATE_NOOP("Options", "The numbers added to them"), QT_TRANSLATE_NOOP("Options", "The numbers subtracted"),
@@ -38,8 +44,7 @@ Field CountField(int k)
 {
     const QString operation = QLatin1String(OperationNames[k]);
     return {NumberOption(operation, 0, MaxMatchUpQuestions,
-                         QCoreApplication::translate("Options", "How many %1 questions, 0 to %2 (default %3); at most %2 questions in all.")
-                             .arg(operation)
+                         QCoreApplication::translate("Options", CountHelps[k])
                              .arg(MaxMatchUpQuestions)
                              .arg(MatchUpOptions().Counts[size_t(k)])),
             [k](const MatchUpOptions& o) { return QVariant(int(o.Counts[size_t(k)])); },

@@ -93,8 +93,10 @@ void LongDivisionForm::buildSettingsTab()
     cboDivisorDigits = new QComboBox(divisors);
     cboDivisorDigits->setObjectName(QStringLiteral("cboDivisorDigits"));
     cboDivisorDigits->addItems({tr("1 digit (2 to 9)"), tr("2 digits (10 to 99)")});
-    grid->addWidget(optDivisors[1], 3, 0, 1, 2);
-    grid->addWidget(cboDivisorDigits, 3, 2, 1, 4);
+    // The list under its choice, across the frame: "1 Stelle (2 bis 9)"
+    // does not fit beside "Alle mit".
+    grid->addWidget(optDivisors[1], 3, 0, 1, 6);
+    grid->addWidget(cboDivisorDigits, 4, 0, 1, 6);
     column->addWidget(divisors);
     column->addStretch();
 
@@ -137,8 +139,8 @@ void LongDivisionForm::buildOptionsTab()
         QList<QRadioButton*>* options;
         QStringList captions;
     } groups[] = {
-        {"Remainders", "optRemainders", &optRemainders, {tr("None"), tr("Allowed"), tr("Always")}},
-        {"Zero in the quotient", "optZero", &optZero, {tr("Either"), tr("Never"), tr("Always")}},
+        {QT_TR_NOOP("Remainders"), "optRemainders", &optRemainders, {tr("None"), tr("Allowed"), tr("Always")}},
+        {QT_TR_NOOP("Zero in the quotient"), "optZero", &optZero, {tr("Either"), tr("Never"), tr("Always")}},
     };
     for (const auto& g : groups) {
         auto* box = new QGroupBox(tr(g.title), tab);

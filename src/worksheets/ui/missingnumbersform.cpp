@@ -79,7 +79,9 @@ void MissingNumbersForm::build()
                                    {tr("Answer"), tr("First number"),
                                     tr("Second number"), tr("Mixed")},
                                    "optBlank", optBlank));
-    settings->addWidget(new QLabel(tr("Mixed shares (answer, first, second):")));
+    auto* sharesLabel = new QLabel(tr("Mixed shares (answer, first, second):"));
+    sharesLabel->setWordWrap(true);  // longer than the panel in German
+    settings->addWidget(sharesLabel);
     auto* shares = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         txtShare << named(new NumberBox, "txtShare", i);

@@ -37,7 +37,7 @@ void QuickFactsForm::showOptions()
         c.chkOperations[i]->setChecked(o.Operations[size_t(i)]);
     showSet(c.chkFirstNum, o.FirstNum);
     showSet(c.chkSecondNum, o.SecondNum);
-    const int limit = c.cboLimitSums->findText(o.LimitSums);
+    const int limit = c.cboLimitSums->findData(o.LimitSums);
     if (limit >= 0)
         c.cboLimitSums->setCurrentIndex(limit);
     c.chkQuestionsPerRow->setChecked(o.QuestionsPerRowManual);
@@ -108,7 +108,7 @@ void QuickFactsForm::connectHandlers()
     connect(c.cmdNoneBottomNum, &QPushButton::clicked, this, clear(false));
 
     connect(c.cboLimitSums, qOverload<int>(&QComboBox::activated), this, [this] {
-        quickFacts().SetLimitSums(controls.cboLimitSums->currentText());
+        quickFacts().SetLimitSums(controls.cboLimitSums->currentData().toString());
         regenerate();
     });
     for (int i = 0; i < c.optQuestionMix.size(); ++i)

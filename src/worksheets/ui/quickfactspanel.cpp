@@ -96,7 +96,13 @@ QGroupBox* optionFrame(const QString& title, const char* name, const QStringList
 void LoadLimitSums(QComboBox* box)
 {
     box->clear();
-    box->addItems(LimitSumsEntries());
+    // Shown in the language shown; the stored entry ("Up to 7") is the item's data.
+    for (const QString& entry : LimitSumsEntries()) {
+        const int limit = SumLimit(entry);
+        box->addItem(limit > 0 ? QCoreApplication::translate("QuickFactsControls", "Up to %1").arg(limit)
+                               : QCoreApplication::translate("QuickFactsControls", "No Limit"),
+                     entry);
+    }
     box->setCurrentIndex(0);
 }
 

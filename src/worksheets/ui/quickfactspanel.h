@@ -42,5 +42,6 @@ struct QuickFactsControls {
     static QList<int> ticked(const QList<QPushButton*>& set);
 };
 
-// Fills the sum limit list: "No Limit", "Up to 5" ... "Up to 20"; selects "No Limit".
+// Fills the sum limit list: "No Limit", "Up to 5" ... "Up to 20", each shown
+// translated with its stored entry as data; selects "No Limit".
 void LoadLimitSums(QComboBox* box);

@@ -240,9 +240,12 @@ void WorksheetForm::buildFrame()
 QWidget* WorksheetForm::buildTopBar()
 {
     auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 2, 4, 2);
+    auto* column = new QVBoxLayout(bar);
+    column->setContentsMargins(4, 2, 4, 2);
+    column->setSpacing(2);
+    auto* row = new QHBoxLayout;
     row->setSpacing(6);
+    column->addLayout(row);
     row->addWidget(new PresetBar(*this, bar), 0, Qt::AlignTop);
 
     // One choice for every type: the document knows what it changes.
@@ -278,35 +281,35 @@ QWidget* WorksheetForm::buildTopBar()
             emit fontSizeRequested(m_fitSize);
     });
     fraFitNotice->hide();
-    row->addWidget(fraFitNotice, 1);
+    // On a line of its own under the choices: beside them a narrow window
+    // left it a few letters wide, and German needs twice the room.
+    column->addWidget(fraFitNotice);
     row->addStretch();
 
     cboZoom = new QComboBox(bar);
     cboZoom->setObjectName(QStringLiteral("cboZoom"));
     cboZoom->setToolTip(tr("Zoom (Ctrl+wheel, Ctrl+plus, Ctrl+minus, Ctrl+0)"));
     cboZoom->setFocusPolicy(Qt::TabFocus);
-    cboZoom->addItem(PageZoom::FitPage().Text());
-    cboZoom->addItem(PageZoom::FitWidth().Text());
+    // Each entry shows the zoom in the language shown and keeps its stored text.
+    const auto addZoom = [this](const PageZoom& zoom) { cboZoom->addItem(zoom.DisplayText(), zoom.Text()); };
+    addZoom(PageZoom::FitPage());
+    addZoom(PageZoom::FitWidth());
     for (int percent : ZoomSteps)
-        cboZoom->addItem(PageZoom::At(percent).Text());
+        addZoom(PageZoom::At(percent));
     connect(cboZoom, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        m_pageView->setZoom(PageZoom::FromText(cboZoom->itemText(index)));
+        m_pageView->setZoom(PageZoom::FromText(cboZoom->itemData(index).toString()));
     });
     row->addWidget(cboZoom, 0, Qt::AlignTop);
-    // As tall with the notice as without it, so the page does not jump.
-    bar->setMinimumHeight(std::max(cmdFitSize->sizeHint().height() + 2 * fraFitNotice->frameWidth(),
-                                   cboZoom->sizeHint().height()) +
-                          row->contentsMargins().top() + row->contentsMargins().bottom());
     return bar;
 }
 
 void WorksheetForm::showZoom()
 {
-    const QString text = m_pageView->zoom().Text();
+    const PageZoom zoom = m_pageView->zoom();
     const QSignalBlocker block(cboZoom);
-    int index = cboZoom->findText(text);
+    int index = cboZoom->findData(zoom.Text());
     if (index < 0) {
-        cboZoom->addItem(text);
+        cboZoom->addItem(zoom.DisplayText(), zoom.Text());
         index = cboZoom->count() - 1;
     }
     cboZoom->setCurrentIndex(index);
@@ -352,7 +355,9 @@ void WorksheetForm::fitToPage()
     const int pageHeight = m_content->height() - cboZoom->sizeHint().height() - 4;
     const double pageZoom = page().SurfaceHeight() > 0 ? (pageHeight - 16) / (page().SurfaceHeight() * k) : 1.0;
     const int pageWidth = int(std::lround(page().SurfaceWidth() * k * pageZoom)) + 16;
-    const QSize wanted(m_scroll->width() + pageWidth, m_content->height());
+    // Wide enough for the choices above the page too, in every language.
+    const int barWidth = cboZoom->parentWidget()->minimumSizeHint().width();
+    const QSize wanted(m_scroll->width() + std::max(pageWidth, barWidth), m_content->height());
     resize(wanted);
     if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         // The title bar and frame of the child window come on top.

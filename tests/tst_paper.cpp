@@ -238,6 +238,13 @@ void TestPaper::millimetresGoBackWithoutDrift()
     QCOMPARE(MarginText(27, MarginUnit::Millimetre), QStringLiteral("19.05"));
     QCOMPARE(MarginText(72, MarginUnit::Millimetre), QStringLiteral("50.8"));
     QVERIFY(!MarginFromText(QStringLiteral("12,7"), MarginUnit::Millimetre));
+
+    // A German teacher sees and types a decimal comma; a point still works.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QCOMPARE(MarginText(18, MarginUnit::Millimetre, german), QStringLiteral("12,7"));
+    QCOMPARE(MarginFromText(QStringLiteral("12,7"), MarginUnit::Millimetre, german), std::optional<float>(18));
+    QCOMPARE(MarginFromText(QStringLiteral("12.7"), MarginUnit::Millimetre, german), std::optional<float>(18));
+    QVERIFY(!MarginFromText(QStringLiteral("1.2,7"), MarginUnit::Millimetre, german));
 }
 
 void TestPaper::typedMillimetresShowAsTyped()

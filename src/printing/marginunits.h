@@ -18,8 +18,12 @@ QString ShortestSingleText(float value);
 MarginUnit MarginUnitFor(const QLocale& locale);
 
 // The shortest text of a margin in the unit that reads back as the same
-// margin.
-QString MarginText(float pageUnits, MarginUnit unit);
+// margin, with the locale's decimal mark ("12,7" in German).
+QString MarginText(float pageUnits, MarginUnit unit, const QLocale& locale = QLocale());
+
+// The number a margin box holds, in its unit: written with a point or with
+// the locale's decimal mark; none when it is not a number.
+std::optional<double> MarginNumber(const QString& text, const QLocale& locale = QLocale());
 
 // The margin a text in the unit gives; none when it is not a number.
-std::optional<float> MarginFromText(const QString& text, MarginUnit unit);
+std::optional<float> MarginFromText(const QString& text, MarginUnit unit, const QLocale& locale = QLocale());

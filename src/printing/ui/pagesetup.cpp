@@ -212,10 +212,10 @@ bool frmPageSetup::eventFilter(QObject* watched, QEvent* event)
 // The message a margin text deserves, or none.
 const char* frmPageSetup::MarginProblem(const QString& text) const
 {
-    bool ok = false;
-    const float value = float(QLocale::c().toDouble(text.trimmed(), &ok));
-    if (!ok)
+    const std::optional<double> number = MarginNumber(text);
+    if (!number)
         return NotANumber;
+    const float value = float(*number);
     const UnitTexts& texts = TextsOf(mUnit);
     if (value < texts.low)
         return texts.tooSmall;

@@ -49,8 +49,13 @@ void Warn(const CliConsole& console, const QString& notice)
 bool SettleFontSize(WorksheetDocument& document, const CliCommand& command, const CliConsole& console,
                     const std::function<FitReport()>& check)
 {
-    if (command.largePrint)
+    // Large print asked for here, or kept in the preset the sheet is made from.
+    if (command.largePrint || (command.preset && command.preset->largePrint.value_or(false))) {
         document.SetLargePrint(true);
+        const QString fewer = document.LargePrintNotice();
+        if (!fewer.isEmpty())
+            Warn(console, fewer);
+    }
     if (!command.fontSize.isEmpty())
         document.SetFontSize(command.fontSize);
     const FitReport report = check();

@@ -196,10 +196,10 @@ void WorksheetForm::buildFrame()
     // Tab reaches the page; arrow keys then move across its questions.
     m_pageWidget->setFocusPolicy(Qt::StrongFocus);
     m_pageWidget->setFocusStops([this] {
-        m_questionStops = QuestionStops(document());
+        m_questionStops = document().FocusStops();
         std::vector<PageFocusStop> stops;
         for (const QuestionStop& stop : m_questionStops)
-            stops.push_back({stop.Box, stop.Line, stop.Detail});
+            stops.push_back({stop.Box, stop.Line, stop.Detail, stop.Text, stop.Row, stop.Column});
         return stops;
     });
     connect(m_pageWidget, &PageWidget::focusStopActivated, this, &WorksheetForm::focusStopActivated);
@@ -310,7 +310,12 @@ void WorksheetForm::checkFit()
     const QuestionFit fit = mDocument->Fit();
     if (fit.Fits) {
         m_fitSize.clear();
-        fraFitNotice->hide();
+        // Large print may have made fewer questions to fit: the teacher
+        // is told how many.
+        const QString fewer = mDocument->LargePrintNotice();
+        lblFitNotice->setText(fewer);
+        cmdFitSize->hide();
+        fraFitNotice->setVisible(!fewer.isEmpty());
         return;
     }
     m_fitSize = mDocument->LargestFittingSize();

@@ -1460,7 +1460,7 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
     </message>
     <message>
         <source>is damaged: its large print is neither true nor false</source>
-        <translation>est endommagé : ses gros caractères ne valent ni true ni false</translation>
+        <translation>est endommagé&#xa0;: ses gros caractères ne valent ni true ni false</translation>
     </message>
 </context>
 <context>
@@ -1796,7 +1796,7 @@ Tallymoor utilise ses réglages par défaut et n&apos;écrit pas dans ce fichier
     <name>WorksheetDocument</name>
     <message>
         <source>Large print holds %1 questions on the page: the sheet has %1 instead of %2.</source>
-        <translation>En gros caractères, la page contient %1 exercices : la fiche en a %1 au lieu de %2.</translation>
+        <translation>En gros caractères, la page contient %1 exercices&#xa0;: la fiche en a %1 au lieu de %2.</translation>
     </message>
 </context>
 <context>

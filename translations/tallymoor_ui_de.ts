@@ -134,6 +134,10 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
         <source>Random</source>
         <translation>Zufällig</translation>
     </message>
+    <message>
+        <source>Questions per row</source>
+        <translation>Aufgaben pro Zeile</translation>
+    </message>
 </context>
 <context>
     <name>CustomQuotesDialog</name>
@@ -232,6 +236,10 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
     <message>
         <source>Save your changes?</source>
         <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>New quotation or riddle</source>
+        <translation>Neues Zitat oder Rätsel</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1042,10 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
         <source>Tallymoor Preset (*.json)</source>
         <translation>Tallymoor-Vorlage (*.json)</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
+    </message>
 </context>
 <context>
     <name>MatchUpControls</name>
@@ -1220,6 +1232,10 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
     <message>
         <source>Grouped operation distribution.</source>
         <translation>Rechenarten gruppiert.</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Rechenarten</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1904,17 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
     </message>
 </context>
 <context>
+    <name>SpinArrows</name>
+    <message>
+        <source>One more</source>
+        <translation>Eins mehr</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>Eins weniger</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Arithmetic worksheets for the classroom and home</source>
@@ -2233,6 +2260,14 @@ Bitte versuchen Sie es gleich noch einmal.</translation>
         <source>Larger questions, fewer of them a row, with wider room for the answers</source>
         <translation>Größere Aufgaben, weniger in einer Reihe, mit mehr Platz für die Antworten</translation>
     </message>
+    <message>
+        <source>Options panel</source>
+        <translation>Optionsbereich</translation>
+    </message>
+    <message>
+        <source>Settings and options</source>
+        <translation>Einstellungen und Optionen</translation>
+    </message>
 </context>
 <context>
     <name>frmExportPdf</name>
@@ -2468,6 +2503,10 @@ Bitte versuchen Sie es gleich noch einmal.</translation>
     <message>
         <source>There is nothing to print.</source>
         <translation>Es gibt nichts zu drucken.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,10 @@ Creado por Pemberlane para docentes y familias.</translation>
         <source>Random</source>
         <translation>Aleatoria</translation>
     </message>
+    <message>
+        <source>Questions per row</source>
+        <translation>Ejercicios por fila</translation>
+    </message>
 </context>
 <context>
     <name>CustomQuotesDialog</name>
@@ -232,6 +236,10 @@ Creado por Pemberlane para docentes y familias.</translation>
     <message>
         <source>Save your changes?</source>
         <translation>¿Guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>New quotation or riddle</source>
+        <translation>Nueva cita o adivinanza</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1042,10 @@ Creado por Pemberlane para docentes y familias.</translation>
         <source>Tallymoor Preset (*.json)</source>
         <translation>Plantilla de Tallymoor (*.json)</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>Plantillas</translation>
+    </message>
 </context>
 <context>
     <name>MatchUpControls</name>
@@ -1220,6 +1232,10 @@ Creado por Pemberlane para docentes y familias.</translation>
     <message>
         <source>Grouped operation distribution.</source>
         <translation>Operaciones agrupadas.</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1904,17 @@ Creado por Pemberlane para docentes y familias.</translation>
     </message>
 </context>
 <context>
+    <name>SpinArrows</name>
+    <message>
+        <source>One more</source>
+        <translation>Uno más</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>Uno menos</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Arithmetic worksheets for the classroom and home</source>
@@ -2233,6 +2260,14 @@ Se puede volver a intentar dentro de un momento.</translation>
         <source>Larger questions, fewer of them a row, with wider room for the answers</source>
         <translation>Ejercicios más grandes, menos por fila, con más espacio para las respuestas</translation>
     </message>
+    <message>
+        <source>Options panel</source>
+        <translation>Panel de opciones</translation>
+    </message>
+    <message>
+        <source>Settings and options</source>
+        <translation>Ajustes y opciones</translation>
+    </message>
 </context>
 <context>
     <name>frmExportPdf</name>
@@ -2468,6 +2503,10 @@ Se puede volver a intentar dentro de un momento.</translation>
     <message>
         <source>There is nothing to print.</source>
         <translation>No hay nada que imprimir.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,10 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
         <source>Random</source>
         <translation>Aléatoire</translation>
     </message>
+    <message>
+        <source>Questions per row</source>
+        <translation>Exercices par ligne</translation>
+    </message>
 </context>
 <context>
     <name>CustomQuotesDialog</name>
@@ -232,6 +236,10 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <message>
         <source>Save your changes?</source>
         <translation>Enregistrer les modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>New quotation or riddle</source>
+        <translation>Nouvelle citation ou devinette</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1042,10 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
         <source>Tallymoor Preset (*.json)</source>
         <translation>Modèle Tallymoor (*.json)</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>Modèles</translation>
+    </message>
 </context>
 <context>
     <name>MatchUpControls</name>
@@ -1220,6 +1232,10 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <message>
         <source>Grouped operation distribution.</source>
         <translation>Opérations groupées.</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Opérations</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1904,17 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
 </context>
 <context>
+    <name>SpinArrows</name>
+    <message>
+        <source>One more</source>
+        <translation>Un de plus</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>Un de moins</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Arithmetic worksheets for the classroom and home</source>
@@ -2233,6 +2260,14 @@ Réessayez dans un instant.</translation>
         <source>Larger questions, fewer of them a row, with wider room for the answers</source>
         <translation>Exercices plus grands, moins par rangée, avec plus de place pour les réponses</translation>
     </message>
+    <message>
+        <source>Options panel</source>
+        <translation>Panneau des options</translation>
+    </message>
+    <message>
+        <source>Settings and options</source>
+        <translation>Réglages et options</translation>
+    </message>
 </context>
 <context>
     <name>frmExportPdf</name>
@@ -2468,6 +2503,10 @@ Réessayez dans un instant.</translation>
     <message>
         <source>There is nothing to print.</source>
         <translation>Il n&apos;y a rien à imprimer.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
     </message>
 </context>
 </TS>

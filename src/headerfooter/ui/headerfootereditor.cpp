@@ -458,6 +458,9 @@ void HeaderFooterEditor::BeginEdit(int label)
     CurrentLabel = label;
     const PageElement& l = mPreview.label(label);
     editor->setProperty(LabelProperty, label);
+    // Named after the field it edits, as its check box's tip names it.
+    const int box = label < HeaderFooterPreview::CreditLabel ? label : label - 1;
+    editor->setAccessibleName(tr(FieldBoxes[box].tip));
     editor->setFont(DeviceFont(l.Font, (HeaderFooterPreview::InFooter(label) ? picFooter : picHeader)->pageScale(), editor));
     const QSignalBlocker quiet(editor);
     editor->setPlainText(l.Caption);

@@ -158,6 +158,7 @@ void WorksheetForm::buildFrame()
     picControlPanel = new QWidget(m_content);
     picControlPanel->setObjectName(QStringLiteral("picControlPanel"));
     picControlPanel->setFocusPolicy(Qt::StrongFocus);
+    picControlPanel->setAccessibleName(tr("Options panel"));
 
     tbWorksheet = new QToolBar(picControlPanel);
     tbWorksheet->setObjectName(QStringLiteral("tbWorksheet"));
@@ -170,6 +171,7 @@ void WorksheetForm::buildFrame()
 
     tabControls = new QTabWidget(picControlPanel);
     tabControls->setObjectName(QStringLiteral("tabControls"));
+    tabControls->setAccessibleName(tr("Settings and options"));
     const char* captions[] = {QT_TR_NOOP("Settings"), QT_TR_NOOP("Options")};
     for (int i = 0; i < 2; ++i) {
         auto* frame = new QFrame;

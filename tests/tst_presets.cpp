@@ -838,6 +838,13 @@ void TestPresets::aPresetSavedAndUsedFromTheCommandLine()
     QVERIFY(out.contains(QStringLiteral("  Week 3 mix  (saved)")));
     QVERIFY(out.contains(QStringLiteral("  Subtraction within 20")));
     QVERIFY(!out.join(QString()).contains(QLatin1String("Count by 5s")));
+    // Large print is kept, on or off.
+    QCOMPARE(run({"preset", "save", "Big print", "quick facts", "--large-print"}), CliExitOk);
+    const std::optional<Preset> big = PresetStore().find(QStringLiteral("Big print"));
+    const std::optional<Preset> mix = PresetStore().find(QStringLiteral("Week 3 mix"));
+    QVERIFY(big && mix);
+    QCOMPARE(big->largePrint, std::optional<bool>(true));
+    QCOMPARE(mix->largePrint, std::optional<bool>(false));
 
     // Five sheets of the preset's kind; one option overridden.
     const QString csv = mStore->path() + QStringLiteral("/week3.csv");

@@ -971,6 +971,14 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
         <source>Export &amp;Questions as CSV...</source>
         <translation>Aufgaben als CSV exportieren...</translation>
     </message>
+    <message>
+        <source>Worksheet windows, up and down</source>
+        <translation>Arbeitsblattfenster, auf und ab</translation>
+    </message>
+    <message>
+        <source>Worksheet windows, left and right</source>
+        <translation>Arbeitsblattfenster, links und rechts</translation>
+    </message>
 </context>
 <context>
     <name>ManagePresetsDialog</name>
@@ -1397,6 +1405,17 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
     <message>
         <source>Scrambles the table columns.</source>
         <translation>Mischt die Spalten der Tafel.</translation>
+    </message>
+</context>
+<context>
+    <name>PageView</name>
+    <message>
+        <source>Page, up and down</source>
+        <translation>Seite, auf und ab</translation>
+    </message>
+    <message>
+        <source>Page, left and right</source>
+        <translation>Seite, links und rechts</translation>
     </message>
 </context>
 <context>

@@ -971,6 +971,14 @@ Creado por Pemberlane para docentes y familias.</translation>
         <source>Export &amp;Questions as CSV...</source>
         <translation>Exportar ejercicios como CSV...</translation>
     </message>
+    <message>
+        <source>Worksheet windows, up and down</source>
+        <translation>Ventanas de hojas de trabajo, arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Worksheet windows, left and right</source>
+        <translation>Ventanas de hojas de trabajo, izquierda y derecha</translation>
+    </message>
 </context>
 <context>
     <name>ManagePresetsDialog</name>
@@ -1397,6 +1405,17 @@ Creado por Pemberlane para docentes y familias.</translation>
     <message>
         <source>Scrambles the table columns.</source>
         <translation>Mezcla las columnas de la tabla.</translation>
+    </message>
+</context>
+<context>
+    <name>PageView</name>
+    <message>
+        <source>Page, up and down</source>
+        <translation>Página, arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Page, left and right</source>
+        <translation>Página, izquierda y derecha</translation>
     </message>
 </context>
 <context>

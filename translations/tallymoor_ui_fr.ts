@@ -971,6 +971,14 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
         <source>Export &amp;Questions as CSV...</source>
         <translation>Exporter les exercices en CSV...</translation>
     </message>
+    <message>
+        <source>Worksheet windows, up and down</source>
+        <translation>Fenêtres des fiches, haut et bas</translation>
+    </message>
+    <message>
+        <source>Worksheet windows, left and right</source>
+        <translation>Fenêtres des fiches, gauche et droite</translation>
+    </message>
 </context>
 <context>
     <name>ManagePresetsDialog</name>
@@ -1397,6 +1405,17 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <message>
         <source>Scrambles the table columns.</source>
         <translation>Mélange les colonnes du tableau.</translation>
+    </message>
+</context>
+<context>
+    <name>PageView</name>
+    <message>
+        <source>Page, up and down</source>
+        <translation>Page, haut et bas</translation>
+    </message>
+    <message>
+        <source>Page, left and right</source>
+        <translation>Page, gauche et droite</translation>
     </message>
 </context>
 <context>

@@ -297,7 +297,7 @@ int RunPresets(const CliCommand& command, const CliConsole& console)
 int RunPresetSave(const CliCommand& command, const CliConsole& console)
 {
     // The options given, the others a new worksheet's.
-    Preset given{command.typeKey, command.presetName, {}, QString()};
+    Preset given{command.typeKey, command.presetName, {}, QString(), command.largePrint};
     QString why;
     const std::optional<QVariantMap> options = PresetOptions(given, command.typeOptions, &why);
     if (!options)

@@ -9,17 +9,24 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 
 QRectF CellPageBox(const PageElement& element) { return QRectF(element.PagePosition(), element.Rect().size()); }
 
-// The square a label stands in where there is one; the label's own box
-// otherwise.
+// The square a label stands in (an unpainted box that takes its clicks),
+// a little inside its lines so that the focus mark sits on them; the
+// label's own box where there is none.
 QRectF CellStopBox(const PageModel& page, const QString& boxes, const PageElement& label)
 {
     const PageElement* square = page.Find(boxes, label.Index);
-    return square && square->Visible ? CellPageBox(*square) : CellPageBox(label);
+    if (!square || square->Rect().isEmpty())
+        return CellPageBox(label);
+    const QRectF box = CellPageBox(*square);
+    const double inset = std::min(2.0, std::min(box.width(), box.height()) / 4);
+    return box.adjusted(inset, inset, -inset, -inset);
 }
 
 }  // namespace

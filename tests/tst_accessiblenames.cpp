@@ -193,6 +193,13 @@ void TestAccessibleNames::everyControlOfEveryDialogHasAName()
     QCoreApplication::processEvents();
     QStringList unnamed = UnnamedOnEveryTab(dialog.get());
     if (auto* editor = qobject_cast<HeaderFooterEditor*>(dialog.get())) {
+        // Its preview reads the header's fields, the title among them.
+        QAccessibleInterface* preview =
+            QAccessible::queryAccessibleInterface(editor->findChild<PageWidget*>(QStringLiteral("picHeader")));
+        QStringList read;
+        for (int i = 0; preview && i < preview->childCount(); ++i)
+            read << preview->child(i)->text(QAccessible::Name);
+        QVERIFY2(read.contains(QStringLiteral("Math Challenge")), qPrintable(read.join(QLatin1Char('|'))));
         for (int label = 0; label < HeaderFooterPreview::LabelCount; ++label) {
             if (label == HeaderFooterPreview::CreditLabel)
                 continue;

@@ -2287,6 +2287,10 @@ Bitte versuchen Sie es gleich noch einmal.</translation>
         <source>Settings and options</source>
         <translation>Einstellungen und Optionen</translation>
     </message>
+    <message>
+        <source>Options panel, up and down</source>
+        <translation>Optionsbereich, auf und ab</translation>
+    </message>
 </context>
 <context>
     <name>frmExportPdf</name>

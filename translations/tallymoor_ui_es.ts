@@ -2287,6 +2287,10 @@ Se puede volver a intentar dentro de un momento.</translation>
         <source>Settings and options</source>
         <translation>Ajustes y opciones</translation>
     </message>
+    <message>
+        <source>Options panel, up and down</source>
+        <translation>Panel de opciones, arriba y abajo</translation>
+    </message>
 </context>
 <context>
     <name>frmExportPdf</name>

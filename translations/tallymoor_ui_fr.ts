@@ -2287,6 +2287,10 @@ Réessayez dans un instant.</translation>
         <source>Settings and options</source>
         <translation>Réglages et options</translation>
     </message>
+    <message>
+        <source>Options panel, up and down</source>
+        <translation>Panneau des options, haut et bas</translation>
+    </message>
 </context>
 <context>
     <name>frmExportPdf</name>

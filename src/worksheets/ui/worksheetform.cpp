@@ -38,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QPixmapCache>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -146,6 +147,7 @@ void WorksheetForm::buildFrame()
     m_scroll->setWidgetResizable(false);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setFocusPolicy(Qt::NoFocus);   // the panel inside takes it
+    m_scroll->verticalScrollBar()->setAccessibleName(tr("Options panel, up and down"));
     outer->addWidget(m_scroll);
     m_content = new QWidget;
     m_scroll->setWidget(m_content);

@@ -1,5 +1,6 @@
 // Every control a teacher can reach has a name a screen reader can say:
-// the main window with each worksheet type open, and the dialogs.
+// the main window with each worksheet type open, on every tab, and the
+// dialogs, those a worksheet window opens from a window of each type.
 
 #include "app/aboutwindow.h"
 #include "app/preferencesdialog.h"
@@ -10,6 +11,8 @@
 #include "headerfooter/ui/picturedialog.h"
 #include "printing/ui/exportdialog.h"
 #include "printing/ui/pagesetup.h"
+#include "printing/ui/printmenu.h"
+#include "presets/ui/managepresetsdialog.h"
 #include "settings/random.h"
 #include "support/mainwindowfixture.h"
 #include "worksheets/ui/worksheetform.h"
@@ -28,17 +31,23 @@
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTabBar>
 #include <QtTest>
 
 namespace {
 
+// A control, or anything else Tab stops at (the page, the header
+// editor's in-place fields).
 bool IsInteractive(const QWidget* w)
 {
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
-           qobject_cast<const QTabBar*>(w);
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || (w->focusPolicy() & Qt::TabFocus);
 }
 
 // The controls under root that are shown and have no accessible name.
@@ -51,7 +60,7 @@ QStringList Unnamed(QWidget* root)
             continue;
         // Parts Qt draws for a view or a scroll area are named by the view.
         if (qobject_cast<QHeaderView*>(w) || qobject_cast<QScrollBar*>(w) ||
-            w->inherits("QTableCornerButton"))
+            w->inherits("QTableCornerButton") || w->objectName() == QLatin1String("qt_scrollarea_viewport"))
             continue;
         // A combo box's own line edit and a spin box's are named by their owner.
         if (qobject_cast<QLineEdit*>(w) && (qobject_cast<QComboBox*>(w->parentWidget()) ||
@@ -63,6 +72,42 @@ QStringList Unnamed(QWidget* root)
             unnamed << QStringLiteral("%1 (%2) in %3")
                            .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()),
                                 w->parentWidget() ? w->parentWidget()->objectName() : QString());
+    }
+    return unnamed;
+}
+
+// The tab widgets under root that no other tab widget under it holds.
+QList<QTabWidget*> OutermostTabs(QWidget* root)
+{
+    QList<QTabWidget*> outermost;
+    for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+        QWidget* up = tabs->parentWidget();
+        while (up && up != root && !qobject_cast<QTabWidget*>(up))
+            up = up->parentWidget();
+        if (!up || up == root)
+            outermost << tabs;
+    }
+    return outermost;
+}
+
+// The same on every page of every tab widget under root, inner ones too,
+// each shown in turn as a teacher would: controls on a page not shown are
+// not visible.
+QStringList UnnamedOnEveryTab(QWidget* root)
+{
+    QStringList unnamed = Unnamed(root);
+    for (QTabWidget* tabs : OutermostTabs(root)) {
+        if (!tabs->isVisible())
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (const QString& name : UnnamedOnEveryTab(tabs->widget(i)))
+                if (!unnamed.contains(name))
+                    unnamed << QStringLiteral("%1 (tab \"%2\")").arg(name, tabs->tabText(i));
+        }
+        tabs->setCurrentIndex(shown);
     }
     return unnamed;
 }
@@ -100,7 +145,7 @@ void TestAccessibleNames::everyControlOfEveryWindowHasAName()
         QVERIFY(LoadNewWorksheet(type));
         QCoreApplication::processEvents();
     }
-    const QStringList unnamed = Unnamed(app.window.get());
+    const QStringList unnamed = UnnamedOnEveryTab(app.window.get());
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
 }
 
@@ -110,31 +155,63 @@ Q_DECLARE_METATYPE(MakeDialog)
 void TestAccessibleNames::everyControlOfEveryDialogHasAName_data()
 {
     QTest::addColumn<MakeDialog>("make");
-    QTest::newRow("Preferences") << MakeDialog([] { return new PreferencesDialog; });
-    QTest::newRow("Page Setup") << MakeDialog([] { return new frmPageSetup(nullptr, {}); });
-    QTest::newRow("header and footer") << MakeDialog([] {
-        return new HeaderFooterEditor([]() -> WorksheetDocument* { return &ActiveWorksheetForm->document(); }, [] {});
-    });
-    QTest::newRow("picture") << MakeDialog([] { return new PictureDialog; });
-    QTest::newRow("quotations") << MakeDialog([] { return new CustomQuotesDialog; });
-    QTest::newRow("export") << MakeDialog([] { return new frmExportPdf(frmExportPdf::Mode::ThisWorksheet); });
-    QTest::newRow("class set") << MakeDialog([] { return new frmExportPdf(frmExportPdf::Mode::ClassSet); });
-    QTest::newRow("tips") << MakeDialog([] { return new TipsWindow; });
-    QTest::newRow("about") << MakeDialog([] { return new AboutWindow; });
+    QTest::addColumn<QString>("type");
+    // What a worksheet window opens, from a window of each type; the
+    // header editor with each of its in-place fields open in turn.
+    for (const WorksheetTypeInfo& type : WorksheetTypes::All()) {
+        QTest::newRow(qPrintable(QStringLiteral("header and footer of %1").arg(type.key)))
+            << MakeDialog([] {
+                   return new HeaderFooterEditor([]() -> WorksheetDocument* { return &ActiveWorksheetForm->document(); }, [] {});
+               })
+            << type.key;
+        QTest::newRow(qPrintable(QStringLiteral("print of %1").arg(type.key)))
+            << MakeDialog([] { return new frmPrintMenu(&ActiveWorksheetForm->document()); }) << type.key;
+    }
+    const QString quickFacts = QStringLiteral("QuickFacts");
+    QTest::newRow("presets") << MakeDialog([] { return new ManagePresetsDialog; }) << quickFacts;
+    QTest::newRow("Preferences") << MakeDialog([] { return new PreferencesDialog; }) << quickFacts;
+    QTest::newRow("Page Setup") << MakeDialog([] { return new frmPageSetup(nullptr, {}); }) << quickFacts;
+    QTest::newRow("picture") << MakeDialog([] { return new PictureDialog; }) << quickFacts;
+    QTest::newRow("quotations") << MakeDialog([] { return new CustomQuotesDialog; }) << quickFacts;
+    QTest::newRow("export") << MakeDialog([] { return new frmExportPdf(frmExportPdf::Mode::ThisWorksheet); }) << quickFacts;
+    QTest::newRow("class set") << MakeDialog([] { return new frmExportPdf(frmExportPdf::Mode::ClassSet); }) << quickFacts;
+    QTest::newRow("tips") << MakeDialog([] { return new TipsWindow; }) << quickFacts;
+    QTest::newRow("about") << MakeDialog([] { return new AboutWindow; }) << quickFacts;
 }
 
 void TestAccessibleNames::everyControlOfEveryDialogHasAName()
 {
     QFETCH(MakeDialog, make);
+    QFETCH(QString, type);
     MainWindowFixture app;
     SeedRandom(3);
     RegisterWorksheetWindows();
     QVERIFY(app.start());
-    QVERIFY(LoadNewWorksheet(QStringLiteral("QuickFacts")));
+    QVERIFY(LoadNewWorksheet(type));
     std::unique_ptr<QDialog> dialog(make());
     dialog->show();
     QCoreApplication::processEvents();
-    const QStringList unnamed = Unnamed(dialog.get());
+    QStringList unnamed = UnnamedOnEveryTab(dialog.get());
+    if (auto* editor = qobject_cast<HeaderFooterEditor*>(dialog.get())) {
+        // Its preview reads the header's fields, the title among them.
+        QAccessibleInterface* preview =
+            QAccessible::queryAccessibleInterface(editor->findChild<PageWidget*>(QStringLiteral("picHeader")));
+        QStringList read;
+        for (int i = 0; preview && i < preview->childCount(); ++i)
+            read << preview->child(i)->text(QAccessible::Name);
+        QVERIFY2(read.contains(QStringLiteral("Math Challenge")), qPrintable(read.join(QLatin1Char('|'))));
+        for (int label = 0; label < HeaderFooterPreview::LabelCount; ++label) {
+            if (label == HeaderFooterPreview::CreditLabel)
+                continue;
+            editor->BeginEdit(label);
+            QCoreApplication::processEvents();
+            const auto* field = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+            QVERIFY2(field && field->isVisible(), qPrintable(QStringLiteral("field %1 does not open").arg(label)));
+            for (const QString& name : Unnamed(dialog.get()))
+                if (!unnamed.contains(name))
+                    unnamed << QStringLiteral("%1 (editing field %2)").arg(name).arg(label);
+        }
+    }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
 }
 

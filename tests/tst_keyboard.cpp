@@ -14,6 +14,7 @@
 #include "support/pdftext.h"
 #include "worksheets/questionstops.h"
 #include "worksheets/readingorder.h"
+#include "worksheets/tables/numbertabledocument.h"
 #include "worksheets/ui/numbereditor.h"
 #include "worksheets/ui/worksheetform.h"
 
@@ -73,11 +74,14 @@ private slots:
     void enterOnANumberEditsIt_data();
     void enterOnANumberEditsIt();
     void theFocusMarkIsTheScreensAlone();
+    void arrowKeysMoveAcrossATable_data();
+    void arrowKeysMoveAcrossATable();
     void fromTheExplorerToAPdfByKeysAlone();
 
 private:
-    // A Quick Facts sheet with the page focused from the keyboard.
-    WorksheetForm* focusedSheet();
+    // A sheet of the type (Quick Facts unless said) with the page focused
+    // from the keyboard.
+    WorksheetForm* focusedSheet(const QString& type = QStringLiteral("QuickFacts"));
 
     std::unique_ptr<MainWindowFixture> m_app;
 };
@@ -95,9 +99,9 @@ void TestKeyboard::cleanup()
     m_app.reset();
 }
 
-WorksheetForm* TestKeyboard::focusedSheet()
+WorksheetForm* TestKeyboard::focusedSheet(const QString& type)
 {
-    WorksheetForm* form = LoadNewWorksheet(QStringLiteral("QuickFacts"));
+    WorksheetForm* form = LoadNewWorksheet(type);
     if (!form)
         return nullptr;
     QCoreApplication::processEvents();
@@ -228,6 +232,77 @@ void TestKeyboard::theFocusMarkIsTheScreensAlone()
     // Gone with the focus.
     form->picControlPanel->setFocus();
     QVERIFY(!marked());
+}
+
+void TestKeyboard::arrowKeysMoveAcrossATable_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("lastColumn");
+    // The Tables' column 0 holds the row factors, its row 0 the column
+    // factors.
+    QTest::newRow("Tables") << QStringLiteral("MultiplicationTables") << 10;
+    QTest::newRow("Hundred Table") << QStringLiteral("HundredTable") << 9;
+}
+
+void TestKeyboard::arrowKeysMoveAcrossATable()
+{
+    QFETCH(QString, type);
+    QFETCH(int, lastColumn);
+    WorksheetForm* form = focusedSheet(type);
+    QVERIFY2(form, "Tab does not reach the page");
+    PageWidget* page = form->pageView()->pageWidget();
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(page);
+    const auto at = [page] {
+        const PageFocusStop& stop = page->focusStops()[size_t(page->focusStop())];
+        return QPoint(stop.Column, stop.Row);
+    };
+    // What a screen reader is told at each stop: the cell's words, and
+    // where it is.
+    const auto said = [&] {
+        QAccessibleInterface* focused = reading->focusChild();
+        return focused ? focused->text(QAccessible::Name) + QLatin1String(" | ") + focused->text(QAccessible::Description)
+                       : QString();
+    };
+    QVERIFY(page->focusStop() >= 0);
+    const QPoint start = at();
+    QCOMPARE(start.y(), 0);
+
+    // Down keeps the column, Right and Left keep the row; Home and End go
+    // to the row's ends.
+    Press(Qt::Key_Down);
+    QCOMPARE(at(), start + QPoint(0, 1));
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    QCOMPARE(at(), start + QPoint(2, 1));
+    Press(Qt::Key_Left);
+    QCOMPARE(at(), start + QPoint(1, 1));
+    Press(Qt::Key_Up);
+    QCOMPARE(at(), start + QPoint(1, 0));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_End);
+    QCOMPARE(at(), QPoint(lastColumn, 1));
+    Press(Qt::Key_Right);   // the edge holds
+    QCOMPARE(at(), QPoint(lastColumn, 1));
+    Press(Qt::Key_Home);
+    QCOMPARE(at(), QPoint(0, 1));
+    Press(Qt::Key_End);
+    Press(Qt::Key_Left);    // a number, not a factor
+
+    // Its number is read, then Enter hides it as a click would, and it
+    // is read as blank.
+    auto* table = dynamic_cast<NumberTableDocument*>(&form->document());
+    QVERIFY(table);
+    const PageElement* cell = form->document().FocusStops()[size_t(page->focusStop())].Number;
+    QVERIFY(cell);
+    const int k = cell->Index;
+    PageElement& number = table->Number(k);
+    QVERIFY(!table->IsHidden(k));
+    QVERIFY2(said().startsWith(number.Caption + QLatin1String(" | ")), qPrintable(said()));
+    Press(Qt::Key_Return);
+    QVERIFY(table->IsHidden(k));
+    QVERIFY2(said().startsWith(QLatin1String("blank | ")), qPrintable(said()));
+    Press(Qt::Key_Space);
+    QVERIFY(!table->IsHidden(k));
 }
 
 void TestKeyboard::fromTheExplorerToAPdfByKeysAlone()

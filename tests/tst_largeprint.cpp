@@ -1,6 +1,7 @@
 // Large print: every type sets larger questions, no more of them a row,
-// and the questions still fit at 30; the choice is kept in the file, and
-// a file without it opens with it off.
+// and the questions still fit at 30; where the large size holds fewer,
+// the sheet has as many as fit and says so; the choice is kept in the
+// file, and a file without it opens with it off.
 
 #include "files/worksheetfile.h"
 #include "files/worksheetfilecodec.h"
@@ -65,6 +66,8 @@ class TestLargePrint : public QObject {
 private slots:
     void everyTypeGrowsAndStillFits_data();
     void everyTypeGrowsAndStillFits();
+    void fewerQuestionsWhereTheLargeSizeHoldsFewer_data();
+    void fewerQuestionsWhereTheLargeSizeHoldsFewer();
     void offAgainBringsBackTheSize();
     void keptInTheFileAndOffInOlderFiles();
 
@@ -130,6 +133,54 @@ void TestLargePrint::everyTypeGrowsAndStillFits()
     document->Generate();
     QVERIFY(document->Fit().Fits);
     QVERIFY(LargestQuestionFont(document->page()) > normalFont);
+}
+
+void TestLargePrint::fewerQuestionsWhereTheLargeSizeHoldsFewer_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("questions");
+    // The most each type takes: no size of large print holds them all.
+    QTest::newRow("Match-Up") << "BasicOperationsMatchUp" << 30;
+    QTest::newRow("Long Division") << "LongDivision" << 20;
+}
+
+void TestLargePrint::fewerQuestionsWhereTheLargeSizeHoldsFewer()
+{
+    QFETCH(QString, key);
+    QFETCH(int, questions);
+    std::unique_ptr<WorksheetDocument> document = NewDocument(key);
+    QVariantMap values = document->OptionsMap();
+    values.insert(Questions(key, questions));
+    QCOMPARE(document->SetOptionsMap(values), QString());
+    document->Generate();
+    QCOMPARE(document->QuestionCount(), questions);
+    const float normalSize = document->WS.Font().sngSize;
+
+    // The large size itself, as many questions as fit at it, and the
+    // teacher told so.
+    document->SetLargePrint(true);
+    QCOMPARE(PageSizeToDisplaySize(document->WS.Font().sngSize), QString::fromLatin1(WorksheetDocument::LargePrintSize));
+    QVERIFY(document->WS.Font().sngSize > normalSize);
+    QVERIFY(document->Fit().Fits);
+    const int held = document->QuestionCount();
+    QVERIFY2(held >= 1 && held < questions, qPrintable(QString::number(held)));
+    QCOMPARE(int(document->QuestionRows().Rows.size()), held);
+    QCOMPARE(document->LargePrintNotice(),
+             QStringLiteral("Large print holds %1 questions on the page: the sheet has %1 instead of %2.").arg(held).arg(questions));
+    // One more would not have fitted: it holds as many as it can.
+    document->SetQuestionCount(held + 1);
+    document->Generate();
+    QVERIFY(!document->Fit().Fits);
+    document->SetQuestionCount(held);
+    document->Generate();
+    QVERIFY(document->Fit().Fits);
+
+    // Off again: the size and the count from before.
+    document->SetLargePrint(false);
+    QCOMPARE(document->WS.Font().sngSize, normalSize);
+    QCOMPARE(document->QuestionCount(), questions);
+    QCOMPARE(int(document->QuestionRows().Rows.size()), questions);
+    QVERIFY(document->LargePrintNotice().isEmpty());
 }
 
 void TestLargePrint::offAgainBringsBackTheSize()

@@ -299,6 +299,7 @@ QMap<QString, Promise> Promises()
         // Quick Facts
         {"Addition facts to 10", {sum(10), {}}},
         {"Addition facts to 20", {sum(20), {}}},
+        {"Addition facts to 10 in large print", {sum(10), {}}},
         {"Subtraction within 20", {within(20), {}}},
         {"Addition and subtraction to 10",
          {[=](const Fact& f) { return f.op == QLatin1Char('+') ? sum(10)(f) : within(10)(f); }, BothOperations}},
@@ -314,11 +315,13 @@ QMap<QString, Promise> Promises()
         {"Two-digit subtraction without borrowing", {columns('-', 2, 2, false), {}}},
         {"Three-digit addition with regrouping", {columns('+', 3, 3, true), {}}},
         {"Three-digit subtraction with borrowing", {columns('-', 3, 3, true), {}}},
+        {"Two-digit addition in large print", {columns('+', 2, 2, std::nullopt), {}}},
         {"Two-digit by one-digit multiplication",
          {[=](const Fact& f) { return op(f, 'x') && Digits(f.a, 2) && In(f.b, 2, 9); }, {}}},
         // Match-Up
         {"Addition facts match-up", {basic('+'), count(15)}},
         {"Subtraction facts match-up", {basic('-'), count(15)}},
+        {"Addition facts match-up in large print", {basic('+'), {}}},
         {"Multiplication facts match-up", {basic('x'), count(15)}},
         {"Division facts match-up", {basic('/'), count(15)}},
         {"Four operations match-up",
@@ -335,9 +338,11 @@ QMap<QString, Promise> Promises()
         {"Zeros in the quotient", {[=](const Fact& f) { return longDivision(3, 4, 2, 9, false)(f) && HasZeroDigit(f.answer); }, {}}},
         {"Four-digit numbers by one digit", {longDivision(4, 4, 2, 9, std::nullopt), {}}},
         {"Long division by two digits", {longDivision(4, 4, 10, 99, false), count(6)}},
+        {"Long division by one digit in large print", {longDivision(3, 3, 2, 9, false), {}}},
         // Missing Numbers
         {"Missing addends to 10", {missingAddend(10), {}}},
         {"Missing addends to 20", {missingAddend(20), {}}},
+        {"Missing addends to 10 in large print", {missingAddend(10), {}}},
         {"Missing numbers in subtraction within 20", {within(20), {}}},
         {"Fact families to 20",
          {[=](const Fact& f) { return f.op == QLatin1Char('+') ? sum(20)(f) : within(20)(f); },
@@ -412,6 +417,7 @@ private slots:
     void aSavedPresetRoundTrips();
     void overridesWinOverThePreset();
     void aPresetAppliesOptionsOnly();
+    void largePrintTravelsWithAPreset();
     void unusableFilesAreRefusedByName_data();
     void unusableFilesAreRefusedByName();
     void aRefusedPresetChangesNothing();
@@ -580,6 +586,36 @@ void TestPresets::aPresetAppliesOptionsOnly()
     QVERIFY(!ApplyPreset(*document, *BuiltIn(QStringLiteral("Count by 5s"))).isEmpty());
 }
 
+void TestPresets::largePrintTravelsWithAPreset()
+{
+    // Built in: the large-print sheet turns it on, the others leave it off.
+    std::unique_ptr<WorksheetDocument> large = NewSheet(QStringLiteral("QuickFacts"));
+    QCOMPARE(ApplyPreset(*large, *BuiltIn(QStringLiteral("Addition facts to 10 in large print"))), QString());
+    QVERIFY(large->LargePrint());
+    QVERIFY(large->Fit().Fits);
+    std::unique_ptr<WorksheetDocument> plain = NewSheet(QStringLiteral("QuickFacts"));
+    QCOMPARE(ApplyPreset(*plain, *BuiltIn(QStringLiteral("Addition facts to 10"))), QString());
+    QVERIFY(!plain->LargePrint());
+
+    // A teacher's own keeps the choice either way, through its file.
+    PresetStore store(folder());
+    QString error;
+    large->SetLargePrint(true);
+    QVERIFY2(store.save(PresetOfDocument(*large, QStringLiteral("Big")), &error), qPrintable(error));
+    QVERIFY2(store.save(PresetOfDocument(*plain, QStringLiteral("Small")), &error), qPrintable(error));
+    PresetStore later(folder());
+    const std::optional<Preset> big = later.find(QStringLiteral("Big"));
+    const std::optional<Preset> small = later.find(QStringLiteral("Small"));
+    QVERIFY(big && small);
+    QCOMPARE(big->largePrint, std::optional<bool>(true));
+    QCOMPARE(small->largePrint, std::optional<bool>(false));
+    std::unique_ptr<WorksheetDocument> fresh = NewSheet(QStringLiteral("QuickFacts"));
+    QCOMPARE(ApplyPreset(*fresh, *big), QString());
+    QVERIFY(fresh->LargePrint());
+    QCOMPARE(ApplyPreset(*fresh, *small), QString());
+    QVERIFY(!fresh->LargePrint());
+}
+
 void TestPresets::unusableFilesAreRefusedByName_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -601,6 +637,9 @@ void TestPresets::unusableFilesAreRefusedByName_data()
     QTest::newRow("out of range, as a JSON number")
         << QByteArray(R"({"format": 1, "type": "QuickFacts", "name": "A", "options": {"questions": 0}})")
         << "questions";
+    QTest::newRow("large print neither true nor false")
+        << QByteArray(R"({"format": 1, "type": "QuickFacts", "name": "A", "options": {}, "largePrint": "big"})")
+        << "large print";
     QTest::newRow("options that do not fit together")
         << QByteArray(R"({"format": 1, "type": "BasicOperationsMatchUp", "name": "A",
                           "options": {"addition": "20", "division": "20"}})")
@@ -799,6 +838,13 @@ void TestPresets::aPresetSavedAndUsedFromTheCommandLine()
     QVERIFY(out.contains(QStringLiteral("  Week 3 mix  (saved)")));
     QVERIFY(out.contains(QStringLiteral("  Subtraction within 20")));
     QVERIFY(!out.join(QString()).contains(QLatin1String("Count by 5s")));
+    // Large print is kept, on or off.
+    QCOMPARE(run({"preset", "save", "Big print", "quick facts", "--large-print"}), CliExitOk);
+    const std::optional<Preset> big = PresetStore().find(QStringLiteral("Big print"));
+    const std::optional<Preset> mix = PresetStore().find(QStringLiteral("Week 3 mix"));
+    QVERIFY(big && mix);
+    QCOMPARE(big->largePrint, std::optional<bool>(true));
+    QCOMPARE(mix->largePrint, std::optional<bool>(false));
 
     // Five sheets of the preset's kind; one option overridden.
     const QString csv = mStore->path() + QStringLiteral("/week3.csv");

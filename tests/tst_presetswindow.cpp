@@ -303,7 +303,11 @@ void TestPresetsWindow::explorerMakesASheetInTwoClicks()
     explorer->node(QStringLiteral("NumberOperations"))->setExpanded(true);
     QTreeWidgetItem* quickFacts = explorer->node(QStringLiteral("QuickFacts"));
     QVERIFY(quickFacts);
-    QCOMPARE(quickFacts->childCount(), 8);
+    // One a built-in preset of the type.
+    int builtIn = 0;
+    for (const Preset& preset : BuiltInPresets())
+        builtIn += preset.typeKey == QLatin1String("QuickFacts") ? 1 : 0;
+    QCOMPARE(quickFacts->childCount(), builtIn);
 
     // The presets are in view under their type at first; the type, then
     // one of its presets: one window, of the preset.

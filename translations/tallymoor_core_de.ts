@@ -1477,6 +1477,30 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>The preset file %1 cannot be deleted</source>
         <translation>Die Vorlagendatei %1 kann nicht gelöscht werden</translation>
     </message>
+    <message>
+        <source>Addition facts to 10 in large print</source>
+        <translation>Plusaufgaben bis 10 im Großdruck</translation>
+    </message>
+    <message>
+        <source>Two-digit addition in large print</source>
+        <translation>Zweistellig plus im Großdruck</translation>
+    </message>
+    <message>
+        <source>Addition facts match-up in large print</source>
+        <translation>Plusaufgaben zuordnen im Großdruck</translation>
+    </message>
+    <message>
+        <source>Long division by one digit in large print</source>
+        <translation>Schriftlich teilen durch einstellige Zahlen im Großdruck</translation>
+    </message>
+    <message>
+        <source>Missing addends to 10 in large print</source>
+        <translation>Ergänzen bis 10 im Großdruck</translation>
+    </message>
+    <message>
+        <source>is damaged: its large print is neither true nor false</source>
+        <translation>ist beschädigt: ihr Großdruck ist weder true noch false</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1777,6 +1801,37 @@ Tallymoor verwendet seine Standardeinstellungen und schreibt nicht in diese Date
     </message>
 </context>
 <context>
+    <name>TableStops</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>blank, answer %1</source>
+        <translation>leer, Lösung %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Enter shows it</source>
+        <translation>Eingabetaste zeigt sie</translation>
+    </message>
+    <message>
+        <source>Enter hides it</source>
+        <translation>Eingabetaste verbirgt sie</translation>
+    </message>
+    <message>
+        <source>column factor, Enter hides its column</source>
+        <translation>Spaltenfaktor, Eingabetaste verbirgt die Spalte</translation>
+    </message>
+    <message>
+        <source>row factor, Enter hides its row</source>
+        <translation>Zeilenfaktor, Eingabetaste verbirgt die Zeile</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>Date:</source>
@@ -1817,6 +1872,13 @@ Tallymoor verwendet seine Standardeinstellungen und schreibt nicht in diese Date
     <message>
         <source>Made with Tallymoor</source>
         <translation>Erstellt mit Tallymoor</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDocument</name>
+    <message>
+        <source>Large print holds %1 questions on the page: the sheet has %1 instead of %2.</source>
+        <translation>Im Großdruck passen %1 Aufgaben auf die Seite: Das Arbeitsblatt hat %1 statt %2.</translation>
     </message>
 </context>
 <context>

@@ -1477,6 +1477,30 @@ Comprueba que la ruta y el nombre del archivo sean correctos.</translation>
         <source>The preset file %1 cannot be deleted</source>
         <translation>No se puede eliminar el archivo de plantilla %1</translation>
     </message>
+    <message>
+        <source>Addition facts to 10 in large print</source>
+        <translation>Sumas hasta 10 en letra grande</translation>
+    </message>
+    <message>
+        <source>Two-digit addition in large print</source>
+        <translation>Sumas de dos cifras en letra grande</translation>
+    </message>
+    <message>
+        <source>Addition facts match-up in large print</source>
+        <translation>Relacionar sumas en letra grande</translation>
+    </message>
+    <message>
+        <source>Long division by one digit in large print</source>
+        <translation>División larga entre una cifra en letra grande</translation>
+    </message>
+    <message>
+        <source>Missing addends to 10 in large print</source>
+        <translation>Sumandos que faltan hasta 10 en letra grande</translation>
+    </message>
+    <message>
+        <source>is damaged: its large print is neither true nor false</source>
+        <translation>está dañado: su letra grande no es ni true ni false</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1777,6 +1801,37 @@ Tallymoor usa su configuración predeterminada y no escribe en ese archivo.</tra
     </message>
 </context>
 <context>
+    <name>TableStops</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>blank, answer %1</source>
+        <translation>en blanco, respuesta %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>en blanco</translation>
+    </message>
+    <message>
+        <source>Enter shows it</source>
+        <translation>Intro para mostrarlo</translation>
+    </message>
+    <message>
+        <source>Enter hides it</source>
+        <translation>Intro para ocultarlo</translation>
+    </message>
+    <message>
+        <source>column factor, Enter hides its column</source>
+        <translation>factor de columna, Intro para ocultar su columna</translation>
+    </message>
+    <message>
+        <source>row factor, Enter hides its row</source>
+        <translation>factor de fila, Intro para ocultar su fila</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>Date:</source>
@@ -1817,6 +1872,13 @@ Tallymoor usa su configuración predeterminada y no escribe en ese archivo.</tra
     <message>
         <source>Made with Tallymoor</source>
         <translation>Hecho con Tallymoor</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDocument</name>
+    <message>
+        <source>Large print holds %1 questions on the page: the sheet has %1 instead of %2.</source>
+        <translation>En letra grande caben %1 ejercicios en la página: la hoja de trabajo tiene %1 en lugar de %2.</translation>
     </message>
 </context>
 <context>

@@ -1478,6 +1478,30 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
         <source>The preset file %1 cannot be deleted</source>
         <translation>Le fichier de modèle %1 ne peut pas être supprimé</translation>
     </message>
+    <message>
+        <source>Addition facts to 10 in large print</source>
+        <translation>Additions jusqu&apos;à 10 en gros caractères</translation>
+    </message>
+    <message>
+        <source>Two-digit addition in large print</source>
+        <translation>Additions à deux chiffres en gros caractères</translation>
+    </message>
+    <message>
+        <source>Addition facts match-up in large print</source>
+        <translation>Associer des additions simples en gros caractères</translation>
+    </message>
+    <message>
+        <source>Long division by one digit in large print</source>
+        <translation>Divisions posées par un chiffre en gros caractères</translation>
+    </message>
+    <message>
+        <source>Missing addends to 10 in large print</source>
+        <translation>Additions à trous jusqu&apos;à 10 en gros caractères</translation>
+    </message>
+    <message>
+        <source>is damaged: its large print is neither true nor false</source>
+        <translation>est endommagé&#xa0;: ses gros caractères ne valent ni true ni false</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1778,6 +1802,37 @@ Tallymoor utilise ses réglages par défaut et n&apos;écrit pas dans ce fichier
     </message>
 </context>
 <context>
+    <name>TableStops</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>blank, answer %1</source>
+        <translation>vide, réponse %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Enter shows it</source>
+        <translation>Entrée pour l&apos;afficher</translation>
+    </message>
+    <message>
+        <source>Enter hides it</source>
+        <translation>Entrée pour le masquer</translation>
+    </message>
+    <message>
+        <source>column factor, Enter hides its column</source>
+        <translation>facteur de colonne, Entrée pour masquer sa colonne</translation>
+    </message>
+    <message>
+        <source>row factor, Enter hides its row</source>
+        <translation>facteur de ligne, Entrée pour masquer sa ligne</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>Date:</source>
@@ -1818,6 +1873,13 @@ Tallymoor utilise ses réglages par défaut et n&apos;écrit pas dans ce fichier
     <message>
         <source>Made with Tallymoor</source>
         <translation>Réalisé avec Tallymoor</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDocument</name>
+    <message>
+        <source>Large print holds %1 questions on the page: the sheet has %1 instead of %2.</source>
+        <translation>En gros caractères, la page contient %1 exercices&#xa0;: la fiche en a %1 au lieu de %2.</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,10 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
         <source>Random</source>
         <translation>Zufällig</translation>
     </message>
+    <message>
+        <source>Questions per row</source>
+        <translation>Aufgaben pro Zeile</translation>
+    </message>
 </context>
 <context>
     <name>CustomQuotesDialog</name>
@@ -232,6 +236,10 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
     <message>
         <source>Save your changes?</source>
         <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>New quotation or riddle</source>
+        <translation>Neues Zitat oder Rätsel</translation>
     </message>
 </context>
 <context>
@@ -971,6 +979,14 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
         <source>Export &amp;Questions as CSV...</source>
         <translation>Aufgaben als CSV exportieren...</translation>
     </message>
+    <message>
+        <source>Worksheet windows, up and down</source>
+        <translation>Arbeitsblattfenster, auf und ab</translation>
+    </message>
+    <message>
+        <source>Worksheet windows, left and right</source>
+        <translation>Arbeitsblattfenster, links und rechts</translation>
+    </message>
 </context>
 <context>
     <name>ManagePresetsDialog</name>
@@ -1041,6 +1057,10 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
     <message>
         <source>Tallymoor Preset (*.json)</source>
         <translation>Tallymoor-Vorlage (*.json)</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1249,10 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
         <source>Grouped operation distribution.</source>
         <translation>Rechenarten gruppiert.</translation>
     </message>
+    <message>
+        <source>Operations</source>
+        <translation>Rechenarten</translation>
+    </message>
 </context>
 <context>
     <name>MissingNumbersForm</name>
@@ -1389,6 +1413,17 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
     <message>
         <source>Scrambles the table columns.</source>
         <translation>Mischt die Spalten der Tafel.</translation>
+    </message>
+</context>
+<context>
+    <name>PageView</name>
+    <message>
+        <source>Page, up and down</source>
+        <translation>Seite, auf und ab</translation>
+    </message>
+    <message>
+        <source>Page, left and right</source>
+        <translation>Seite, links und rechts</translation>
     </message>
 </context>
 <context>
@@ -1904,6 +1939,17 @@ Von Pemberlane für Lehrkräfte und Eltern.</translation>
     </message>
 </context>
 <context>
+    <name>SpinArrows</name>
+    <message>
+        <source>One more</source>
+        <translation>Eins mehr</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>Eins weniger</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Arithmetic worksheets for the classroom and home</source>
@@ -2249,6 +2295,18 @@ Bitte versuchen Sie es gleich noch einmal.</translation>
         <source>Larger questions, fewer of them a row, with wider room for the answers</source>
         <translation>Größere Aufgaben, weniger in einer Reihe, mit mehr Platz für die Antworten</translation>
     </message>
+    <message>
+        <source>Options panel</source>
+        <translation>Optionsbereich</translation>
+    </message>
+    <message>
+        <source>Settings and options</source>
+        <translation>Einstellungen und Optionen</translation>
+    </message>
+    <message>
+        <source>Options panel, up and down</source>
+        <translation>Optionsbereich, auf und ab</translation>
+    </message>
 </context>
 <context>
     <name>frmExportPdf</name>
@@ -2496,6 +2554,10 @@ Bitte versuchen Sie es gleich noch einmal.</translation>
     <message>
         <source>There is nothing to print.</source>
         <translation>Es gibt nichts zu drucken.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,10 @@ Creado por Pemberlane para docentes y familias.</translation>
         <source>Random</source>
         <translation>Aleatoria</translation>
     </message>
+    <message>
+        <source>Questions per row</source>
+        <translation>Ejercicios por fila</translation>
+    </message>
 </context>
 <context>
     <name>CustomQuotesDialog</name>
@@ -232,6 +236,10 @@ Creado por Pemberlane para docentes y familias.</translation>
     <message>
         <source>Save your changes?</source>
         <translation>¿Guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>New quotation or riddle</source>
+        <translation>Nueva cita o adivinanza</translation>
     </message>
 </context>
 <context>
@@ -971,6 +979,14 @@ Creado por Pemberlane para docentes y familias.</translation>
         <source>Export &amp;Questions as CSV...</source>
         <translation>Exportar ejercicios como CSV...</translation>
     </message>
+    <message>
+        <source>Worksheet windows, up and down</source>
+        <translation>Ventanas de hojas de trabajo, arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Worksheet windows, left and right</source>
+        <translation>Ventanas de hojas de trabajo, izquierda y derecha</translation>
+    </message>
 </context>
 <context>
     <name>ManagePresetsDialog</name>
@@ -1041,6 +1057,10 @@ Creado por Pemberlane para docentes y familias.</translation>
     <message>
         <source>Tallymoor Preset (*.json)</source>
         <translation>Plantilla de Tallymoor (*.json)</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Plantillas</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1249,10 @@ Creado por Pemberlane para docentes y familias.</translation>
         <source>Grouped operation distribution.</source>
         <translation>Operaciones agrupadas.</translation>
     </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
 </context>
 <context>
     <name>MissingNumbersForm</name>
@@ -1389,6 +1413,17 @@ Creado por Pemberlane para docentes y familias.</translation>
     <message>
         <source>Scrambles the table columns.</source>
         <translation>Mezcla las columnas de la tabla.</translation>
+    </message>
+</context>
+<context>
+    <name>PageView</name>
+    <message>
+        <source>Page, up and down</source>
+        <translation>Página, arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Page, left and right</source>
+        <translation>Página, izquierda y derecha</translation>
     </message>
 </context>
 <context>
@@ -1904,6 +1939,17 @@ Creado por Pemberlane para docentes y familias.</translation>
     </message>
 </context>
 <context>
+    <name>SpinArrows</name>
+    <message>
+        <source>One more</source>
+        <translation>Uno más</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>Uno menos</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Arithmetic worksheets for the classroom and home</source>
@@ -2249,6 +2295,18 @@ Se puede volver a intentar dentro de un momento.</translation>
         <source>Larger questions, fewer of them a row, with wider room for the answers</source>
         <translation>Ejercicios más grandes, menos por fila, con más espacio para las respuestas</translation>
     </message>
+    <message>
+        <source>Options panel</source>
+        <translation>Panel de opciones</translation>
+    </message>
+    <message>
+        <source>Settings and options</source>
+        <translation>Ajustes y opciones</translation>
+    </message>
+    <message>
+        <source>Options panel, up and down</source>
+        <translation>Panel de opciones, arriba y abajo</translation>
+    </message>
 </context>
 <context>
     <name>frmExportPdf</name>
@@ -2496,6 +2554,10 @@ Se puede volver a intentar dentro de un momento.</translation>
     <message>
         <source>There is nothing to print.</source>
         <translation>No hay nada que imprimir.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
     </message>
 </context>
 </TS>

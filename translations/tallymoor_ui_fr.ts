@@ -134,6 +134,10 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
         <source>Random</source>
         <translation>Aléatoire</translation>
     </message>
+    <message>
+        <source>Questions per row</source>
+        <translation>Exercices par ligne</translation>
+    </message>
 </context>
 <context>
     <name>CustomQuotesDialog</name>
@@ -232,6 +236,10 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <message>
         <source>Save your changes?</source>
         <translation>Enregistrer les modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>New quotation or riddle</source>
+        <translation>Nouvelle citation ou devinette</translation>
     </message>
 </context>
 <context>
@@ -971,6 +979,14 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
         <source>Export &amp;Questions as CSV...</source>
         <translation>Exporter les exercices en CSV...</translation>
     </message>
+    <message>
+        <source>Worksheet windows, up and down</source>
+        <translation>Fenêtres des fiches, haut et bas</translation>
+    </message>
+    <message>
+        <source>Worksheet windows, left and right</source>
+        <translation>Fenêtres des fiches, gauche et droite</translation>
+    </message>
 </context>
 <context>
     <name>ManagePresetsDialog</name>
@@ -1041,6 +1057,10 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <message>
         <source>Tallymoor Preset (*.json)</source>
         <translation>Modèle Tallymoor (*.json)</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Modèles</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1249,10 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
         <source>Grouped operation distribution.</source>
         <translation>Opérations groupées.</translation>
     </message>
+    <message>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
 </context>
 <context>
     <name>MissingNumbersForm</name>
@@ -1389,6 +1413,17 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     <message>
         <source>Scrambles the table columns.</source>
         <translation>Mélange les colonnes du tableau.</translation>
+    </message>
+</context>
+<context>
+    <name>PageView</name>
+    <message>
+        <source>Page, up and down</source>
+        <translation>Page, haut et bas</translation>
+    </message>
+    <message>
+        <source>Page, left and right</source>
+        <translation>Page, gauche et droite</translation>
     </message>
 </context>
 <context>
@@ -1904,6 +1939,17 @@ Réalisé par Pemberlane pour les enseignants et les parents.</translation>
     </message>
 </context>
 <context>
+    <name>SpinArrows</name>
+    <message>
+        <source>One more</source>
+        <translation>Un de plus</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>Un de moins</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Arithmetic worksheets for the classroom and home</source>
@@ -2249,6 +2295,18 @@ Réessayez dans un instant.</translation>
         <source>Larger questions, fewer of them a row, with wider room for the answers</source>
         <translation>Exercices plus grands, moins par rangée, avec plus de place pour les réponses</translation>
     </message>
+    <message>
+        <source>Options panel</source>
+        <translation>Panneau des options</translation>
+    </message>
+    <message>
+        <source>Settings and options</source>
+        <translation>Réglages et options</translation>
+    </message>
+    <message>
+        <source>Options panel, up and down</source>
+        <translation>Panneau des options, haut et bas</translation>
+    </message>
 </context>
 <context>
     <name>frmExportPdf</name>
@@ -2496,6 +2554,10 @@ Réessayez dans un instant.</translation>
     <message>
         <source>There is nothing to print.</source>
         <translation>Il n&apos;y a rien à imprimer.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
     </message>
 </context>
 </TS>

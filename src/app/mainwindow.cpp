@@ -48,6 +48,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QPointer>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -90,6 +91,9 @@ MainWindow::MainWindow(const QString& commandLine, QWidget* parent)
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A screen reader says what a scroll bar moves.
+    m_mdiArea->verticalScrollBar()->setAccessibleName(tr("Worksheet windows, up and down"));
+    m_mdiArea->horizontalScrollBar()->setAccessibleName(tr("Worksheet windows, left and right"));
     m_mdiArea->setBackground(QColor(0x8a, 0x8f, 0x96));
     WorksheetRegistry::SetHost(m_mdiArea);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::worksheetActivated);

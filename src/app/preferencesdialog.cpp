@@ -64,6 +64,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabOptions"));
+    m_tabs->setAccessibleName(tr("Preferences"));
     // Every tab caption stays in view: the dialog widens instead of scrolling.
     m_tabs->setUsesScrollButtons(false);
     buildStartupTab();

@@ -50,8 +50,13 @@ void Warn(const CliConsole& console, const QString& notice)
 bool SettleFontSize(WorksheetDocument& document, const CliCommand& command, const CliConsole& console,
                     const std::function<FitReport()>& check)
 {
-    if (command.largePrint)
+    // Large print asked for here, or kept in the preset the sheet is made from.
+    if (command.largePrint || (command.preset && command.preset->largePrint.value_or(false))) {
         document.SetLargePrint(true);
+        const QString fewer = document.LargePrintNotice();
+        if (!fewer.isEmpty())
+            Warn(console, fewer);
+    }
     if (!command.fontSize.isEmpty())
         document.SetFontSize(command.fontSize);
     const FitReport report = check();
@@ -294,7 +299,7 @@ int RunPresets(const CliCommand& command, const CliConsole& console)
 int RunPresetSave(const CliCommand& command, const CliConsole& console)
 {
     // The options given, the others a new worksheet's.
-    Preset given{command.typeKey, command.presetName, {}, QString()};
+    Preset given{command.typeKey, command.presetName, {}, QString(), command.largePrint};
     QString why;
     const std::optional<QVariantMap> options = PresetOptions(given, command.typeOptions, &why);
     if (!options)

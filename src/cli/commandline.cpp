@@ -266,7 +266,8 @@ CliParse ParseCommandLine(const QStringList& arguments, const PresetFinder& find
                            : name == QLatin1String("--allow-overlap") ? &command.allowOverlap
                            : name == QLatin1String("--large-print")   ? &command.largePrint
                                                                       : nullptr;
-        if (flag && !questions && !savePreset) {
+        // A preset keeps large print, not the other two.
+        if (flag && !questions && (!savePreset || flag == &command.largePrint)) {
             if (hasValue)
                 return fail(QCoreApplication::translate("CommandLine", "%1 takes no value").arg(name));
             *flag = true;

@@ -15,7 +15,17 @@ using Texts = QMap<QString, QString>;
 template <typename Document>
 Preset Of(const char* name, const Texts& options)
 {
-    return Preset{QString::fromLatin1(Document::TypeKey), QString::fromUtf8(name), options, QString()};
+    return Preset{QString::fromLatin1(Document::TypeKey), QString::fromUtf8(name), options, QString(), std::nullopt};
+}
+
+// A sheet for pupils with low vision: large print, and no more questions
+// than fit at its size.
+template <typename Document>
+Preset LargePrintOf(const char* name, const Texts& options)
+{
+    Preset preset = Of<Document>(name, options);
+    preset.largePrint = true;
+    return preset;
 }
 
 QList<Preset> QuickFactsPresets()
@@ -39,6 +49,8 @@ QList<Preset> QuickFactsPresets()
                                           {"second-values", "1-10"}, {"questions", "40"}}),
         Of<D>(QT_TRANSLATE_NOOP("Presets", "Division facts to 100"), {{"operations", "division"}, {"first-values", "1-10"},
                                         {"second-values", "1-10"}, {"orientation", "horizontal"}}),
+        LargePrintOf<D>(QT_TRANSLATE_NOOP("Presets", "Addition facts to 10 in large print"), {{"operations", add}, {"first-values", "0-10"},
+                                                {"second-values", "0-10"}, {"sum-limit", "10"}, {"questions", "20"}}),
     };
 }
 
@@ -59,6 +71,8 @@ QList<Preset> ColumnArithmeticPresets()
                                                          {"carry-boxes", "yes"}}),
         Of<D>(QT_TRANSLATE_NOOP("Presets", "Two-digit by one-digit multiplication"), {{"operations", "multiplication"},
                                                         {"multiplication-digits", "2,1"}}),
+        LargePrintOf<D>(QT_TRANSLATE_NOOP("Presets", "Two-digit addition in large print"), {{"operations", "addition"},
+                                                {"addition-digits", "2,2"}, {"questions", "12"}}),
     };
 }
 
@@ -82,6 +96,7 @@ QList<Preset> MatchUpPresets()
                                                 {"distribution", "grouped"}})),
         Of<D>(QT_TRANSLATE_NOOP("Presets", "Two-digit addition match-up"), with({{"addition", "12"}, {"basic-facts", "none"},
                                                    {"addition-first", "10-99"}, {"addition-second", "10-99"}})),
+        LargePrintOf<D>(QT_TRANSLATE_NOOP("Presets", "Addition facts match-up in large print"), with({{"addition", "10"}, {"basic-facts", "addition"}})),
     };
 }
 
@@ -101,6 +116,8 @@ QList<Preset> LongDivisionPresets()
                                                   {"remainders", "allowed"}}),
         Of<D>(QT_TRANSLATE_NOOP("Presets", "Long division by two digits"), {{"dividend-digits", "4"}, {"divisor-digits", "2"},
                                               {"remainders", "none"}, {"questions", "6"}}),
+        LargePrintOf<D>(QT_TRANSLATE_NOOP("Presets", "Long division by one digit in large print"), {{"dividend-digits", "3"}, {"divisors", "2-9"},
+                                                {"remainders", "none"}, {"questions", "4"}}),
     };
 }
 
@@ -123,6 +140,9 @@ QList<Preset> MissingNumbersPresets()
                                              {"blank-shares", "0,50,50"}}),
         Of<D>(QT_TRANSLATE_NOOP("Presets", "Missing numbers in division to 100"), {{"operations", "division"}, {"first-values", "1-10"},
                                                      {"second-values", "1-10"}, {"blank", "mixed"}}),
+        LargePrintOf<D>(QT_TRANSLATE_NOOP("Presets", "Missing addends to 10 in large print"), {{"operations", "addition"}, {"first-values", "0-10"},
+                                                {"second-values", "0-10"}, {"sum-limit", "10"}, {"blank", "mixed"},
+                                                {"blank-shares", "0,50,50"}, {"questions", "20"}}),
     };
 }
 

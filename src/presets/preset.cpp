@@ -76,7 +76,10 @@ QString SetPresetOptions(WorksheetDocument& document, const Preset& preset)
         return why;
     if (preset.typeKey != document.typeKey())
         return QCoreApplication::translate("Presets", "\"%1\" is a preset for %2 worksheets").arg(preset.name, PresetTypeName(preset.typeKey));
-    return document.SetOptionsMap(*options);
+    why = document.SetOptionsMap(*options);
+    if (why.isEmpty() && preset.largePrint)
+        document.SetLargePrint(*preset.largePrint);
+    return why;
 }
 
 QString ApplyPreset(WorksheetDocument& document, const Preset& preset)
@@ -97,6 +100,7 @@ Preset PresetOfDocument(const WorksheetDocument& document, const QString& name)
     for (const OptionDescription& option : description)
         if (values.contains(option.name))
             preset.options.insert(option.name, OptionValueText(option, values.value(option.name)));
+    preset.largePrint = document.LargePrint();
     return preset;
 }
 

@@ -22,6 +22,9 @@ struct Preset {
     QMap<QString, QString> options;
     // The file a saved preset lives in; empty for a built-in one.
     QString file;
+    // Large print on or off; a preset that does not say leaves the
+    // worksheet's choice as it is.
+    std::optional<bool> largePrint = std::nullopt;
 
     bool builtIn() const { return file.isEmpty(); }
     // The name as a teacher reads it: a built-in preset's in the language

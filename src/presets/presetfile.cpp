@@ -15,6 +15,10 @@ namespace {
 // no preset.
 constexpr qint64 MaxPresetFileSize = 256 * 1024;
 
+// Beside the options, as large print is no option of a type: true or
+// false, or absent in presets that leave it as it is.
+const QString LargePrintKey = QStringLiteral("largePrint");
+
 std::optional<Preset> Refuse(QString* error, const QString& why)
 {
     if (error)
@@ -34,6 +38,8 @@ QByteArray PresetFileBytes(const Preset& preset)
     root.insert(QStringLiteral("type"), preset.typeKey);
     root.insert(QStringLiteral("name"), preset.name);
     root.insert(QStringLiteral("options"), options);
+    if (preset.largePrint)
+        root.insert(LargePrintKey, *preset.largePrint);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -67,6 +73,12 @@ std::optional<Preset> PresetFromBytes(const QByteArray& bytes, QString* error)
     const QJsonValue options = root.value(QStringLiteral("options"));
     if (!options.isObject() && !options.isUndefined())
         return Refuse(error, QCoreApplication::translate("Presets", "is damaged: its options are not a list of names and values"));
+
+    const QJsonValue largePrint = root.value(LargePrintKey);
+    if (!largePrint.isBool() && !largePrint.isUndefined())
+        return Refuse(error, QCoreApplication::translate("Presets", "is damaged: its large print is neither true nor false"));
+    if (largePrint.isBool())
+        preset.largePrint = largePrint.toBool();
 
     // Every value checked, and the whole set tried on a sheet of its own,
     // before the preset is handed out.

@@ -29,7 +29,7 @@ QuestionStop NumberStop(PageElement* number, int line)
 {
     return {ElementBox(*number), line,
             QCoreApplication::translate("QuestionStops", "number %1, Enter changes it").arg(number->Caption),
-            number};
+            number, QString(), -1, -1};
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ std::vector<QuestionStop> QuestionStops(WorksheetDocument& document)
         if (box.isNull())
             continue;
         const int line = i < rows ? firstLine + i : -1;
-        stops.push_back({box, line, QString(), nullptr});
+        stops.push_back({box, line, QString(), nullptr, QString(), -1, -1});
         for (PageElement* number : numbers)
             if (box.contains(ElementBox(*number).center()))
                 stops.push_back(NumberStop(number, line));
@@ -65,4 +65,9 @@ std::vector<QuestionStop> QuestionStops(WorksheetDocument& document)
         for (PageElement* number : numbers)
             stops.push_back(NumberStop(number, -1));
     return stops;
+}
+
+std::vector<QuestionStop> WorksheetDocument::FocusStops()
+{
+    return QuestionStops(*this);
 }

@@ -278,12 +278,63 @@ void WorksheetDocument::SetLargePrint(bool on)
     }
     ApplyFontSettings();
     FinalLayout();
-    // Many questions may not fit at the large size: the largest size
-    // between the two that fits, when one does.
-    if (on && !Fit().Fits) {
+    // Many questions may not fit at the large size: as many as fit there,
+    // else the largest size between the two that fits, when one does.
+    if (on && !Fit().Fits && !FewerQuestionsForLargePrint()) {
         const QString fitting = LargestFittingSize();
         if (!fitting.isEmpty() && DisplaySizeToPageSize(fitting) > mSizeBeforeLargePrint)
             SetFontSize(fitting);
     }
+    if (!on && mCountBeforeLargePrint > 0) {
+        SetQuestionCount(mCountBeforeLargePrint);
+        mCountBeforeLargePrint = 0;
+        Generate();
+    }
     ReportOptionsChanged();
+}
+
+bool WorksheetDocument::FewerQuestionsForLargePrint()
+{
+    const int asked = QuestionCount();
+    // A sheet made with the count it had before is the one to go back to.
+    for (int n = asked - 1; n >= 1; --n) {
+        SetQuestionCount(n);
+        if (QuestionCount() != n)
+            break;
+        Generate();
+        if (Fit().Fits) {
+            mCountBeforeLargePrint = asked;
+            return true;
+        }
+    }
+    if (QuestionCount() != asked) {
+        SetQuestionCount(asked);
+        Generate();
+    }
+    return false;
+}
+
+QString WorksheetDocument::LargePrintNotice() const
+{
+    const int count = QuestionCount();
+    if (!LargePrint() || mCountBeforeLargePrint <= count)
+        return QString();
+    return QCoreApplication::translate("WorksheetDocument",
+                                       "Large print holds %1 questions on the page: the sheet has %1 instead of %2.")
+        .arg(count)
+        .arg(mCountBeforeLargePrint);
+}
+
+int WorksheetDocument::QuestionCount() const
+{
+    return OptionsMap().value(QStringLiteral("questions")).toInt();
+}
+
+void WorksheetDocument::SetQuestionCount(int n)
+{
+    QVariantMap values = OptionsMap();
+    if (!values.contains(QStringLiteral("questions")))
+        return;
+    values[QStringLiteral("questions")] = n;
+    SetOptionsMap(values);
 }

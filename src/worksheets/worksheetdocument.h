@@ -21,6 +21,9 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <vector>
+
+struct QuestionStop;
 
 class WorksheetDocument {
 public:
@@ -137,6 +140,9 @@ public:
         Q_UNUSED(element);
         return false;
     }
+    // Where the keyboard focus stops on the page, in reading order: the
+    // questions and their numbers; the tables' cells instead.
+    virtual std::vector<QuestionStop> FocusStops();
 
     // Whether the questions of the page as laid out now fit (see
     // questionfit.h). Types opt in by listing their questions' parts; a
@@ -162,9 +168,22 @@ public:
     // answer. When they do not fit at that size, the largest size that
     // fits and is still larger than before. Off again, the size from
     // before comes back. Kept in the worksheet's file.
+    // When even the large size holds fewer questions than asked for (a
+    // Match-Up of 30 rows, Long Division at its most), the sheet keeps the
+    // large size and has as many as fit, with a notice saying so; off
+    // again, the count from before comes back.
     static constexpr const char* LargePrintSize = "20";
     bool LargePrint() const { return WS.Page().blnLargePrint; }
     void SetLargePrint(bool on);
+    // Said above the page while large print holds fewer questions than
+    // were asked for; empty otherwise.
+    QString LargePrintNotice() const;
+
+    // How many questions the options ask for; 0 for a type without a count.
+    virtual int QuestionCount() const;
+    // Asks for n questions; a type with several counts shares n out among
+    // them as they stand.
+    virtual void SetQuestionCount(int n);
 
     // The questions on the page and their answers, in the page's order;
     // none for a type without questions.
@@ -214,4 +233,8 @@ private:
     PageModel mPage;
     bool mAnswersShown = false;
     float mSizeBeforeLargePrint = 0;  // 0: not known (large print came from a file)
+    int mCountBeforeLargePrint = 0;   // 0: large print kept the count
+    // At the large size, as many of the questions as fit; false when not
+    // even one fewer helps.
+    bool FewerQuestionsForLargePrint();
 };

@@ -67,6 +67,7 @@ CustomQuotesDialog::CustomQuotesDialog(QWidget* parent) : QDialog(parent)
     buildToolbar();
 
     txtInput = new QuoteInputBox(this);
+    txtInput->setAccessibleName(tr("New quotation or riddle"));
     txtInput->setFixedHeight(txtInput->fontMetrics().lineSpacing() * InputLines
                              + 2 * (txtInput->frameWidth() + int(txtInput->document()->documentMargin())));
     connect(txtInput, &QuoteInputBox::enterPressed, this, [this] {

@@ -164,6 +164,16 @@ void HeaderFooterEditor::buildPreview()
     picFooter->setObjectName(QStringLiteral("picFooter"));
     picHeader->setAccessibleName(tr("Header preview"));
     picFooter->setAccessibleName(tr("Footer preview"));
+    // A screen reader reads each preview's fields, as on the sheet.
+    const auto fields = [this](int first, int last) {
+        QStringList lines;
+        for (int i = first; i <= last; ++i)
+            if (mPreview.label(i).Visible && !mPreview.label(i).Caption.trimmed().isEmpty())
+                lines << mPreview.label(i).Caption.simplified();
+        return lines;
+    };
+    picHeader->setReading([fields] { return fields(0, HeaderFooterPreview::CreditLabel - 1); });
+    picFooter->setReading([fields] { return fields(HeaderFooterPreview::CreditLabel, HeaderFooterPreview::LabelCount - 1); });
 
     auto* filter = new LineBreakFilter(this);
     auto makeEditor = [this, filter](PageWidget* area, const char* name, int length) {
@@ -458,6 +468,9 @@ void HeaderFooterEditor::BeginEdit(int label)
     CurrentLabel = label;
     const PageElement& l = mPreview.label(label);
     editor->setProperty(LabelProperty, label);
+    // Named after the field it edits, as its check box's tip names it.
+    const int box = label < HeaderFooterPreview::CreditLabel ? label : label - 1;
+    editor->setAccessibleName(tr(FieldBoxes[box].tip));
     editor->setFont(DeviceFont(l.Font, (HeaderFooterPreview::InFooter(label) ? picFooter : picHeader)->pageScale(), editor));
     const QSignalBlocker quiet(editor);
     editor->setPlainText(l.Caption);

@@ -50,8 +50,8 @@ private:
     {
         if (!mPage || !mPage->hasFocus() || mPage->focusStop() < 0)
             return nullptr;
-        const PageFocusStop& stop = mPage->focusStops()[size_t(mPage->focusStop())];
-        return stop.Line == mLine ? &stop : nullptr;
+        const int stop = mPage->focusStop();
+        return mPage->accessibleChildOf(stop) == mLine ? &mPage->focusStops()[size_t(stop)] : nullptr;
     }
 
     QPointer<PageWidget> mPage;
@@ -98,7 +98,9 @@ void PageAccessible::refresh() const
         return;
     dropChildren();
     mGeneration = page()->generation();
-    const QStringList lines = page()->readingLines();
+    // The lines of the sheet, then the cells of a table, each in its own
+    // words.
+    const QStringList lines = page()->readingLines() + page()->stopTexts();
     for (const QString& line : lines) {
         QAccessibleInterface* child = new PageLineAccessible(page(), line, int(mChildren.size()));
         QAccessible::registerAccessibleInterface(child);
@@ -131,5 +133,5 @@ QAccessibleInterface* PageAccessible::focusChild() const
     const int stop = page()->hasFocus() ? page()->focusStop() : -1;
     if (stop < 0)
         return nullptr;
-    return child(page()->focusStops()[size_t(stop)].Line);
+    return child(page()->accessibleChildOf(stop));
 }

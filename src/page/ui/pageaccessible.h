@@ -2,7 +2,8 @@
 
 // What assistive technology reads of a page widget: a document whose
 // children are the sheet's lines of text in reading order, as the page's
-// reading function gives them.
+// reading function gives them, then the focus stops that have words of
+// their own (a table's cells).
 
 #include <QAccessibleWidget>
 

@@ -34,6 +34,9 @@ PageView::PageView(PageModel* page, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     mPageWidget = new PageWidget(page);
     setWidget(mPageWidget);
+    // A screen reader says what a scroll bar moves.
+    verticalScrollBar()->setAccessibleName(tr("Page, up and down"));
+    horizontalScrollBar()->setAccessibleName(tr("Page, left and right"));
     // The keyboard's focus mark stays in sight.
     connect(mPageWidget, &PageWidget::focusStopShown, this, [this](const QRect& box) {
         ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + Margin, box.height() / 2 + Margin);

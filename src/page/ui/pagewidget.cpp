@@ -15,6 +15,9 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <utility>
 #include <functional>
 
 namespace {
@@ -149,6 +152,72 @@ void PageWidget::setFocusStop(int index)
     announceFocusStop();
 }
 
+QStringList PageWidget::stopTexts() const
+{
+    QStringList texts;
+    for (const PageFocusStop& stop : focusStops())
+        if (stop.Line < 0 && !stop.Text.isEmpty())
+            texts << stop.Text;
+    return texts;
+}
+
+int PageWidget::readingLineCount() const
+{
+    if (mLineCountGeneration != mGeneration) {
+        mLineCountGeneration = mGeneration;
+        mLineCount = int(readingLines().size());
+    }
+    return mLineCount;
+}
+
+int PageWidget::accessibleChildOf(int index) const
+{
+    const std::vector<PageFocusStop>& stops = focusStops();
+    if (index < 0 || size_t(index) >= stops.size())
+        return -1;
+    if (stops[size_t(index)].Line >= 0)
+        return stops[size_t(index)].Line;
+    if (stops[size_t(index)].Text.isEmpty())
+        return -1;
+    int before = 0;
+    for (int i = 0; i < index; ++i)
+        if (stops[size_t(i)].Line < 0 && !stops[size_t(i)].Text.isEmpty())
+            ++before;
+    return readingLineCount() + before;
+}
+
+int PageWidget::gridMove(int from, int key) const
+{
+    const std::vector<PageFocusStop>& stops = focusStops();
+    const PageFocusStop& here = stops[size_t(from)];
+    int best = from;
+    std::pair<int, int> bestScore(INT_MAX, INT_MAX);
+    for (int i = 0; i < int(stops.size()); ++i) {
+        const PageFocusStop& s = stops[size_t(i)];
+        if (s.Row < 0)
+            continue;
+        const int rows = s.Row - here.Row, columns = s.Column - here.Column;
+        // The nearest along the key's way, then the nearest across it:
+        // Left and Right stay in the row, Up and Down keep the column as
+        // near as the grid allows, Home and End go to the row's ends.
+        std::pair<int, int> score;
+        switch (key) {
+        case Qt::Key_Right: score = {rows == 0 && columns > 0 ? columns : INT_MAX, 0}; break;
+        case Qt::Key_Left: score = {rows == 0 && columns < 0 ? -columns : INT_MAX, 0}; break;
+        case Qt::Key_Down: score = {rows > 0 ? rows : INT_MAX, std::abs(columns)}; break;
+        case Qt::Key_Up: score = {rows < 0 ? -rows : INT_MAX, std::abs(columns)}; break;
+        case Qt::Key_Home: score = {rows == 0 ? s.Column : INT_MAX, 0}; break;
+        case Qt::Key_End: score = {rows == 0 ? -s.Column : INT_MAX, 0}; break;
+        default: return -1;
+        }
+        if (score.first != INT_MAX && score < bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return best;
+}
+
 QRect PageWidget::stopRect(const PageFocusStop& stop) const
 {
     const QRectF box(toWidget(stop.Box.topLeft()), toWidget(stop.Box.bottomRight()));
@@ -162,15 +231,16 @@ void PageWidget::announceFocusStop()
         return;
     const PageFocusStop& stop = focusStops()[size_t(index)];
     emit focusStopShown(stopRect(stop));
-    if (stop.Line < 0)
+    const int child = accessibleChildOf(index);
+    if (child < 0)
         return;
-    // The line the mark is on gets the focus; its description says which
-    // part of it, so a reader says both.
+    // The line (or the cell) the mark is on gets the focus; its
+    // description says which part of it, so a reader says both.
     QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(stop.Line);
+    focus.setChild(child);
     QAccessible::updateAccessibility(&focus);
     QAccessibleEvent detail(this, QAccessible::DescriptionChanged);
-    detail.setChild(stop.Line);
+    detail.setChild(child);
     QAccessible::updateAccessibility(&detail);
 }
 
@@ -183,6 +253,15 @@ void PageWidget::keyPressEvent(QKeyEvent* event)
     if (!hasFocus() || count == 0 || event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QWidget::keyPressEvent(event);
         return;
+    }
+    // On a table the arrows move across its rows and columns.
+    if (index >= 0 && focusStops()[size_t(index)].Row >= 0) {
+        const int to = gridMove(index, event->key());
+        if (to >= 0) {
+            setFocusStop(to);
+            event->accept();
+            return;
+        }
     }
     switch (event->key()) {
     case Qt::Key_Right:
@@ -202,8 +281,12 @@ void PageWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (index >= 0)
+        if (index >= 0) {
             emit focusStopActivated(index);
+            // What the stop says may have changed (a cell now blank); a
+            // number editor that took the focus speaks for itself.
+            announceFocusStop();
+        }
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -24,10 +24,16 @@
 // A place the keyboard focus stops at on the page: the box the focus
 // mark surrounds, the line of the page's reading it is on (-1 for none),
 // and what is said after that line ("number 7").
+// A cell of a table is on no line: it has its own words, read as a child
+// of the page after the lines, and its row and column, across which the
+// arrow keys move in two directions.
 struct PageFocusStop {
     QRectF Box;
     int Line = -1;
     QString Detail;
+    QString Text;
+    int Row = -1;
+    int Column = -1;
 };
 
 class PageWidget : public QWidget {
@@ -75,6 +81,12 @@ public:
     // The stop the focus mark is on, -1 for none.
     int focusStop() const;
     void setFocusStop(int index);
+    // The stops with words of their own, in order: the page's accessible
+    // children after its lines.
+    QStringList stopTexts() const;
+    // The accessible child a stop is read as: its line, or its own words
+    // after the lines; -1 for none.
+    int accessibleChildOf(int stop) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -114,6 +126,10 @@ private:
     // Tells the view and assistive technology where the focus mark is.
     void announceFocusStop();
     QRect stopRect(const PageFocusStop& stop) const;
+    // The stop an arrow key, Home or End leads to from a cell of a grid;
+    // -1 when the key is not a move.
+    int gridMove(int from, int key) const;
+    int readingLineCount() const;
 
     QPointer<PageModel> mPage;
     double mZoom = 1.0;
@@ -131,4 +147,6 @@ private:
     // Set by every change that shows on the page; also by a picture that
     // is played over several paints, until its last part is in.
     bool mPageImageStale = true;
+    mutable int mLineCount = 0;
+    mutable quint64 mLineCountGeneration = ~quint64(0);
 };

@@ -44,6 +44,7 @@ ManagePresetsDialog::ManagePresetsDialog(QWidget* parent)
     auto* row = new QHBoxLayout;
     mList = new QTreeWidget(this);
     mList->setObjectName(QStringLiteral("lstPresets"));
+    mList->setAccessibleName(tr("Presets"));
     mList->setColumnCount(3);
     mList->setHeaderLabels({tr("Preset"), tr("Worksheet"), tr("Kind")});
     mList->setRootIsDecorated(false);

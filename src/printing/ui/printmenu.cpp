@@ -50,6 +50,7 @@ frmPrintMenu::frmPrintMenu(WorksheetDocument* document, QWidget* parent)
     NewLabel(tr("Printer Selection:"), QStringLiteral("lblPrinter"), this, 7.5, 14.25);
     cboPrinters = new QComboBox(this);
     cboPrinters->setObjectName(QStringLiteral("cboPrinters"));
+    cboPrinters->setAccessibleName(tr("Printer"));
     cboPrinters->setGeometry(Px(7.5), Px(25.5), Px(303), cboPrinters->sizeHint().height());
 
     auto* fraTab3 = new QGroupBox(tr("Color"), this);

@@ -9,6 +9,9 @@ SpinArrows::SpinArrows(int minimum, int maximum, int value, QWidget* parent)
     mUp->setArrowType(Qt::UpArrow);
     mDown = new QToolButton(this);
     mDown->setArrowType(Qt::DownArrow);
+    // Only arrows on the screen: a screen reader says what they do.
+    mUp->setAccessibleName(tr("One more"));
+    mDown->setAccessibleName(tr("One fewer"));
     for (QToolButton* arrow : {mUp, mDown}) {
         arrow->setAutoRepeat(true);
         arrow->setFocusPolicy(Qt::NoFocus);

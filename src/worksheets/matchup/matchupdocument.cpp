@@ -16,10 +16,10 @@ MatchUpDocument::MatchUpDocument(const WorksheetEnvironment& environment)
 
 std::vector<QuestionParts> MatchUpDocument::FitQuestions() const
 {
-    return MatchUp::FitParts(page(), QuestionCount());
+    return MatchUp::FitParts(page(), PageQuestionCount());
 }
 
-int MatchUpDocument::QuestionCount() const
+int MatchUpDocument::PageQuestionCount() const
 {
     return std::clamp<int>(WS.Page().intQuestions, 0, MaxMatchUpQuestions);
 }
@@ -46,7 +46,7 @@ void MatchUpDocument::FinishFromFile()
     ClearAnswers();
     page().ClearDrawings();
     NumberGrid grid;
-    grid.questions = QuestionCount();
+    grid.questions = PageQuestionCount();
     grid.perRow = WS.Page().intQuestionsPerRow;
     grid.numbering = WS.Page().intNumbering;
     grid.circleColor = WS.Font().lngColor;
@@ -79,16 +79,16 @@ void MatchUpDocument::FinalLayout()
 
 void MatchUpDocument::AdjustLayout()
 {
-    MatchUp::ProcessAnswers(page(), QuestionCount());
+    MatchUp::ProcessAnswers(page(), PageQuestionCount());
     FinalLayout();
 }
 
 void MatchUpDocument::ShowAnswerKey(PageModel& page, bool shown) const
 {
     if (shown)
-        MatchUp::Answers(page, QuestionCount());
+        MatchUp::Answers(page, PageQuestionCount());
     else
-        MatchUp::ClearAnswers(page, QuestionCount());
+        MatchUp::ClearAnswers(page, PageQuestionCount());
     WorksheetDocument::ShowAnswerKey(page, shown);
 }
 
@@ -151,11 +151,43 @@ void MatchUpDocument::SetMatchingStyle(MatchingStyle style)
     mOptions.Style = style;
     ReportOptionsChanged();
     ClearAnswers();
-    MatchUp::ApplyMatchingStyle(page(), QuestionCount(), style);
+    MatchUp::ApplyMatchingStyle(page(), PageQuestionCount(), style);
 }
 
 void MatchUpDocument::NumberChanged(PageElement& label)
 {
     Q_UNUSED(label);
-    MatchUp::ProcessAnswers(page(), QuestionCount());
+    MatchUp::ProcessAnswers(page(), PageQuestionCount());
+}
+
+int MatchUpDocument::QuestionCount() const
+{
+    int total = 0;
+    for (int16_t count : mOptions.Counts)
+        total += count;
+    return total;
+}
+
+void MatchUpDocument::SetQuestionCount(int n)
+{
+    const int total = QuestionCount();
+    if (total <= 0 || n < 0)
+        return;
+    // Each its share rounded down, then the rest one by one to the
+    // operations that lost most by the rounding.
+    MatchUpOptions o = mOptions;
+    std::array<double, MatchUpOperationCount> lost{};
+    int given = 0;
+    for (size_t i = 0; i < o.Counts.size(); ++i) {
+        const double share = double(mOptions.Counts[i]) * n / total;
+        o.Counts[i] = int16_t(share);
+        lost[i] = share - o.Counts[i];
+        given += o.Counts[i];
+    }
+    for (; given < n; ++given) {
+        const size_t most = size_t(std::max_element(lost.begin(), lost.end()) - lost.begin());
+        ++o.Counts[most];
+        lost[most] = -1;
+    }
+    setOptions(o);
 }

@@ -40,6 +40,10 @@ public:
     QVariantMap OptionsMap() const override;
     QString SetOptionsMap(const QVariantMap& values) override;
     QString OptionsProblem() const override;
+    // The four counts together; a new total is shared out among the
+    // operations in the proportions they have.
+    int QuestionCount() const override;
+    void SetQuestionCount(int n) override;
 
     // New questions from the options, laid out with a new shuffle and the
     // answer key hidden. More than 30 questions are refused with a message
@@ -74,7 +78,8 @@ protected:
     void FinishFromFile() override;
 
 private:
-    int QuestionCount() const;
+    // The questions on the page now.
+    int PageQuestionCount() const;
 
     MatchUpOptions mOptions;
 };

@@ -10,7 +10,7 @@ QuestionTable MatchUpDocument::QuestionRows() const
         const PageElement* label = page().Find(array, i);
         return label ? label->Caption : QString();
     };
-    const int n = QuestionCount();
+    const int n = PageQuestionCount();
     QuestionTable table;
     table.Matched = options().Style != MatchingStyle::ConnectingLines;
     for (int i = 1; i <= n; ++i) {

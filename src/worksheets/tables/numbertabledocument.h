@@ -41,6 +41,9 @@ public:
     // A number, or the square it stands in, shows when hidden and hides
     // when shown.
     bool ElementClicked(PageElement& element) override;
+    // Every number of the grid, row by row, in its square; Enter on one
+    // does what a click on it does.
+    std::vector<QuestionStop> FocusStops() override;
 
     // A fresh table, then the gaps (and for the tables the scramble) the
     // options ask for.
@@ -68,6 +71,12 @@ protected:
     // A fresh table in the arrangement the page has now (its order of
     // rows and columns).
     virtual void NewArrangement() { FreshTable(); }
+    // How a number's place is said: "row 2, column 3", or a table's
+    // factors.
+    virtual QString CellPlace(int row, int column) const;
+    // The grid's numbers as stops, their rows and columns shifted by the
+    // header a table has.
+    void AppendNumberStops(std::vector<QuestionStop>& stops, int firstRow, int firstColumn);
 
     // The hidden numbers in the answer colour, or white again.
     void ShowAnswerKey(PageModel& page, bool shown) const override;

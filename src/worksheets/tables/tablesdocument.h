@@ -49,6 +49,9 @@ public:
 
     // Also: a row factor hides its row, a column factor its column.
     bool ElementClicked(PageElement& element) override;
+    // Also the factors: the column factors as row 0, the row factors as
+    // column 0.
+    std::vector<QuestionStop> FocusStops() override;
 
     QList<PanelControl> PanelControls() const override;
     bool SetPanelControl(const PanelControl& control) override;
@@ -65,6 +68,7 @@ protected:
     void Scramble() override;
     void LoadControls() override;
     void FirstWorksheet() override;
+    QString CellPlace(int row, int column) const override;
 
 private:
     // FillTable, then every number shown.

@@ -118,6 +118,7 @@ void ColumnArithmeticControls::build(QFrame* settingsTab, QFrame* optionsTab)
                                QStringLiteral("chkQuestionsPerRow"), 0);
     txtQuestionsPerRow = numberBox(optionsTab, QStringLiteral("txtQuestionsPerRow"), 1, 9,
                                    QCoreApplication::translate("ColumnArithmeticControls", "Questions in one row, 1 to 9."));
+    txtQuestionsPerRow->setAccessibleName(QCoreApplication::translate("ColumnArithmeticControls", "Questions per row"));
     perRow->addWidget(chkQuestionsPerRow);
     perRow->addWidget(txtQuestionsPerRow);
     perRow->addStretch();

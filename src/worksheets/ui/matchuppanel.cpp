@@ -111,6 +111,7 @@ void MatchUpControls::build(QFrame* settingsTab, QFrame* optionsTab)
     auto* settings = new QVBoxLayout(settingsTab);
     settings->setContentsMargins(0, 4, 0, 4);
     SSTab1 = named(new QTabWidget(settingsTab), QStringLiteral("SSTab1"));
+    SSTab1->setAccessibleName(QCoreApplication::translate("MatchUpControls", "Operations"));
     settings->addWidget(SSTab1);
     settings->addStretch();
 

@@ -180,6 +180,7 @@ void QuickFactsControls::build(QWidget* panel, QFrame* settingsTab, QFrame* opti
     txtQuestionsPerRow->setMaximumWidth(28);
     txtQuestionsPerRow->setToolTip(QCoreApplication::translate("QuickFactsControls", "Manual setting for number of questions per row."));
     txtQuestionsPerRow->setFieldName(QCoreApplication::translate("QuickFactsControls", "Questions Per Row"));
+    txtQuestionsPerRow->setAccessibleName(QCoreApplication::translate("QuickFactsControls", "Questions Per Row"));
     perRow->addWidget(chkQuestionsPerRow);
     perRow->addWidget(txtQuestionsPerRow);
     perRow->addStretch();

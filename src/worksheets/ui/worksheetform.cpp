@@ -39,6 +39,7 @@
 #include <QMdiSubWindow>
 #include <QPixmapCache>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -147,6 +148,7 @@ void WorksheetForm::buildFrame()
     m_scroll->setWidgetResizable(false);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setFocusPolicy(Qt::NoFocus);   // the panel inside takes it
+    m_scroll->verticalScrollBar()->setAccessibleName(tr("Options panel, up and down"));
     outer->addWidget(m_scroll);
     m_content = new QWidget;
     m_scroll->setWidget(m_content);
@@ -159,6 +161,7 @@ void WorksheetForm::buildFrame()
     picControlPanel = new QWidget(m_content);
     picControlPanel->setObjectName(QStringLiteral("picControlPanel"));
     picControlPanel->setFocusPolicy(Qt::StrongFocus);
+    picControlPanel->setAccessibleName(tr("Options panel"));
 
     tbWorksheet = new QToolBar(picControlPanel);
     tbWorksheet->setObjectName(QStringLiteral("tbWorksheet"));
@@ -171,6 +174,7 @@ void WorksheetForm::buildFrame()
 
     tabControls = new QTabWidget(picControlPanel);
     tabControls->setObjectName(QStringLiteral("tabControls"));
+    tabControls->setAccessibleName(tr("Settings and options"));
     const char* captions[] = {QT_TR_NOOP("Settings"), QT_TR_NOOP("Options")};
     for (int i = 0; i < 2; ++i) {
         auto* frame = new QFrame;
@@ -197,10 +201,10 @@ void WorksheetForm::buildFrame()
     // Tab reaches the page; arrow keys then move across its questions.
     m_pageWidget->setFocusPolicy(Qt::StrongFocus);
     m_pageWidget->setFocusStops([this] {
-        m_questionStops = QuestionStops(document());
+        m_questionStops = document().FocusStops();
         std::vector<PageFocusStop> stops;
         for (const QuestionStop& stop : m_questionStops)
-            stops.push_back({stop.Box, stop.Line, stop.Detail});
+            stops.push_back({stop.Box, stop.Line, stop.Detail, stop.Text, stop.Row, stop.Column});
         return stops;
     });
     connect(m_pageWidget, &PageWidget::focusStopActivated, this, &WorksheetForm::focusStopActivated);
@@ -320,7 +324,12 @@ void WorksheetForm::checkFit()
     const QuestionFit fit = mDocument->Fit();
     if (fit.Fits) {
         m_fitSize.clear();
-        fraFitNotice->hide();
+        // Large print may have made fewer questions to fit: the teacher
+        // is told how many.
+        const QString fewer = mDocument->LargePrintNotice();
+        lblFitNotice->setText(fewer);
+        cmdFitSize->hide();
+        fraFitNotice->setVisible(!fewer.isEmpty());
         return;
     }
     m_fitSize = mDocument->LargestFittingSize();

@@ -2,6 +2,7 @@
 
 #include "page/colors.h"
 #include "page/pagetag.h"
+#include "page/shapedtext.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -84,8 +85,12 @@ void DrawLabel(const Walk& walk, const PageElement& label, const QPointF& topLef
             const double spare = label.Width - TextWidth(font, lines[i]) * pagePerPoint;
             x += label.Alignment == AlignRight ? spare : spare / 2;
         }
-        const QPointF baseline(x, topLeft.y() + i * lineHeight + ascent);
-        painter.drawText(walk.options.Map(baseline), lines[i]);
+        const QPointF baseline = walk.options.Map(QPointF(x, topLeft.y() + i * lineHeight + ascent));
+        // Paper: shaped once for all pages (see shapedtext.h).
+        if (walk.options.OnPaper())
+            DrawShapedLine(painter, painter.font(), baseline, lines[i]);
+        else
+            painter.drawText(baseline, lines[i]);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "support/recordingdevice.h"
 #include "support/testdocument.h"
 #include "page/pagerenderer.h"
+#include "page/shapedtext.h"
 #include "worksheets/quickfacts/quickfactsdocument.h"
 #include "worksheets/tables/numbertabledocument.h"
 #include "worksheets/worksheettypes.h"
@@ -19,11 +20,13 @@
 #include "support/pdftext.h"
 #include "support/tempstore.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -193,7 +196,41 @@ private slots:
     void screenAndPaperWalksAgree();
     void aPdfThatCannotBeWrittenLeavesNoFile_data();
     void aPdfThatCannotBeWrittenLeavesNoFile();
+    void shapedLinesPrintAsDrawTextDoes_data();
+    void shapedLinesPrintAsDrawTextDoes();
 };
+
+namespace {
+
+// The first page's content of a one-page PDF drawn by draw, unpacked.
+QByteArray FirstPageContent(const std::function<void(QPainter&)>& draw)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        QPainter painter(&writer);
+        draw(painter);
+    }
+    const QByteArray& bytes = pdf.data();
+    const QByteArray opening(">>\nstream\n");
+    for (qsizetype at = bytes.indexOf(opening); at >= 0; at = bytes.indexOf(opening, at + 1)) {
+        const qsizetype start = at + opening.size();
+        const qsizetype end = bytes.indexOf("\nendstream", start);
+        if (end < 0)
+            break;
+        // A zlib stream: qUncompress wants the unpacked size (a bound will do) before it.
+        QByteArray packed(4, '\0');
+        packed[1] = 0x10;
+        packed += bytes.mid(start, end - start);
+        const QByteArray content = qUncompress(packed);
+        if (content.contains(" Tf "))
+            return content;
+    }
+    return {};
+}
+
+} // namespace
 
 void TestPrinting::copiesMakeOneJob_data()
 {
@@ -748,6 +785,60 @@ void TestPrinting::aPdfThatCannotBeWrittenLeavesNoFile()
         QVERIFY(written.Written());
         QCOMPARE(ReadPdf(path).pages.size(), 4);
     }
+}
+
+
+void TestPrinting::shapedLinesPrintAsDrawTextDoes_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QPointF>("origin");
+    // Starts off Qt's 1/64 grid, kerned pairs, signs, accents, a bold and
+    // an italic face, and a character the font lacks (another font fills in).
+    QTest::newRow("sum") << "Arial" << 22.5 << false << false << "12 + 7 = 19" << QPointF(1234.567, 890.123);
+    QTest::newRow("signs") << "Arial" << 16.5 << false << false << QString::fromUtf8("8 \u00f7 2 \u00d7 3 \u2212 1")
+                           << QPointF(600, 765.875);
+    QTest::newRow("kerning") << "Times New Roman" << 18.0 << false << false << "AVATAR Today, WAVE"
+                             << QPointF(10.015625, 33.3333);
+    QTest::newRow("bold name") << "Arial" << 24.0 << true << false << QString::fromUtf8("Name: J\u00fcrgen")
+                               << QPointF(99.999, 100.001);
+    QTest::newRow("italic riddle") << "Arial" << 12.0 << false << true << "Why didn't the ocean say hello?"
+                                   << QPointF(5191.140625, 4105.828125);
+    QTest::newRow("fallback") << "Arial" << 20.0 << false << false << QString::fromUtf8("a \u2605 b \u6570 c")
+                              << QPointF(700.7, 6564.479);
+}
+
+// The PDF gets the very same glyphs, numbers and text objects from a line
+// shaped once as from drawText.
+void TestPrinting::shapedLinesPrintAsDrawTextDoes()
+{
+    QFETCH(QString, family);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, line);
+    QFETCH(QPointF, origin);
+    const PageFont font{family, size, bold, italic};
+    const auto drawn = [&](bool shaped) {
+        return FirstPageContent([&](QPainter& painter) {
+            painter.setFont(DeviceFont(font, 2 * painter.device()->logicalDpiY() / 72.0, painter.device()));
+            painter.setPen(Qt::black);
+            // Twice: the second time the line comes from what was shaped.
+            for (int i = 0; i < 2; ++i) {
+                const QPointF at = origin + QPointF(0, 400 * i);
+                if (shaped)
+                    DrawShapedLine(painter, painter.font(), at, line);
+                else
+                    painter.drawText(at, line);
+            }
+        });
+    };
+    const QByteArray expected = drawn(false);
+    QVERIFY(expected.contains(" Tj"));
+    QCOMPARE(drawn(true), expected);
 }
 
 QTEST_MAIN(TestPrinting)

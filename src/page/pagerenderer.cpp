@@ -2,6 +2,7 @@
 
 #include "page/colors.h"
 #include "page/pagetag.h"
+#include "page/shapedtext.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -84,8 +85,12 @@ void DrawLabel(const Walk& walk, const PageElement& label, const QPointF& topLef
             const double spare = label.Width - TextWidth(font, lines[i]) * pagePerPoint;
             x += label.Alignment == AlignRight ? spare : spare / 2;
         }
-        const QPointF baseline(x, topLeft.y() + i * lineHeight + ascent);
-        painter.drawText(walk.options.Map(baseline), lines[i]);
+        const QPointF baseline = walk.options.Map(QPointF(x, topLeft.y() + i * lineHeight + ascent));
+        // Paper: shaped once for all pages (see shapedtext.h).
+        if (walk.options.OnPaper())
+            DrawShapedLine(painter, painter.font(), baseline, lines[i]);
+        else
+            painter.drawText(baseline, lines[i]);
     }
 }
 
@@ -150,6 +155,14 @@ void DrawChildren(const Walk& walk, const PageElement* container, const QPointF&
     }
 }
 
+void DrawFigureAt(const PageDrawing& figure, QPainter& painter, const QPointF& centre, double radius)
+{
+    if (figure.Kind == PageDrawing::Type::Circle)
+        painter.drawEllipse(centre, radius, radius);
+    else
+        DrawArcWithPen(painter, centre, radius, figure.StartAngle, figure.EndAngle);
+}
+
 void DrawFigure(const Walk& walk, const PageDrawing& figure)
 {
     QPainter& painter = walk.painter;
@@ -157,10 +170,17 @@ void DrawFigure(const Walk& walk, const PageDrawing& figure)
     painter.setBrush(Qt::NoBrush);
     const double radius = figure.Radius * walk.options.Scale;
     const QPointF centre = walk.options.Map(figure.Centre);
-    if (figure.Kind == PageDrawing::Type::Circle)
-        painter.drawEllipse(centre, radius, radius);
-    else
-        DrawArcWithPen(painter, centre, radius, figure.StartAngle, figure.EndAngle);
+    // On paper a figure is drawn around the origin and moved to its
+    // centre: a PDF then repeats one outline for every circle of a page,
+    // which packs to almost nothing, instead of new coordinates for each.
+    if (!walk.options.OnPaper()) {
+        DrawFigureAt(figure, painter, centre, radius);
+        return;
+    }
+    const QTransform placed = painter.worldTransform();
+    painter.translate(centre);
+    DrawFigureAt(figure, painter, QPointF(), radius);
+    painter.setWorldTransform(placed);
 }
 
 } // namespace

@@ -448,9 +448,10 @@ void TestPrintDialogs::pageSetupInMillimetresWhereTheLocaleIsMetric()
     for (const QGroupBox* group : setup.findChildren<QGroupBox*>())
         captions << group->title();
     QVERIFY2(captions.contains(QStringLiteral("Margins (mm)")), qPrintable(captions.join(QLatin1Char(','))));
-    QCOMPARE(setup.txtMargins[0]->text(), QStringLiteral("12.7"));
-    QCOMPARE(setup.txtMargins[1]->text(), QStringLiteral("19.05"));
-    QCOMPARE(setup.txtMargins[3]->text(), QStringLiteral("50.8"));
+    // With the German decimal comma.
+    QCOMPARE(setup.txtMargins[0]->text(), QStringLiteral("12,7"));
+    QCOMPARE(setup.txtMargins[1]->text(), QStringLiteral("19,05"));
+    QCOMPARE(setup.txtMargins[3]->text(), QStringLiteral("50,8"));
     // The preview is drawn from the same margins: 12.7 mm is half an inch.
     QCOMPARE(setup.MarginPreview().left(), 3.75);
 
@@ -468,7 +469,11 @@ void TestPrintDialogs::pageSetupInMillimetresWhereTheLocaleIsMetric()
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(typed.txtMargins[0], &out);
     QCOMPARE(typed.txtMargins[0]->text(), QStringLiteral("10"));
+    typed.txtMargins[2]->setText(QStringLiteral("6,35"));
+    QApplication::sendEvent(typed.txtMargins[2], &out);
+    QCOMPARE(typed.txtMargins[2]->text(), QStringLiteral("6,35"));
     typed.cmdOK->click();
+    QCOMPARE(AppSettings.Printing.RMargin, 9.0f);
     QCOMPARE(AppSettings.Printing.LMargin, float(10 * 36 / 25.4));
     frmPageSetup again(nullptr, {});
     QCOMPARE(again.txtMargins[0]->text(), QStringLiteral("10"));

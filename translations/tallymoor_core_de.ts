@@ -289,7 +289,8 @@ print FILE.tmy  puts a saved worksheet into a PDF exactly as File, Print would:
                            (default: the worksheet&apos;s, or the largest that fits)
   --allow-overlap          print even when the questions do not fit their page
   --large-print            larger questions, fewer of them a row (size 20 unless
-                           --font-size gives another)
+                           --font-size gives another); fewer questions, with a
+                           warning, where the page holds fewer at that size
 
 new TYPE  makes a class set: N different worksheets of the type, each with its
 own answer key, with the header, fonts and lines the type remembers, as a new
@@ -311,7 +312,8 @@ window has them. TYPE is a type&apos;s key or its name, in any case.
                            (default: the type&apos;s, or the largest that fits)
   --allow-overlap          make the set even when the questions do not fit
   --large-print            larger questions, fewer of them a row (size 20 unless
-                           --font-size gives another)
+                           --font-size gives another); fewer questions, with a
+                           warning, where the page holds fewer at that size
   --save DIR               also save every version as a worksheet file in DIR
                            (OUT-01.tmy, OUT-02.tmy, ... with the pupil&apos;s name)
   --csv OUT.csv            also write the questions of every version as CSV
@@ -367,7 +369,8 @@ wie es Datei, Drucken täte:
   --allow-overlap          auch drucken, wenn die Aufgaben nicht auf ihre Seite
                            passen
   --large-print            größere Aufgaben, weniger in einer Reihe (Größe 20,
-                           wenn --font-size keine andere angibt)
+                           wenn --font-size keine andere angibt); weniger Aufgaben,
+                           mit Warnung, wo die Seite in dieser Größe nicht alle fasst
 
 new TYPE  erstellt einen Klassensatz: N verschiedene Arbeitsblätter der Art,
 jedes mit eigenem Lösungsblatt, mit Kopfzeile, Schriften und Linien, wie die Art
@@ -394,7 +397,8 @@ Art oder ihr englischer Name, in beliebiger Schreibung.
   --allow-overlap          den Satz auch erstellen, wenn die Aufgaben nicht
                            passen
   --large-print            größere Aufgaben, weniger in einer Reihe (Größe 20,
-                           wenn --font-size keine andere angibt)
+                           wenn --font-size keine andere angibt); weniger Aufgaben,
+                           mit Warnung, wo die Seite in dieser Größe nicht alle fasst
   --save DIR               außerdem jede Fassung als Arbeitsblattdatei in DIR
                            speichern (OUT-01.tmy, OUT-02.tmy, ... mit dem Namen
                            des Kindes)

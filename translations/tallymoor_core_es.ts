@@ -289,7 +289,8 @@ print FILE.tmy  puts a saved worksheet into a PDF exactly as File, Print would:
                            (default: the worksheet&apos;s, or the largest that fits)
   --allow-overlap          print even when the questions do not fit their page
   --large-print            larger questions, fewer of them a row (size 20 unless
-                           --font-size gives another)
+                           --font-size gives another); fewer questions, with a
+                           warning, where the page holds fewer at that size
 
 new TYPE  makes a class set: N different worksheets of the type, each with its
 own answer key, with the header, fonts and lines the type remembers, as a new
@@ -311,7 +312,8 @@ window has them. TYPE is a type&apos;s key or its name, in any case.
                            (default: the type&apos;s, or the largest that fits)
   --allow-overlap          make the set even when the questions do not fit
   --large-print            larger questions, fewer of them a row (size 20 unless
-                           --font-size gives another)
+                           --font-size gives another); fewer questions, with a
+                           warning, where the page holds fewer at that size
   --save DIR               also save every version as a worksheet file in DIR
                            (OUT-01.tmy, OUT-02.tmy, ... with the pupil&apos;s name)
   --csv OUT.csv            also write the questions of every version as CSV
@@ -366,7 +368,8 @@ haría Archivo, Imprimir:
                            trabajo, o el mayor que quepa)
   --allow-overlap          imprimir aunque los ejercicios no quepan en su página
   --large-print            ejercicios más grandes, menos por fila (tamaño 20
-                           salvo que --font-size indique otro)
+                           salvo que --font-size indique otro); menos ejercicios,
+                           con un aviso, si la página no los admite todos a ese tamaño
 
 new TYPE  crea un juego para la clase: N hojas de trabajo distintas del tipo,
 cada una con su hoja de respuestas, con el encabezado, las fuentes y las líneas
@@ -393,7 +396,8 @@ tipo o su nombre en inglés, en mayúsculas o minúsculas.
                            mayor que quepa)
   --allow-overlap          crear el juego aunque los ejercicios no quepan
   --large-print            ejercicios más grandes, menos por fila (tamaño 20
-                           salvo que --font-size indique otro)
+                           salvo que --font-size indique otro); menos ejercicios,
+                           con un aviso, si la página no los admite todos a ese tamaño
   --save DIR               guardar además cada versión como archivo de hoja de
                            trabajo en DIR (OUT-01.tmy, OUT-02.tmy, ... con el
                            nombre del alumno)

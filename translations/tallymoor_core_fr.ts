@@ -289,7 +289,8 @@ print FILE.tmy  puts a saved worksheet into a PDF exactly as File, Print would:
                            (default: the worksheet&apos;s, or the largest that fits)
   --allow-overlap          print even when the questions do not fit their page
   --large-print            larger questions, fewer of them a row (size 20 unless
-                           --font-size gives another)
+                           --font-size gives another); fewer questions, with a
+                           warning, where the page holds fewer at that size
 
 new TYPE  makes a class set: N different worksheets of the type, each with its
 own answer key, with the header, fonts and lines the type remembers, as a new
@@ -311,7 +312,8 @@ window has them. TYPE is a type&apos;s key or its name, in any case.
                            (default: the type&apos;s, or the largest that fits)
   --allow-overlap          make the set even when the questions do not fit
   --large-print            larger questions, fewer of them a row (size 20 unless
-                           --font-size gives another)
+                           --font-size gives another); fewer questions, with a
+                           warning, where the page holds fewer at that size
   --save DIR               also save every version as a worksheet file in DIR
                            (OUT-01.tmy, OUT-02.tmy, ... with the pupil&apos;s name)
   --csv OUT.csv            also write the questions of every version as CSV
@@ -368,7 +370,9 @@ ferait Fichier, Imprimer&#xa0;:
   --allow-overlap          imprimer même si les exercices ne tiennent pas sur
                            leur page
   --large-print            exercices plus grands, moins par rangée (taille 20
-                           sauf si --font-size en donne une autre)
+                           sauf si --font-size en donne une autre)&#xa0;; moins
+                           d&apos;exercices, avec un avertissement, si la page n&apos;en
+                           tient pas autant à cette taille
 
 new TYPE  crée une série pour la classe&#xa0;: N fiches différentes du type, chacune
 avec son corrigé, avec l&apos;en-tête, les polices et les lignes que le type a
@@ -394,7 +398,9 @@ anglais, en majuscules ou en minuscules.
                            plus grande qui convient)
   --allow-overlap          créer la série même si les exercices ne tiennent pas
   --large-print            exercices plus grands, moins par rangée (taille 20
-                           sauf si --font-size en donne une autre)
+                           sauf si --font-size en donne une autre)&#xa0;; moins
+                           d&apos;exercices, avec un avertissement, si la page n&apos;en
+                           tient pas autant à cette taille
   --save DIR               enregistrer aussi chaque version comme fichier de
                            fiche dans DIR (OUT-01.tmy, OUT-02.tmy, ... avec le
                            nom de l&apos;élève)

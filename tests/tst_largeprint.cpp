@@ -7,6 +7,7 @@
 #include "files/worksheetfilecodec.h"
 #include "page/pagemodel.h"
 #include "settings/fontsizes.h"
+#include "settings/random.h"
 #include "support/firststartlook.h"
 #include "support/tempstore.h"
 #include "worksheets/worksheettypes.h"
@@ -139,15 +140,21 @@ void TestLargePrint::fewerQuestionsWhereTheLargeSizeHoldsFewer_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("questions");
+    QTest::addColumn<uint>("seed");
     // The most each type takes: no size of large print holds them all.
-    QTest::newRow("Match-Up") << "BasicOperationsMatchUp" << 30;
-    QTest::newRow("Long Division") << "LongDivision" << 20;
+    // Which count fits depends on the numbers drawn: several draws each.
+    for (uint seed = 1; seed <= 12; ++seed) {
+        QTest::addRow("Match-Up, seed %u", seed) << "BasicOperationsMatchUp" << 30 << seed;
+        QTest::addRow("Long Division, seed %u", seed) << "LongDivision" << 20 << seed;
+    }
 }
 
 void TestLargePrint::fewerQuestionsWhereTheLargeSizeHoldsFewer()
 {
     QFETCH(QString, key);
     QFETCH(int, questions);
+    QFETCH(uint, seed);
+    const ScopedRandomSeed fixed(seed);
     std::unique_ptr<WorksheetDocument> document = NewDocument(key);
     QVariantMap values = document->OptionsMap();
     values.insert(Questions(key, questions));
@@ -167,13 +174,12 @@ void TestLargePrint::fewerQuestionsWhereTheLargeSizeHoldsFewer()
     QCOMPARE(int(document->QuestionRows().Rows.size()), held);
     QCOMPARE(document->LargePrintNotice(),
              QStringLiteral("Large print holds %1 questions on the page: the sheet has %1 instead of %2.").arg(held).arg(questions));
-    // One more would not have fitted: it holds as many as it can.
-    document->SetQuestionCount(held + 1);
-    document->Generate();
-    QVERIFY(!document->Fit().Fits);
-    document->SetQuestionCount(held);
-    document->Generate();
-    QVERIFY(document->Fit().Fits);
+    // New sheets of that count fit too: whether one fits depends on its
+    // numbers, and the count was chosen so that the next ones do.
+    for (int draw = 0; draw < 20; ++draw) {
+        document->Generate();
+        QVERIFY2(document->Fit().Fits, qPrintable(QStringLiteral("draw %1 of %2 questions").arg(draw).arg(held)));
+    }
 
     // Off again: the size and the count from before.
     document->SetLargePrint(false);

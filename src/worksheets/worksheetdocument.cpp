@@ -296,13 +296,25 @@ void WorksheetDocument::SetLargePrint(bool on)
 bool WorksheetDocument::FewerQuestionsForLargePrint()
 {
     const int asked = QuestionCount();
+    // Whether a count fits depends on the draw (a quotient of more digits
+    // needs more room), so a count is taken only when several new sheets
+    // of it all fit: the next New Sheet should fit as well. The last of
+    // them stays.
+    constexpr int DrawsThatMustFit = 8;
+    const auto everyDrawFits = [this] {
+        for (int draw = 0; draw < DrawsThatMustFit; ++draw) {
+            Generate();
+            if (!Fit().Fits)
+                return false;
+        }
+        return true;
+    };
     // A sheet made with the count it had before is the one to go back to.
     for (int n = asked - 1; n >= 1; --n) {
         SetQuestionCount(n);
         if (QuestionCount() != n)
             break;
-        Generate();
-        if (Fit().Fits) {
+        if (everyDrawFits()) {
             mCountBeforeLargePrint = asked;
             return true;
         }

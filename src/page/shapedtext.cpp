@@ -1,5 +1,7 @@
 #include "page/shapedtext.h"
 
+#include "page/boundedcache.h"
+
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
@@ -60,24 +62,11 @@ const ShapedLine& Shaped(const QFont& font, const QPaintDevice* device, const QS
     static auto* cache = new std::vector<std::unique_ptr<FontShapes>>;
     const int dpiX = device ? device->logicalDpiX() : 72;
     const int dpiY = device ? device->logicalDpiY() : 72;
-    FontShapes* shapes = nullptr;
-    for (const auto& cached : *cache)
-        if (cached->dpiX == dpiX && cached->dpiY == dpiY && cached->font == font) {
-            shapes = cached.get();
-            break;
-        }
-    if (!shapes) {
-        if (cache->size() >= MaxFonts)
-            cache->erase(cache->begin());
-        cache->push_back(std::make_unique<FontShapes>(FontShapes{font, dpiX, dpiY, {}}));
-        shapes = cache->back().get();
-    }
-    const auto found = shapes->lines.constFind(text);
-    if (found != shapes->lines.constEnd())
-        return found.value();
-    if (shapes->lines.size() >= MaxLines)
-        shapes->lines.clear();
-    return shapes->lines.insert(text, Shape(font, device, text)).value();
+    FontShapes& shapes = FoundOrAdded(
+        *cache, MaxFonts,
+        [&](const FontShapes& cached) { return cached.dpiX == dpiX && cached.dpiY == dpiY && cached.font == font; },
+        [&] { return std::make_unique<FontShapes>(FontShapes{font, dpiX, dpiY, {}}); });
+    return Remembered(shapes.lines, text, MaxLines, [&] { return Shape(font, device, text); });
 }
 
 } // namespace

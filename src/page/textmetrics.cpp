@@ -1,5 +1,7 @@
 #include "page/textmetrics.h"
 
+#include "page/boundedcache.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -46,26 +48,16 @@ struct CachedMetrics {
 CachedMetrics& Cached(const PageFont& font)
 {
     static auto* cache = new std::vector<std::unique_ptr<CachedMetrics>>;
-    for (const auto& cached : *cache)
-        if (cached->font == font)
-            return *cached;
-    if (cache->size() >= 16)
-        cache->erase(cache->begin());
-    cache->push_back(std::make_unique<CachedMetrics>(font, QFontMetricsF(MakeQFont(font, font.Size), &MeasuringDevice())));
-    return *cache->back();
+    return FoundOrAdded(
+        *cache, 16, [&font](const CachedMetrics& cached) { return cached.font == font; },
+        [&font] {
+            return std::make_unique<CachedMetrics>(font, QFontMetricsF(MakeQFont(font, font.Size), &MeasuringDevice()));
+        });
 }
 
 qreal LineWidth(CachedMetrics& cached, const QString& line)
 {
-    constexpr int MaxRemembered = 4096;
-    const auto found = cached.widths.constFind(line);
-    if (found != cached.widths.constEnd())
-        return found.value();
-    if (cached.widths.size() >= MaxRemembered)
-        cached.widths.clear();
-    const qreal width = cached.metrics.horizontalAdvance(line);
-    cached.widths.insert(line, width);
-    return width;
+    return Remembered(cached.widths, line, 4096, [&] { return cached.metrics.horizontalAdvance(line); });
 }
 
 QString WithoutTrailingBlanks(QString line)
@@ -73,6 +65,30 @@ QString WithoutTrailingBlanks(QString line)
     while (!line.isEmpty() && line.back().isSpace())
         line.chop(1);
     return line;
+}
+
+// The caption's lines broken to fit width, measured afresh.
+QStringList WrappedLines(const PageFont& font, const QString& text, double width)
+{
+    const QFont qfont = MakeQFont(font, font.Size);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString& paragraph : HardLines(text)) {
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, qfont, &MeasuringDevice());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << WithoutTrailingBlanks(paragraph.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+    }
+    return lines;
 }
 
 } // namespace
@@ -108,34 +124,8 @@ QStringList HardLines(const QString& text)
 
 QStringList WrapText(const PageFont& font, const QString& text, double width)
 {
-    constexpr int MaxRemembered = 1024;
-    CachedMetrics& cached = Cached(font);
-    const QPair<QString, qreal> key(text, width);
-    const auto found = cached.wrapped.constFind(key);
-    if (found != cached.wrapped.constEnd())
-        return found.value();
-    if (cached.wrapped.size() >= MaxRemembered)
-        cached.wrapped.clear();
-    const QFont qfont = MakeQFont(font, font.Size);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QStringList lines;
-    for (const QString& paragraph : HardLines(text)) {
-        if (paragraph.isEmpty()) {
-            lines << QString();
-            continue;
-        }
-        QTextLayout layout(paragraph, qfont, &MeasuringDevice());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines << WithoutTrailingBlanks(paragraph.mid(line.textStart(), line.textLength()));
-        }
-        layout.endLayout();
-    }
-    cached.wrapped.insert(key, lines);
-    return lines;
+    return Remembered(Cached(font).wrapped, QPair<QString, qreal>(text, width), 1024,
+                      [&] { return WrappedLines(font, text, width); });
 }
 
 QSizeF MeasureLines(const PageFont& font, const QStringList& lines)

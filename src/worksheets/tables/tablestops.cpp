@@ -13,7 +13,6 @@
 
 namespace {
 
-
 QRectF CellPageBox(const PageElement& element) { return QRectF(element.PagePosition(), element.Rect().size()); }
 
 // The square a label stands in (an unpainted box that takes its clicks),

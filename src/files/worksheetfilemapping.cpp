@@ -10,6 +10,7 @@
 #include "settings/worksheetstore.h"
 #include "version.h"
 #include "worksheets/worksheetdocument.h"
+#include "page/headerfooter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -193,7 +194,7 @@ bool SaneLabelSize(double size)
 // page gave it.
 double FallbackLabelSize(const PageElement& e)
 {
-    if (e.Name == QLatin1String("lblHdrFtr"))
+    if (e.Name == HeaderFooterLabels)
         return DefaultLabelSize(e.Index);
     return SaneLabelSize(e.Font.Size) ? e.Font.Size : DefaultPageFontSize;
 }
@@ -378,7 +379,7 @@ void RestoreWorksheetControls(WorksheetDocument& document, const WorksheetFileRe
     page.NotifyChanged();
     clsHdrFtr& hf = document.WS.HdrFtr();
     for (int i = 0; i <= 9; ++i) {
-        if (const PageElement* label = page.Find(QStringLiteral("lblHdrFtr"), i)) {
+        if (const PageElement* label = page.Find(HeaderFooterLabels, i)) {
             hf.Labels(i).blnVisible = label->Visible;
             hf.Labels(i).sngFontSize = float(label->Font.Size);
             hf.Labels(i).strCaption = label->Caption;

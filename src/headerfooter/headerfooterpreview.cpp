@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString Labels = QStringLiteral("lblHdrFtr");
 const QString HeaderLines = QStringLiteral("linHeader");
 const QString FooterLine = QStringLiteral("linFooter");
 const QString PictureBox = QStringLiteral("picImageContainer");
@@ -49,7 +48,7 @@ HeaderFooterPreview::HeaderFooterPreview()
     }
     for (int i = 0; i < LabelCount; ++i) {
         PageModel& area = InFooter(i) ? mFooter : mHeader;
-        PageElement* label = area.AddElement(ElementKind::Label, Labels, i);
+        PageElement* label = area.AddElement(ElementKind::Label, HeaderFooterLabels, i);
         label->SetAutoSize(true);
         label->SetBackColor(ColorWhite);
     }
@@ -79,7 +78,7 @@ HeaderFooterPreview::HeaderFooterPreview()
 
 PageElement& HeaderFooterPreview::label(int index)
 {
-    return (InFooter(index) ? mFooter : mHeader).label(Labels, index);
+    return (InFooter(index) ? mFooter : mHeader).label(HeaderFooterLabels, index);
 }
 
 PageElement& HeaderFooterPreview::headerLine(int index) { return mHeader.line(HeaderLines, index); }
@@ -136,7 +135,7 @@ void HeaderFooterPreview::LoadEditorFromWorksheet(PageModel& page, const clsWork
     SetPicture(image ? image->Picture : nullptr, pagePicture.strPath);
 
     for (int i = 0; i < LabelCount; ++i) {
-        const PageElement* source = page.Find(Labels, i);
+        const PageElement* source = page.Find(HeaderFooterLabels, i);
         if (!source)
             continue;
         PageElement& l = label(i);
@@ -158,7 +157,7 @@ void HeaderFooterPreview::LoadEditorFromWorksheet(PageModel& page, const clsWork
         mFieldChecked[size_t(box)] = label(LabelOfFieldBox(box)).Visible;
 
     for (int i = 0; i < 4; ++i) {
-        const PageElement* source = page.Find(QStringLiteral("linHdrFtr"), i);
+        const PageElement* source = page.Find(HeaderFooterLines, i);
         if (!source)
             continue;
         PageElement& line = i < 3 ? headerLine(i) : footerLine();
@@ -419,7 +418,7 @@ void HeaderFooterPreview::ApplyTo(clsWorkSheetSettings& ws, const QString& credi
     clsHdrFtr& hf = ws.HdrFtr();
     clsHeaderFooterGeneral& general = hf.General();
     const clsHeaderFooterGeneral& own = WS.HdrFtr().General();
-    auto labelAt = [this](int i) { return (InFooter(i) ? mFooter : mHeader).Find(Labels, i); };
+    auto labelAt = [this](int i) { return (InFooter(i) ? mFooter : mHeader).Find(HeaderFooterLabels, i); };
     general.strFontName = labelAt(0)->Font.Name;
     general.blnAutoQuote = AutoQuote;
     general.strQuoteType = QuoteType;

@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString Labels = QStringLiteral("lblHdrFtr");
-const QString Lines = QStringLiteral("linHdrFtr");
 
 void trace(const char* procedure, int point)
 {
@@ -27,12 +25,12 @@ void trace(const char* procedure, int point)
 // Label heights count also when a label is hidden.
 double greaterHeight(PageModel& page, int a, int b)
 {
-    return std::max(page.label(Labels, a).Height, page.label(Labels, b).Height);
+    return std::max(page.label(HeaderFooterLabels, a).Height, page.label(HeaderFooterLabels, b).Height);
 }
 
 bool bothHidden(PageModel& page, int a, int b)
 {
-    return !page.label(Labels, a).Visible && !page.label(Labels, b).Visible;
+    return !page.label(HeaderFooterLabels, a).Visible && !page.label(HeaderFooterLabels, b).Visible;
 }
 
 }  // namespace
@@ -49,7 +47,7 @@ void SetupHdrFtr(PageModel& page, clsWorkSheetSettings& ws, const std::optional<
     clsHdrFtr& hf = ws.HdrFtr();
     const clsHeaderFooterGeneral& general = hf.General();
     for (int i = 0; i <= 9; ++i) {
-        PageElement& label = page.label(Labels, i);
+        PageElement& label = page.label(HeaderFooterLabels, i);
         const clsHeaderFooterLabels& settings = hf.Labels(i);
         PageFont font = label.Font;
         font.Name = general.strFontName;
@@ -61,7 +59,7 @@ void SetupHdrFtr(PageModel& page, clsWorkSheetSettings& ws, const std::optional<
         label.SetVisible(settings.blnVisible);
     }
     for (int i = 0; i <= 3; ++i) {
-        PageElement& line = page.line(Lines, i);
+        PageElement& line = page.line(HeaderFooterLines, i);
         line.SetBorderColor(general.lngLineColor);
         line.SetBorderWidth(general.intLineStyle);
         SetTagValue(line, QStringLiteral("PrintWidth"), QString::number(general.intLinePrintWidth));
@@ -69,10 +67,10 @@ void SetupHdrFtr(PageModel& page, clsWorkSheetSettings& ws, const std::optional<
     trace("SetupHdrFtr", 9);
 
     if (drawnQuote)
-        page.label(Labels, 5).SetCaption(*drawnQuote);
+        page.label(HeaderFooterLabels, 5).SetCaption(*drawnQuote);
     trace("SetupHdrFtr", 10);
     if (general.blnAutoDate && general.intDateField >= 0 && general.intDateField <= 9)
-        page.label(Labels, general.intDateField).SetCaption(AutoDateText(today));
+        page.label(HeaderFooterLabels, general.intDateField).SetCaption(AutoDateText(today));
     trace("SetupHdrFtr", 11);
 
     SetupWorksheetPicture(page, ws);
@@ -125,8 +123,8 @@ void SetupWorksheetPicture(PageModel& page, clsWorkSheetSettings& ws)
     }
     trace("SetupWorksheetPicture", 8);
     const double textWidth = picture.blnVisible ? 150 : 270;
-    page.label(Labels, 5).SetWidth(textWidth);
-    page.label(Labels, 6).SetWidth(textWidth);
+    page.label(HeaderFooterLabels, 5).SetWidth(textWidth);
+    page.label(HeaderFooterLabels, 6).SetWidth(textWidth);
     trace("SetupWorksheetPicture", 9);
 }
 
@@ -160,7 +158,7 @@ double WidenLeftColumn(PageModel& page, const clsHdrFtr& hf, double labelLeft, d
     double leftNeeds = 0;
     double rightNeeds = 0;
     for (int i : {0, 1, 2, 3}) {
-        PageElement& label = page.label(Labels, i);
+        PageElement& label = page.label(HeaderFooterLabels, i);
         if (hf.Labels(i).sngFontSize > 0)
             label.SetFontSize(hf.Labels(i).sngFontSize);
         if (!label.Visible || label.Caption.isEmpty())
@@ -213,16 +211,16 @@ void SetupWorksheetHeader(PageModel& page, clsWorkSheetSettings& ws)
     const clsHdrFtr& hf = ws.HdrFtr();
     rightColumnLeft = WidenLeftColumn(page, hf, labelLeft, rightColumnLeft, lineEnd);
     for (int i : {0, 2})
-        FitCaption(page.label(Labels, i), hf.Labels(i).sngFontSize, rightColumnLeft - labelLeft - FieldGap);
+        FitCaption(page.label(HeaderFooterLabels, i), hf.Labels(i).sngFontSize, rightColumnLeft - labelLeft - FieldGap);
     for (int i : {1, 3})
-        FitCaption(page.label(Labels, i), hf.Labels(i).sngFontSize, lineEnd - rightColumnLeft);
-    FitCaption(page.label(Labels, 4), hf.Labels(4).sngFontSize, lineEnd - labelLeft);
+        FitCaption(page.label(HeaderFooterLabels, i), hf.Labels(i).sngFontSize, lineEnd - rightColumnLeft);
+    FitCaption(page.label(HeaderFooterLabels, 4), hf.Labels(4).sngFontSize, lineEnd - labelLeft);
 
-    PageElement& line0 = page.line(Lines, 0);
-    PageElement& line1 = page.line(Lines, 1);
-    PageElement& line2 = page.line(Lines, 2);
-    PageElement& quote = page.label(Labels, 5);
-    PageElement& text = page.label(Labels, 6);
+    PageElement& line0 = page.line(HeaderFooterLines, 0);
+    PageElement& line1 = page.line(HeaderFooterLines, 1);
+    PageElement& line2 = page.line(HeaderFooterLines, 2);
+    PageElement& quote = page.label(HeaderFooterLabels, 5);
+    PageElement& text = page.label(HeaderFooterLabels, 6);
 
     const double row1Top = p.sngTMargin;
     double row2Top = row1Top + RowSpacing;
@@ -234,20 +232,20 @@ void SetupWorksheetHeader(PageModel& page, clsWorkSheetSettings& ws)
     if (line1.Visible)
         row3Top += greaterHeight(page, 2, 3);
     double quoteTop = row3Top + RowSpacing;
-    line2.SetVisible(page.label(Labels, 4).Visible);
+    line2.SetVisible(page.label(HeaderFooterLabels, 4).Visible);
     if (line2.Visible)
-        quoteTop += page.label(Labels, 4).Height;
+        quoteTop += page.label(HeaderFooterLabels, 4).Height;
     const double afterQuote = quoteTop + RowSpacing + (quote.Visible ? quote.Height : 0);
     const double afterText = afterQuote + RowSpacing + (text.Visible ? text.Height : 0);
     trace("SetupWorksheetHeader", 7);
 
-    page.label(Labels, 0).Move(labelLeft, row1Top);
-    page.label(Labels, 1).Move(rightColumnLeft, row1Top);
+    page.label(HeaderFooterLabels, 0).Move(labelLeft, row1Top);
+    page.label(HeaderFooterLabels, 1).Move(rightColumnLeft, row1Top);
     line0.SetLine(lineStart, row2Top - RowSpacing, lineEnd, row2Top - RowSpacing);
-    page.label(Labels, 2).Move(labelLeft, row2Top);
-    page.label(Labels, 3).Move(rightColumnLeft, row2Top);
+    page.label(HeaderFooterLabels, 2).Move(labelLeft, row2Top);
+    page.label(HeaderFooterLabels, 3).Move(rightColumnLeft, row2Top);
     line1.SetLine(lineStart, row3Top - RowSpacing, lineEnd, row3Top - RowSpacing);
-    page.label(Labels, 4).Move(labelLeft, row3Top);
+    page.label(HeaderFooterLabels, 4).Move(labelLeft, row3Top);
     line2.SetLine(lineStart, quoteTop - RowSpacing, lineEnd, quoteTop - RowSpacing);
     quote.Move(labelLeft, quoteTop);
     text.SetLeft(labelLeft);
@@ -277,14 +275,14 @@ QList<int> HeaderCaptionsTooWide(const PageModel& page)
     QList<int> tooWide;
     const PageElement none;
     const auto label = [&page, &none](int i) -> const PageElement& {
-        const PageElement* found = page.Find(Labels, i);
+        const PageElement* found = page.Find(HeaderFooterLabels, i);
         return found ? *found : none;
     };
     const auto overlaps = [](const PageElement& a, const PageElement& b) {
         return a.Visible && b.Visible && !a.Caption.isEmpty() && !b.Caption.isEmpty() && a.Right() > b.Left &&
                a.Top < b.Top + b.Height && b.Top < a.Top + a.Height;
     };
-    const PageElement* line = page.Find(Lines, 0);
+    const PageElement* line = page.Find(HeaderFooterLines, 0);
     const double end = line ? std::max(line->X1, line->X2) : 0;
     for (int i : {0, 2})
         if (overlaps(label(i), label(i + 1)))
@@ -303,20 +301,20 @@ void SetupWorksheetFooter(PageModel& page, clsWorkSheetSettings& ws)
     trace("SetupWorksheetFooter", 1);
     const clsPage& p = ws.Page();
     const double footerY = p.sngPaperHeight - p.sngBMargin - 12;
-    PageElement& line = page.line(Lines, 3);
+    PageElement& line = page.line(HeaderFooterLines, 3);
     line.SetLine(p.sngLMargin, footerY, p.sngPaperWidth - p.sngRMargin, footerY);
     line.Show();
     const double labelTop = footerY + 0.75;
     const double centre = p.sngPaperWidth / 2;
     const double scoreEnd = p.sngPaperWidth - p.sngRMargin - 36;
     const clsHdrFtr& hf = ws.HdrFtr();
-    PageElement& score = page.label(Labels, 9);
+    PageElement& score = page.label(HeaderFooterLabels, 9);
     FitCaption(score, hf.Labels(9).sngFontSize, scoreEnd - centre - FieldGap);
-    FitCaption(page.label(Labels, 7), hf.Labels(7).sngFontSize, centre - p.sngLMargin - FieldGap);
-    FitCaption(page.label(Labels, 8), hf.Labels(8).sngFontSize,
+    FitCaption(page.label(HeaderFooterLabels, 7), hf.Labels(7).sngFontSize, centre - p.sngLMargin - FieldGap);
+    FitCaption(page.label(HeaderFooterLabels, 8), hf.Labels(8).sngFontSize,
                (score.Visible ? scoreEnd - score.Width : p.sngPaperWidth - p.sngRMargin) - centre - FieldGap);
-    page.label(Labels, 7).Move(p.sngLMargin, labelTop);
-    page.label(Labels, 8).Move(centre, labelTop);
+    page.label(HeaderFooterLabels, 7).Move(p.sngLMargin, labelTop);
+    page.label(HeaderFooterLabels, 8).Move(centre, labelTop);
     score.Move(scoreEnd - score.Width, labelTop);
     trace("SetupWorksheetFooter", 2);
 }

@@ -11,6 +11,10 @@
 class PageModel;
 class clsWorkSheetSettings;
 
+// The element arrays a page's header and footer are made of.
+inline const QString HeaderFooterLabels = QStringLiteral("lblHdrFtr");
+inline const QString HeaderFooterLines = QStringLiteral("linHdrFtr");
+
 constexpr double RowSpacing = 1.5;
 constexpr double FooterHeight = 24;
 

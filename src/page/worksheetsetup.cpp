@@ -7,11 +7,10 @@
 #include "page/pictures/filepagepicture.h"
 #include "page/pictures/picturefit.h"
 #include "settings/worksheetsettings.h"
+#include "page/headerfooter.h"
 
 namespace {
 
-const QString HdrFtrLabels = QStringLiteral("lblHdrFtr");
-const QString HdrFtrLines = QStringLiteral("linHdrFtr");
 const QString PictureBox = QStringLiteral("picImageContainer");
 const QString PictureImage = QStringLiteral("imgPicture");
 const QString AnswerKey1 = QStringLiteral("imgAnswerKey1");
@@ -41,15 +40,15 @@ PageElement& placeAnswerKeyMark(PageModel& page, const QString& name, PageElemen
 
 void CreateHeaderFooterTemplates(PageModel& page)
 {
-    if (!page.Exists(HdrFtrLabels, 0)) {
-        PageElement* label = page.AddElement(ElementKind::Label, HdrFtrLabels, 0);
+    if (!page.Exists(HeaderFooterLabels, 0)) {
+        PageElement* label = page.AddElement(ElementKind::Label, HeaderFooterLabels, 0);
         label->SetAutoSize(true);
         label->SetFontName(QStringLiteral("Arial"));
         label->SetFontSize(8.25);
         label->SetForeColor(ColorBlack);
     }
-    if (!page.Exists(HdrFtrLines, 0)) {
-        PageElement* line = page.AddElement(ElementKind::Line, HdrFtrLines, 0);
+    if (!page.Exists(HeaderFooterLines, 0)) {
+        PageElement* line = page.AddElement(ElementKind::Line, HeaderFooterLines, 0);
         line->SetBorderColor(ColorBlack);
     }
     if (!page.Exists(PictureBox, 0)) {
@@ -78,18 +77,18 @@ void SetupFormPage(PageModel& page, clsWorkSheetSettings& ws, const AppPrinting&
 
     CreateHeaderFooterTemplates(page);
     // Marked on the templates so that every copy carries the mark.
-    PageElement& labelTemplate = page.label(HdrFtrLabels, 0);
+    PageElement& labelTemplate = page.label(HeaderFooterLabels, 0);
     SetTagValue(labelTemplate, QStringLiteral("Group"), QStringLiteral("HdrFtr"));
-    PageElement& lineTemplate = page.line(HdrFtrLines, 0);
+    PageElement& lineTemplate = page.line(HeaderFooterLines, 0);
     SetTagValue(lineTemplate, QStringLiteral("Group"), QStringLiteral("HdrFtr"));
     trace(3);
 
     for (int i = 1; i <= 9; ++i)
-        page.CreateFromTemplate(HdrFtrLabels, i);
+        page.CreateFromTemplate(HeaderFooterLabels, i);
     for (int i = 1; i <= 3; ++i)
-        page.CreateFromTemplate(HdrFtrLines, i);
-    page.label(HdrFtrLabels, 5).SetWordWrap(true);
-    page.label(HdrFtrLabels, 6).SetWordWrap(true);
+        page.CreateFromTemplate(HeaderFooterLines, i);
+    page.label(HeaderFooterLabels, 5).SetWordWrap(true);
+    page.label(HeaderFooterLabels, 6).SetWordWrap(true);
     page.pictureBox(PictureBox, 0).SetBackColor(ColorWhite);
     trace(4);
     trace(5);
@@ -116,7 +115,7 @@ void ShowAnswerKeyMarker(bool show, bool pictureShown, PageModel& page, double w
     PageElement* mark2 = page.Find(AnswerKey2);
     const auto endHeaderLines = [&page](double x) {
         for (int i = 0; i <= 2; ++i)
-            if (PageElement* line = page.Find(HdrFtrLines, i))
+            if (PageElement* line = page.Find(HeaderFooterLines, i))
                 line->SetX2(x);
     };
     if (show) {

@@ -28,7 +28,6 @@
 
 namespace {
 
-const QString NameLabel = QStringLiteral("lblHdrFtr");
 
 // A list of names is a few kilobytes; anything near this is another file.
 constexpr qint64 MaxNamesFileBytes = 1024 * 1024;
@@ -97,7 +96,7 @@ public:
             clsHeaderFooterLabels& label = document.WS.HdrFtr().Labels(0);
             label.strCaption = named ? PupilNameCaption(mCaption, mNames[index]) : mCaption;
             label.blnVisible = named || mCaptionShown;
-            if (PageElement* shown = document.page().Find(NameLabel, 0)) {
+            if (PageElement* shown = document.page().Find(HeaderFooterLabels, 0)) {
                 shown->SetCaption(label.strCaption);
                 shown->SetVisible(label.blnVisible);
             }

@@ -3,12 +3,12 @@
 #include "page/pagemodel.h"
 #include "worksheets/questionrows.h"
 #include "worksheets/worksheetdocument.h"
+#include "page/headerfooter.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-const QString HeaderFooterLabels = QStringLiteral("lblHdrFtr");
 
 // Header labels from name and date down to the instructions; the footer's
 // after them.

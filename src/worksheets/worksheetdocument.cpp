@@ -113,7 +113,7 @@ void WorksheetDocument::SetPaper(int16_t paperSizeCode)
     p.sngPaperHeight = float(paper.height);
     // The header keeps what it shows, a riddle drawn at the load included.
     for (int i = 0; i <= 9; ++i)
-        if (const PageElement* label = mPage.Find(QStringLiteral("lblHdrFtr"), i))
+        if (const PageElement* label = mPage.Find(HeaderFooterLabels, i))
             WS.HdrFtr().Labels(i).strCaption = label->Caption;
     mPage.HideSurface();
     SetupPage(true);
@@ -184,7 +184,7 @@ ShownHeaderFooter WorksheetDocument::ShownLabels() const
 {
     ShownHeaderFooter shown;
     for (int i = 0; i <= 9; ++i) {
-        if (const PageElement* label = mPage.Find(QStringLiteral("lblHdrFtr"), i))
+        if (const PageElement* label = mPage.Find(HeaderFooterLabels, i))
             shown[size_t(i)] = {label->Caption, float(label->Font.Size), label->Visible};
     }
     return shown;

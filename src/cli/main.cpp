@@ -2,6 +2,7 @@
 // display. See CliUsage() for what it does.
 
 #include "cli/clirunner.h"
+#include "common/pagebuffers.h"
 #include "common/stagedfile.h"
 #include "common/translations.h"
 
@@ -11,9 +12,6 @@
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -80,14 +78,7 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 int main(int argc, char* argv[])
 {
-#ifdef __GLIBC__
-    // Every PDF page is compressed through fresh buffers of a few hundred
-    // kilobytes. By default they go back to the system after each page and
-    // are faulted in again for the next, which costs a class set a quarter
-    // of its time; keep them for the next page instead.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-#endif
+    KeepPageBuffersForReuse();
     // The pages are drawn off screen: no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${TALLYMOOR_WEBSITE}/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The help viewer's search index needs Qt's SQLite driver, a plugin.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+# The help viewer's search index needs Qt's SQLite driver, a plugin; the
+# spooler's library is loaded when first needed, so no link names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libcups2 (>= 2.2)")
 # Arial and Times New Roman of worksheet files resolve to these, whose
 # letters have the same widths.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-sil-andika, fonts-opendyslexic, qt6-translations-l10n")

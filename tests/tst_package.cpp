@@ -152,7 +152,8 @@ void TestPackage::controlDataComesFromTheBuild()
     QCOMPARE(field("Section"), QStringLiteral("education"));
     QVERIFY(field("Maintainer").contains(QLatin1Char('@')));
     // Found by dpkg-shlibdeps from the programs, each with its least version,
-    // and the plugin the help viewer loads, which no program names.
+    // and the plugin the help viewer loads and the spooler's library loaded
+    // when first needed, which no program names.
     const QString depends = field("Depends");
     for (const char* library : {"libqt6core6 (>=", "libqt6widgets6 (>=", "libqt6help6 (>=", "libqt6svg6 (>=",
                                 "libcups2 (>=", "libc6 (>=", "libqt6sql6-sqlite"})

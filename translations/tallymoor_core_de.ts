@@ -1608,6 +1608,10 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>The print spooler gave up the job</source>
         <translation>Die Druckwarteschlange hat den Auftrag aufgegeben</translation>
     </message>
+    <message>
+        <source>The print system&apos;s library lacks %1.</source>
+        <translation>Der Bibliothek des Drucksystems fehlt %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuestionStops</name>

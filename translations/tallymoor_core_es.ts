@@ -1608,6 +1608,10 @@ Comprueba que la ruta y el nombre del archivo sean correctos.</translation>
         <source>The print spooler gave up the job</source>
         <translation>La cola de impresión abandonó el trabajo</translation>
     </message>
+    <message>
+        <source>The print system&apos;s library lacks %1.</source>
+        <translation>A la biblioteca del sistema de impresión le falta %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuestionStops</name>

@@ -1611,6 +1611,10 @@ Vérifiez que le chemin et le nom de fichier indiqués sont corrects.</translati
         <source>The print spooler gave up the job</source>
         <translation>Le service d&apos;impression a abandonné le travail</translation>
     </message>
+    <message>
+        <source>The print system&apos;s library lacks %1.</source>
+        <translation>Il manque %1 à la bibliothèque du système d’impression.</translation>
+    </message>
 </context>
 <context>
     <name>QuestionStops</name>

@@ -211,7 +211,8 @@ void SetupWorksheetHeader(PageModel& page, clsWorkSheetSettings& ws)
     const clsHdrFtr& hf = ws.HdrFtr();
     rightColumnLeft = WidenLeftColumn(page, hf, labelLeft, rightColumnLeft, lineEnd);
     for (int i : {0, 2})
-        FitCaption(page.label(HeaderFooterLabels, i), hf.Labels(i).sngFontSize, rightColumnLeft - labelLeft - FieldGap);
+        FitCaption(page.label(HeaderFooterLabels, i), hf.Labels(i).sngFontSize,
+            rightColumnLeft - labelLeft - FieldGap);
     for (int i : {1, 3})
         FitCaption(page.label(HeaderFooterLabels, i), hf.Labels(i).sngFontSize, lineEnd - rightColumnLeft);
     FitCaption(page.label(HeaderFooterLabels, 4), hf.Labels(4).sngFontSize, lineEnd - labelLeft);

@@ -4,7 +4,7 @@
 // keeps the job for a look.
 
 #include "benchtiming.h"
-#include "common/pagebuffers.h"
+#include "common/memoryreuse.h"
 #include "printing/printengine.h"
 #include "settings/random.h"
 #include "support/quickfactssheet.h"
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    KeepPageBuffersForReuse();  // as both programs do at their start
+    KeepFreedMemoryForReuse();  // as both programs do at their start
     QGuiApplication app(argc, argv);
     QString keep;
     for (int i = 1; i + 1 < argc; ++i)

@@ -13,7 +13,7 @@
 #include "settings/registrysettings.h"
 #include "settings/store.h"
 #include "app/worksheetregistry.h"
-#include "common/pagebuffers.h"
+#include "common/memoryreuse.h"
 #include "common/translations.h"
 
 #include <QCoreApplication>
@@ -262,7 +262,7 @@ int RunTallymoor(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(reason));
         return 2;
     }
-    KeepPageBuffersForReuse();
+    KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Pemberlane"));
     QApplication::setApplicationName(QStringLiteral("Tallymoor"));

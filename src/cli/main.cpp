@@ -2,7 +2,7 @@
 // display. See CliUsage() for what it does.
 
 #include "cli/clirunner.h"
-#include "common/pagebuffers.h"
+#include "common/memoryreuse.h"
 #include "common/stagedfile.h"
 #include "common/translations.h"
 
@@ -78,7 +78,7 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 int main(int argc, char* argv[])
 {
-    KeepPageBuffersForReuse();
+    KeepFreedMemoryForReuse();
     // The pages are drawn off screen: no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -37,7 +37,6 @@
 #include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPixmapCache>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -696,9 +695,8 @@ void WorksheetForm::closeEvent(QCloseEvent* event)
     // The branch keeps what the page showed, a drawn riddle or date included.
     mDocument->SaveSettings();
     emit worksheetClosed(this);
+    // The style's cached button faces and icons stay for the next window:
+    // the number buttons draw from shared palettes (NumberToggle), so
+    // the faces are a few per size, not one per closed window's button.
     QWidget::closeEvent(event);
-    // The style keeps the faces of this window's buttons, drawn for their
-    // own palettes, in the pixmap cache; nothing will draw them again.
-    // The open windows' faces are drawn anew at their next paint.
-    QPixmapCache::clear();
 }

@@ -348,6 +348,12 @@ void WorksheetForm::placeFrame()
     picControlPanel->setGeometry(px(PanelLeft), 0, px(PanelWidth), px(paper.height));
     tbWorksheet->setGeometry(px(48), px(1.5), px(93.75), px(25.5));
     tabControls->setGeometry(px(-0.75 - PanelLeft), px(TabsTop), px(TabsWidth), px(WS.Page().sngPaperHeight - TabsTop));
+    // A hidden tab widget places its pages only once it is shown; its page
+    // stack, given a size now, is not first sized to fit every page (the
+    // Options page measured while nobody sees it).
+    if (!tabControls->isVisible())
+        if (auto* pages = tabControls->findChild<QStackedWidget*>())
+            pages->resize(tabControls->size());
     m_content->resize(px(PageLeft), px(paper.height));
     m_scroll->setFixedWidth(m_content->width() +
                             m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll));

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/mainwindow.h"
+#include "app/memoryreuse.h"
 #include "app/singleinstance.h"
 #include "app/splashwindow.h"
 #include "app/tipswindow.h"
@@ -261,6 +262,7 @@ int RunTallymoor(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(reason));
         return 2;
     }
+    KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Pemberlane"));
     QApplication::setApplicationName(QStringLiteral("Tallymoor"));

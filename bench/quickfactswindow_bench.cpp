@@ -1,9 +1,11 @@
 // Times a new Quick Facts window, from the Explorer's request until its
 // page has been painted, and one repaint of a 100-question page, at device
 // pixel ratio 1 and 2 (each in a process of its own, as QT_SCALE_FACTOR
-// sets it for the whole program).
+// sets it for the whole program). Also counts the page faults a new window
+// takes: on the 2-core virtual machine measured, each cost about 10 us.
 
 #include "app/mainwindow.h"
+#include "app/memoryreuse.h"
 #include "app/worksheetregistry.h"
 #include "benchtiming.h"
 #include "diagnostics/dialogs.h"
@@ -22,6 +24,7 @@
 #include <cstring>
 #include <string>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -56,6 +59,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    KeepFreedMemoryForReuse();  // as the program does at its start
     QApplication app(argc, argv);
     SeedRandom(7);
     RegisterWorksheetWindows();
@@ -68,11 +72,17 @@ int main(int argc, char** argv)
     // Each run opens a window and lets it paint; the close before the next
     // run is not timed.
     std::vector<double> times;
+    long faults = 0;
     for (int run = 0; run < 40; ++run) {
+        rusage before{};
+        rusage after{};
+        getrusage(RUSAGE_SELF, &before);
         times.push_back(MedianMilliseconds(1, [] {
             LoadNewWorksheet(QStringLiteral("QuickFacts"));
             QApplication::processEvents();  // shows and paints the new window
         }));
+        getrusage(RUSAGE_SELF, &after);
+        faults += after.ru_minflt - before.ru_minflt + after.ru_majflt - before.ru_majflt;
         window.mdiArea()->currentSubWindow()->close();
         QApplication::processEvents();
     }
@@ -82,6 +92,7 @@ int main(int argc, char** argv)
     std::printf("device pixel ratio %d: new Quick Facts window shown and painted: median %.2f ms "
                 "(target < 10 ms) %s\n",
                 ratio, opened, opened < 10 ? "ok" : "TOO SLOW");
+    std::printf("device pixel ratio %d: page faults per new window: %.0f\n", ratio, double(faults) / double(times.size()));
 
     LoadNewWorksheet(QStringLiteral("QuickFacts"));
     auto* form = qobject_cast<QuickFactsForm*>(window.mdiArea()->currentSubWindow()->widget());

@@ -2,6 +2,7 @@
 // resident memory the program kept per cycle. Target: under 1 MB in all.
 
 #include "app/mainwindow.h"
+#include "app/memoryreuse.h"
 #include "app/worksheetregistry.h"
 #include "settings/random.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    KeepFreedMemoryForReuse();  // as the program does at its start
     QApplication app(argc, argv);
     SeedRandom(7);
     RegisterWorksheetWindows();

@@ -40,6 +40,7 @@ private slots:
     void newWindowShowsDefaultQuestions();
     void everyAnswerOnAFullPageIsRight();
     void valueSetsStayNonEmpty();
+    void tickedNumbersStandOut();
     void numberEditorRecomputesTheAnswer();
     void enterAppliesTheQuestionCount();
     void numberEditorCoversNoOtherQuestion_data();
@@ -153,6 +154,36 @@ void TestQuickFactsForm::valueSetsStayNonEmpty()
     for (int i = 1; i <= 20; ++i) {
         const int first = form->page().label(QStringLiteral("lblFirstNum"), i).Caption.toInt();
         QVERIFY(first == 0 || first >= 11);
+    }
+}
+
+// A ticked number shows blue behind its digits, an unticked one the
+// panel's own face, in every window; a click changes the look with the tick.
+void TestQuickFactsForm::tickedNumbersStandOut()
+{
+    const auto bluePixels = [](QPushButton* box) {
+        const QImage face = box->grab().toImage();
+        int blue = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) {
+                const QColor c = face.pixelColor(x, y);
+                blue += c.blue() > c.red() + 60 ? 1 : 0;
+            }
+        return blue;
+    };
+    for (int window = 0; window < 2; ++window) {
+        QuickFactsForm* form = open();
+        QuickFactsControls& c = form->controls;
+        QPushButton* one = c.chkFirstNum[1];
+        QPushButton* fifteen = c.chkFirstNum[15];
+        QVERIFY(one->isChecked() && !fifteen->isChecked());
+        const int facePixels = one->width() * one->height();
+        QVERIFY2(bluePixels(one) > facePixels / 3, "a ticked number is blue");
+        QCOMPARE(bluePixels(fifteen), 0);
+        ClickButton(one);
+        ClickButton(fifteen);
+        QCOMPARE(bluePixels(one), 0);
+        QVERIFY(bluePixels(fifteen) > facePixels / 3);
     }
 }
 

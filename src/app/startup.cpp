@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/mainwindow.h"
+#include "app/memoryreuse.h"
 #include "app/singleinstance.h"
 #include "app/splashwindow.h"
 #include "app/tipswindow.h"

@@ -4,6 +4,7 @@
 #include "worksheets/quickfacts/quickfactsoptions.h"
 #include "worksheets/quickfacts/quickfactspage.h"
 #include "worksheets/ui/numberbox.h"
+#include "worksheets/ui/numbertoggle.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -18,20 +19,10 @@
 
 namespace {
 
-// A ticked number must stand out at a glance: blue with white digits.
-void markTicked(QPushButton* box, bool ticked)
-{
-    QPalette pal = box->parentWidget() ? box->parentWidget()->palette() : box->palette();
-    if (ticked) {
-        pal.setColor(QPalette::Button, QColor(0x2f, 0x6f, 0x9f));
-        pal.setColor(QPalette::ButtonText, Qt::white);
-    }
-    box->setPalette(pal);
-}
-
+template <typename Button = QPushButton>
 QPushButton* smallButton(const QString& caption, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new Button(caption, parent);
     button->setFocusPolicy(Qt::TabFocus);
     button->setMinimumWidth(10);
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -59,11 +50,9 @@ QGroupBox* valueFrame(const QString& title, const char* boxName, const char* low
     grid->addWidget(highButton, 0, 2, 1, 2);
     boxes.clear();
     for (int value = 0; value <= 20; ++value) {
-        QPushButton* box = named(smallButton(QString::number(value), frame), boxName, value);
-        box->setCheckable(true);
+        // Ticked, a number stands out at a glance: blue with white digits.
+        QPushButton* box = named(smallButton<NumberToggle>(QString::number(value), frame), boxName, value);
         box->setToolTip(tip);
-        markTicked(box, false);
-        QObject::connect(box, &QPushButton::toggled, box, [box](bool on) { markTicked(box, on); });
         boxes.append(box);
         if (value == 0)
             grid->addWidget(box, 0, 4);

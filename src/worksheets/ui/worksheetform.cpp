@@ -37,7 +37,6 @@
 #include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPixmapCache>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -349,6 +348,12 @@ void WorksheetForm::placeFrame()
     picControlPanel->setGeometry(px(PanelLeft), 0, px(PanelWidth), px(paper.height));
     tbWorksheet->setGeometry(px(48), px(1.5), px(93.75), px(25.5));
     tabControls->setGeometry(px(-0.75 - PanelLeft), px(TabsTop), px(TabsWidth), px(WS.Page().sngPaperHeight - TabsTop));
+    // A hidden tab widget places its pages only once it is shown; its page
+    // stack, given a size now, is not first sized to fit every page (the
+    // Options page measured while nobody sees it).
+    if (!tabControls->isVisible())
+        if (auto* pages = tabControls->findChild<QStackedWidget*>())
+            pages->resize(tabControls->size());
     m_content->resize(px(PageLeft), px(paper.height));
     m_scroll->setFixedWidth(m_content->width() +
                             m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll));
@@ -696,9 +701,8 @@ void WorksheetForm::closeEvent(QCloseEvent* event)
     // The branch keeps what the page showed, a drawn riddle or date included.
     mDocument->SaveSettings();
     emit worksheetClosed(this);
+    // The style's cached button faces and icons stay for the next window:
+    // the number buttons draw from shared palettes (NumberToggle), so
+    // the faces are a few per size, not one per closed window's button.
     QWidget::closeEvent(event);
-    // The style keeps the faces of this window's buttons, drawn for their
-    // own palettes, in the pixmap cache; nothing will draw them again.
-    // The open windows' faces are drawn anew at their next paint.
-    QPixmapCache::clear();
 }

@@ -5,7 +5,7 @@
 // takes: on the 2-core virtual machine measured, each cost about 10 us.
 
 #include "app/mainwindow.h"
-#include "app/memoryreuse.h"
+#include "common/memoryreuse.h"
 #include "app/worksheetregistry.h"
 #include "benchtiming.h"
 #include "diagnostics/dialogs.h"

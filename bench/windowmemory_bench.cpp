@@ -2,7 +2,7 @@
 // resident memory the program kept per cycle. Target: under 1 MB in all.
 
 #include "app/mainwindow.h"
-#include "app/memoryreuse.h"
+#include "common/memoryreuse.h"
 #include "app/worksheetregistry.h"
 #include "settings/random.h"
 

@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include "app/mainwindow.h"
-#include "app/memoryreuse.h"
 #include "app/singleinstance.h"
 #include "app/splashwindow.h"
 #include "app/tipswindow.h"

@@ -327,12 +327,17 @@ WorksheetFileRecord RecordOfDocument(const WorksheetDocument& document, const Pr
     for (const auto& f : TextFields)
         values[size_t(f.index)] = TaggedValue::FromText(f.member(ws));
 
-    for (const PanelControl& control : document.PanelControls())
+    const QList<PanelControl> panel = document.PanelControls();
+    const std::vector<PageElement*>& elements = document.page().Elements();
+    // Room for every record at once (the list keeps one spare at its end),
+    // rather than the records moved each time the list outgrows itself.
+    record.Controls.Elements.reserve(size_t(panel.size()) + elements.size() + 2);
+    for (const PanelControl& control : panel)
         AddControl(record, PanelRecord(control));
     // The page surface, then its elements; those inside a picture box
     // follow it in creation order.
     AddControl(record, PanelRecord(PlainControl(QStringLiteral("PictureBox"), QStringLiteral("picWorksheet"))));
-    for (const PageElement* element : document.page().Elements())
+    for (const PageElement* element : elements)
         AddControl(record, ElementRecord(*element));
     return record;
 }

@@ -21,9 +21,16 @@ const std::array<std::pair<ElementKind, const char*>, 7> KindNames{{
 
 QString ElementKindName(ElementKind kind)
 {
-    for (const auto& [k, name] : KindNames)
-        if (k == kind)
-            return QString::fromLatin1(name);
+    // Made once: every saved state names the kind of each of its elements.
+    static const std::array<QString, KindNames.size()> names = [] {
+        std::array<QString, KindNames.size()> made;
+        for (size_t i = 0; i < KindNames.size(); ++i)
+            made[i] = QString::fromLatin1(KindNames[i].second);
+        return made;
+    }();
+    for (size_t i = 0; i < KindNames.size(); ++i)
+        if (KindNames[i].first == kind)
+            return names[i];
     return QString();
 }
 

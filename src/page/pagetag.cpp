@@ -39,8 +39,12 @@ QString TagWithValue(const QString& tag, const QString& key, const QString& valu
     const QString item = key.toUpper() + QLatin1Char('=') + value;
     if (!tag.isEmpty()) {
         const ItemSpan match = LastMatch(tag, key);
-        if (match.start >= 0)
+        if (match.start >= 0) {
+            // Layouts mostly set what is there already: the tag stays shared.
+            if (QStringView(tag).mid(match.start, match.length) == item)
+                return tag;
             return tag.left(match.start) + item + tag.mid(match.start + match.length);
+        }
     }
     return tag + Separator + item;
 }

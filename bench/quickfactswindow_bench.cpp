@@ -5,9 +5,9 @@
 // takes: on the 2-core virtual machine measured, each cost about 10 us.
 
 #include "app/mainwindow.h"
-#include "common/memoryreuse.h"
 #include "app/worksheetregistry.h"
 #include "benchtiming.h"
+#include "common/memoryreuse.h"
 #include "diagnostics/dialogs.h"
 #include "settings/random.h"
 #include "worksheets/ui/numberbox.h"

@@ -2,8 +2,8 @@
 // resident memory the program kept per cycle. Target: under 1 MB in all.
 
 #include "app/mainwindow.h"
-#include "common/memoryreuse.h"
 #include "app/worksheetregistry.h"
+#include "common/memoryreuse.h"
 #include "settings/random.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "files/roundhalfeven.h"
 #include "page/fontlist.h"
+#include "page/headerfooter.h"
 #include "page/pagemodel.h"
 #include "page/worksheetsetup.h"
 #include "settings/fontsizes.h"
@@ -10,7 +11,6 @@
 #include "settings/worksheetstore.h"
 #include "version.h"
 #include "worksheets/worksheetdocument.h"
-#include "page/headerfooter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

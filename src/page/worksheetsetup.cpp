@@ -2,12 +2,12 @@
 
 #include "diagnostics/trace.h"
 #include "page/colors.h"
+#include "page/headerfooter.h"
 #include "page/pagemodel.h"
 #include "page/pagetag.h"
 #include "page/pictures/filepagepicture.h"
 #include "page/pictures/picturefit.h"
 #include "settings/worksheetsettings.h"
-#include "page/headerfooter.h"
 
 namespace {
 

@@ -28,7 +28,6 @@
 
 namespace {
 
-
 // A list of names is a few kilobytes; anything near this is another file.
 constexpr qint64 MaxNamesFileBytes = 1024 * 1024;
 constexpr int MaxSavedNameLength = 60;

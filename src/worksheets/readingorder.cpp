@@ -1,9 +1,9 @@
 #include "worksheets/readingorder.h"
 
+#include "page/headerfooter.h"
 #include "page/pagemodel.h"
 #include "worksheets/questionrows.h"
 #include "worksheets/worksheetdocument.h"
-#include "page/headerfooter.h"
 
 #include <QCoreApplication>
 

@@ -352,7 +352,7 @@ void WorksheetForm::placeFrame()
     // stack, given a size now, is not first sized to fit every page (the
     // Options page measured while nobody sees it).
     if (!tabControls->isVisible())
-        if (auto* pages = tabControls->findChild<QStackedWidget*>())
+        if (auto* pages = tabControls->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
             pages->resize(tabControls->size());
     m_content->resize(px(PageLeft), px(paper.height));
     m_scroll->setFixedWidth(m_content->width() +

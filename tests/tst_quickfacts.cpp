@@ -15,8 +15,11 @@
 using namespace QuickFacts;
 
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace QF = QuickFactsElements;
@@ -92,6 +95,8 @@ private slots:
     void answersShowAndClear();
     void renderedPageInksEveryQuestion_data();
     void renderedPageInksEveryQuestion();
+    void piecesRenderedApartMakeTheWholePage_data();
+    void piecesRenderedApartMakeTheWholePage();
 };
 
 
@@ -764,4 +769,53 @@ void TestQuickFacts::renderedPageInksEveryQuestion()
 }
 
 QTEST_MAIN(TestQuickFacts)
+void TestQuickFacts::piecesRenderedApartMakeTheWholePage_data()
+{
+    // Band heights in pixels, taken in turn down the page: thin bands cut
+    // through every circle, number, line and the header picture somewhere.
+    QTest::addColumn<QList<int>>("heights");
+    QTest::newRow("screenful, then the rest") << QList<int>{640};
+    QTest::newRow("7 pixels") << QList<int>{7};
+    QTest::newRow("1 to 5 pixels") << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("19 and 31 pixels") << QList<int>{19, 31};
+}
+
+void TestQuickFacts::piecesRenderedApartMakeTheWholePage()
+{
+    // A window renders the band of its page in sight, and the rest as it
+    // scrolls into sight: the bands must add up to the page rendered whole.
+    QFETCH(QList<int>, heights);
+    Sheet sheet;
+    sheet.options.Questions = 100;
+    sheet.options.Operations = {true, true, true, true};
+    sheet.generate();
+    Answers(sheet.page, sheet.ws);
+    const double scale = 96.0 / 72 * 2;
+    const QImage whole = RenderPageImage(sheet.page, scale);
+
+    QImage bands(whole.size(), whole.format());
+    bands.fill(Qt::blue);  // anything not drawn shows
+    for (int top = 0, i = 0; top < whole.height(); top += heights[i++ % heights.size()]) {
+        const QRect band(0, top, whole.width(), heights[i % heights.size()]);
+        QPainter painter(&bands);
+        painter.setClipRect(band);
+        PageRenderOptions options;
+        options.Scale = scale;
+        options.Visible = band;
+        RenderPage(painter, sheet.page, options);
+    }
+    // Text, lines and circles come out the same to the bit; the header
+    // picture, cut by a band's edge, may come out a shade apart next to it.
+    int largest = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb a = whole.pixel(x, y);
+            const QRgb b = bands.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    QVERIFY2(largest <= 1, qPrintable(QStringLiteral("a pixel differs by %1 shades").arg(largest)));
+}
+
 #include "tst_quickfacts.moc"

@@ -35,6 +35,22 @@ struct Walk {
         return printerPixels * 72.0 / PrinterPixelsPerInch * options.Scale / 2;
     }
 
+    // Whether something drawn within box (painter units), margin around it
+    // for pens and smoothing, can show in the visible part.
+    bool Reaches(const QRectF& box, double margin) const
+    {
+        return options.Visible.isNull() ||
+               box.normalized().adjusted(-margin, -margin, margin, margin).intersects(options.Visible);
+    }
+
+    // The same for a line of text: its band from well above the ascent to
+    // well below the descent, whatever its width.
+    bool TextLineReaches(double baselineY, double lineHeight) const
+    {
+        return options.Visible.isNull() || (baselineY + lineHeight >= options.Visible.top() &&
+                                            baselineY - 2 * lineHeight <= options.Visible.bottom());
+    }
+
     QPen Pen(int32_t color, int screenPixels, int printerPixels) const
     {
         QPen pen(Ink(color));
@@ -86,6 +102,8 @@ void DrawLabel(const Walk& walk, const PageElement& label, const QPointF& topLef
             x += label.Alignment == AlignRight ? spare : spare / 2;
         }
         const QPointF baseline = walk.options.Map(QPointF(x, topLeft.y() + i * lineHeight + ascent));
+        if (!walk.TextLineReaches(baseline.y(), lineHeight * walk.options.Scale))
+            continue;
         // Paper: shaped once for all pages (see shapedtext.h).
         if (walk.options.OnPaper())
             DrawShapedLine(painter, painter.font(), baseline, lines[i]);
@@ -101,22 +119,30 @@ void DrawLine(const Walk& walk, const PageElement& line, const QPointF& containe
         GetTagValue(line, QStringLiteral("DivisionCurve")) != QLatin1String("True"))
         return;
     QPainter& painter = walk.painter;
-    painter.setPen(walk.Pen(line.BorderColor, line.BorderWidth, PrintWidthOf(line)));
-    painter.drawLine(walk.options.Map(containerOrigin + QPointF(line.X1, line.Y1)),
-                     walk.options.Map(containerOrigin + QPointF(line.X2, line.Y2)));
+    const QPen pen = walk.Pen(line.BorderColor, line.BorderWidth, PrintWidthOf(line));
+    const QPointF from = walk.options.Map(containerOrigin + QPointF(line.X1, line.Y1));
+    const QPointF to = walk.options.Map(containerOrigin + QPointF(line.X2, line.Y2));
+    if (!walk.Reaches(QRectF(from, to), pen.widthF() + 2))
+        return;
+    painter.setPen(pen);
+    painter.drawLine(from, to);
 }
 
 void DrawImage(const Walk& walk, const PageElement& image, const QPointF& topLeft)
 {
     if (!image.Picture)
         return;
-    image.Picture->draw(walk.painter, QRectF(walk.options.Map(topLeft),
-                                             QSizeF(image.Width, image.Height) * walk.options.Scale));
+    const QRectF target(walk.options.Map(topLeft), QSizeF(image.Width, image.Height) * walk.options.Scale);
+    if (walk.Reaches(target, 2))
+        image.Picture->draw(walk.painter, target);
 }
 
 void DrawPictureBox(const Walk& walk, const PageElement& box, const QPointF& topLeft)
 {
     const QRectF area(walk.options.Map(topLeft), QSizeF(box.Width, box.Height) * walk.options.Scale);
+    // Its children are clipped to it.
+    if (!walk.Reaches(area, 2))
+        return;
     QPainter& painter = walk.painter;
     painter.save();
     painter.fillRect(area, walk.Ink(box.BackColor));
@@ -166,10 +192,13 @@ void DrawFigureAt(const PageDrawing& figure, QPainter& painter, const QPointF& c
 void DrawFigure(const Walk& walk, const PageDrawing& figure)
 {
     QPainter& painter = walk.painter;
-    painter.setPen(walk.Pen(figure.Color, figure.PenWidth, figure.PrintWidth));
-    painter.setBrush(Qt::NoBrush);
+    const QPen pen = walk.Pen(figure.Color, figure.PenWidth, figure.PrintWidth);
     const double radius = figure.Radius * walk.options.Scale;
     const QPointF centre = walk.options.Map(figure.Centre);
+    if (!walk.Reaches(QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)), pen.widthF() + 2))
+        return;
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
     // On paper a figure is drawn around the origin and moved to its
     // centre: a PDF then repeats one outline for every circle of a page,
     // which packs to almost nothing, instead of new coordinates for each.

@@ -12,6 +12,7 @@
 #include "page/pagemodel.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <limits>
 
 class QPainter;
@@ -33,6 +34,9 @@ struct PageRenderOptions {
     // Paper: a label whose caption, at its printed size, would reach this
     // page y is left out (the printer cannot reach below it).
     double TextBottom = std::numeric_limits<double>::infinity();
+    // Screen: only what reaches this rectangle (painter units) is drawn,
+    // the painter being clipped to it; null draws everything.
+    QRectF Visible;
 
     QPointF Map(const QPointF& pagePoint) const { return Origin + pagePoint * Scale; }
     bool OnPaper() const { return Medium == RenderMedium::Paper; }

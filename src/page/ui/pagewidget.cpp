@@ -350,17 +350,18 @@ void PageWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void PageWidget::paintPage(QPainter& painter) const
+void PageWidget::paintPage(QPainter& painter, const QRect& visible) const
 {
-    painter.fillRect(rect(), palette().window());
+    painter.fillRect(visible, palette().window());
     if (!mPage || !mPage->SurfaceVisible())
         return;
     PageRenderOptions options;
     options.Scale = pageScale();
+    options.Visible = visible;
     RenderPage(painter, *mPage, options);
 }
 
-const QImage& PageWidget::pageImage()
+const QImage& PageWidget::pageImage(const QRegion& needed)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
@@ -371,21 +372,32 @@ const QImage& PageWidget::pageImage()
     // Fonts are sized for the device's dpi: the image takes the widget's.
     const int dotsPerMeterX = qRound(logicalDpiX() / 0.0254);
     const int dotsPerMeterY = qRound(logicalDpiY() / 0.0254);
-    if (!mPageImageStale && mPageImage.size() == pixels && mPageImage.devicePixelRatio() == ratio &&
-        mPageImage.dotsPerMeterX() == dotsPerMeterX && mPageImage.dotsPerMeterY() == dotsPerMeterY)
+    if (mPageImageStale || mPageImage.size() != pixels || mPageImage.devicePixelRatio() != ratio ||
+        mPageImage.dotsPerMeterX() != dotsPerMeterX || mPageImage.dotsPerMeterY() != dotsPerMeterY) {
+        if (mPageImage.size() != pixels)
+            mPageImage = QImage(pixels, QImage::Format_RGB32);
+        if (mPageImage.isNull())
+            return mPageImage;
+        mPageImage.setDevicePixelRatio(ratio);
+        mPageImage.setDotsPerMeterX(dotsPerMeterX);
+        mPageImage.setDotsPerMeterY(dotsPerMeterY);
+        mPageImageStale = false;
+        mPageImageDone = QRegion();
+    }
+    // Bands the page's whole width: a picture cut at a side of a piece
+    // could differ by a shade where the pieces meet.
+    QRegion wanted;
+    for (const QRect& area : needed)
+        wanted += QRect(0, area.top(), width(), area.height());
+    const QRegion missing = wanted.intersected(rect()) - mPageImageDone;
+    if (missing.isEmpty())
         return mPageImage;
-    if (mPageImage.size() != pixels)
-        mPageImage = QImage(pixels, QImage::Format_RGB32);
-    if (mPageImage.isNull())
-        return mPageImage;
-    mPageImage.setDevicePixelRatio(ratio);
-    mPageImage.setDotsPerMeterX(dotsPerMeterX);
-    mPageImage.setDotsPerMeterY(dotsPerMeterY);
-    mPageImageStale = false;
+    mPageImageDone += missing;
     QPainter painter(&mPageImage);
+    painter.setClipRegion(missing);
     renderingWidget = this;
     renderingImage = &mPageImage;
-    paintPage(painter);
+    paintPage(painter, missing.boundingRect());
     renderingWidget = nullptr;
     renderingImage = nullptr;
     return mPageImage;
@@ -400,9 +412,9 @@ void PageWidget::paintEvent(QPaintEvent* event)
         painter.fillRect(rect(), palette().window());
         return;
     }
-    const QImage& image = pageImage();
+    const QImage& image = pageImage(event->region());
     if (image.isNull()) {
-        paintPage(painter);
+        paintPage(painter, event->rect());
     } else {
         // Whole image pixels over the area to paint, one to one on the
         // device; the paint's clip keeps the rest as it is.

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QRectF>
+#include <QRegion>
 #include <QStringList>
 #include <QWidget>
 
@@ -114,12 +115,15 @@ protected:
 private:
     void pageChanged();
     // The grey around the page and the page itself, as the renderer draws
-    // them at this widget's scale.
-    void paintPage(QPainter& painter) const;
-    // The kept image, rendered again when it is stale or its pixel size,
-    // ratio or dpi no longer match the widget's; null when the page is too
-    // large in pixels to keep.
-    const QImage& pageImage();
+    // them at this widget's scale; only what reaches visible (widget
+    // coordinates) needs to be right.
+    void paintPage(QPainter& painter, const QRect& visible) const;
+    // The kept image with at least needed (widget coordinates) rendered;
+    // started again when it is stale or its pixel size, ratio or dpi no
+    // longer match the widget's; null when the page is too large in pixels
+    // to keep. A new window shows part of its page: the rest is rendered
+    // when it comes into sight.
+    const QImage& pageImage(const QRegion& needed);
     // A picture drawn in part asks for the paint that draws the next part,
     // on this widget or on the image it is rendering.
     static void requestPictureRepaint(QPaintDevice* device, const QRect& area);
@@ -147,6 +151,8 @@ private:
     // Set by every change that shows on the page; also by a picture that
     // is played over several paints, until its last part is in.
     bool mPageImageStale = true;
+    // The part of mPageImage rendered since it was last started.
+    QRegion mPageImageDone;
     mutable int mLineCount = 0;
     mutable quint64 mLineCountGeneration = ~quint64(0);
 };
